@@ -1,0 +1,54 @@
+// Host records for loading a plug-in module and activating its servers.
+#pragma once
+
+#include <cstdint>
+
+// The host's global-service function: (service name, use) -> service table.
+using GlobalFunc = void *(*)(const char *serviceName, int use);
+
+enum GlobalUse : int {
+    GFUSE_TRANSIENT = 0,  // taken without a later release
+    GFUSE_ACQUIRE = 1,
+    GFUSE_RELEASE = 2,
+};
+
+// (version, the host's global function, the local record, server data) -> AFUNC_*.
+using ActivateFunc = int (*)(int version, GlobalFunc global, void *local, void *serverData);
+
+enum ActivateResult : int {
+    AFUNC_OK = 0,
+    AFUNC_BADVERSION = 1,
+};
+
+struct ServerRecord {
+    const char *className;
+    const char *name;
+    ActivateFunc activate;
+    void *tagInfo;
+};
+
+struct ModuleDescriptor {
+    std::uint32_t sysSync;
+    std::uint32_t sysVersion;
+    std::uint32_t sysMachine;
+    void *(*startup)(void);
+    void (*shutdown)(void *serverData);
+    const ServerRecord *serverDefs;
+};
+
+inline constexpr std::uint32_t kModuleSysSync = 0x04121994;
+inline constexpr std::uint32_t kModuleSysVersion = 3;
+inline constexpr std::uint32_t kModuleSysMachine = 0x300;
+
+// Local record of a "Global" server activation: the requested name, then the answer.
+struct GlobalService {
+    const char *id;
+    void *data;
+};
+
+#if defined(_WIN32) && !defined(_WIN64)
+static_assert(sizeof(ServerRecord) == 16);
+static_assert(offsetof(ModuleDescriptor, startup) == 12);
+static_assert(offsetof(ModuleDescriptor, serverDefs) == 20);
+static_assert(offsetof(GlobalService, data) == 4);
+#endif

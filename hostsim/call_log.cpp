@@ -1,0 +1,100 @@
+#include "hostsim/call_log.h"
+
+#include <cstdio>
+
+namespace hostsim {
+
+bool Arg::matches(const Arg &actual) const {
+    if (kind == Any) return true;
+    if (kind != actual.kind) return false;
+    return kind == Int ? value == actual.value : text == actual.text;
+}
+
+std::string Arg::str() const {
+    switch (kind) {
+    case Int: {
+        // Colours read better in hex.
+        char buf[32];
+        if (value >= 0x01000000 && value <= 0x01FFFFFF)
+            std::snprintf(buf, sizeof buf, "0x%08llX", value);
+        else if (value >= 0x1000 && value <= 0x10FF)
+            std::snprintf(buf, sizeof buf, "0x%llX", value);
+        else
+            std::snprintf(buf, sizeof buf, "%lld", value);
+        return buf;
+    }
+    case Text: return "\"" + text + "\"";
+    case Handle: return text;
+    case Null: return "null";
+    case Any: return "*";
+    }
+    return "?";
+}
+
+bool Call::matches(const Call &actual) const {
+    if (op != actual.op || args.size() != actual.args.size()) return false;
+    if (!result.empty() && result != actual.result) return false;
+    for (size_t i = 0; i < args.size(); ++i)
+        if (!args[i].matches(actual.args[i])) return false;
+    return true;
+}
+
+std::string Call::str() const {
+    std::string s = op + "(";
+    for (size_t i = 0; i < args.size(); ++i) s += (i ? ", " : "") + args[i].str();
+    s += ")";
+    if (!result.empty()) s += " -> " + result;
+    return s;
+}
+
+void CallLog::record(Call call) {
+    if (echo_) echo_(call.str());
+    calls_.push_back(std::move(call));
+}
+
+std::vector<Call> CallLog::only(std::initializer_list<const char *> ops) const {
+    return where([&](const Call &c) {
+        if (ops.size() == 0) return true;
+        for (const char *op : ops)
+            if (c.op == op) return true;
+        return false;
+    });
+}
+
+std::vector<Call> CallLog::where(const std::function<bool(const Call &)> &keep) const {
+    std::vector<Call> out;
+    for (const Call &c : calls_)
+        if (keep(c)) out.push_back(c);
+    return out;
+}
+
+std::string CallLog::text() const {
+    std::string s;
+    for (const Call &c : calls_) s += c.str() + "\n";
+    return s;
+}
+
+std::string firstDifference(const std::vector<Call> &actual, const std::vector<Call> &expected) {
+    size_t n = actual.size() < expected.size() ? actual.size() : expected.size();
+    for (size_t i = 0; i < n; ++i)
+        if (!expected[i].matches(actual[i]))
+            return "call " + std::to_string(i) + " differs:\n  expected: " + expected[i].str() +
+                   "\n  actual:   " + actual[i].str();
+    if (actual.size() == expected.size()) return {};
+    if (actual.size() > expected.size())
+        return "call " + std::to_string(n) + " is extra:\n  actual:   " + actual[n].str() +
+               "\n  (" + std::to_string(actual.size()) + " calls, expected " +
+               std::to_string(expected.size()) + ")";
+    return "call " + std::to_string(n) + " is missing:\n  expected: " + expected[n].str() +
+           "\n  (" + std::to_string(actual.size()) + " calls, expected " +
+           std::to_string(expected.size()) + ")";
+}
+
+std::vector<Call> withoutTarget(const std::vector<Call> &calls) {
+    std::vector<Call> out = calls;
+    for (Call &c : out)
+        if (!c.args.empty()) c.args.erase(c.args.begin());
+    return out;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,94 @@
+#include "hostsim/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "hostsim/font.h"
+
+namespace hostsim {
+
+// Fixed looks for the host palette codes the module paints with.
+Rgb resolveColour(int hostColour) {
+    unsigned c = static_cast<unsigned>(hostColour);
+    if ((c >> 24) == 0x01) return c & 0xFFFFFF;
+    switch (hostColour) {
+    case 0x102A: return 0xA0A0A0;  // panel background, for erasing
+    case 0x102C: return 0x303030;  // dark: progress text, dark grip ridges
+    case 0x1034: return 0xE0E0E0;  // light grip ridges
+    case 0x1038: return 0xFFD040;  // light grip ridges under the mouse
+    default: return 0xFF00FF;      // anything else shows up loudly
+    }
+}
+
+Rgb rgbOf(int r, int g, int b) {
+    auto clamp = [](int v) { return static_cast<Rgb>(std::clamp(v, 0, 255)); };
+    return clamp(r) << 16 | clamp(g) << 8 | clamp(b);
+}
+
+Canvas::Canvas(int width, int height, Rgb fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+
+void Canvas::pixel(Rgb colour, long long x, long long y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+}
+
+void Canvas::line(Rgb colour, long long x1, long long y1, long long x2, long long y2) {
+    // Walk the dominant axis, inside the canvas only, rounding the other coordinate to the
+    // nearest pixel; both end points are painted.
+    bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+    long long a1 = steep ? y1 : x1, a2 = steep ? y2 : x2;
+    long long b1 = steep ? x1 : y1, b2 = steep ? x2 : y2;
+    if (a1 > a2) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    long long da = a2 - a1, db = b2 - b1;
+    long long lo = std::max(a1, 0LL), hi = std::min(a2, static_cast<long long>(steep ? height_ : width_) - 1);
+    bool exact = da < (1LL << 31) && std::llabs(db) < (1LL << 31);
+    for (long long a = lo; a <= hi; ++a) {
+        long long b = b1;
+        if (da != 0) {
+            if (exact) {
+                long long n = 2 * (a - a1) * db + da, d = 2 * da;  // floor(n / d)
+                b += n >= 0 ? n / d : -((-n + d - 1) / d);
+            } else {
+                b += static_cast<long long>(std::floor(static_cast<long double>(a - a1) * db / da + 0.5L));
+            }
+        }
+        pixel(colour, steep ? b : a, steep ? a : b);
+    }
+}
+
+void Canvas::box(Rgb colour, long long x, long long y, long long w, long long h) {
+    if (w <= 0 || h <= 0) return;
+    long long x0 = std::max(x, 0LL), y0 = std::max(y, 0LL);
+    long long x1 = std::min(x + w, static_cast<long long>(width_));
+    long long y1 = std::min(y + h, static_cast<long long>(height_));
+    for (long long yy = y0; yy < y1; ++yy)
+        for (long long xx = x0; xx < x1; ++xx) pixels_[static_cast<size_t>(yy) * width_ + xx] = colour;
+}
+
+void Canvas::text(Rgb colour, long long x, long long y, const std::string &s) {
+    drawText(*this, colour, x, y, s);
+}
+
+void Canvas::blit(const Canvas &src, long long sx, long long sy, long long x, long long y,
+                  long long w, long long h) {
+    for (long long j = 0; j < h; ++j) {
+        long long syy = sy + j, dyy = y + j;
+        if (syy < 0 || syy >= src.height_ || dyy < 0 || dyy >= height_) continue;
+        for (long long i = 0; i < w; ++i) {
+            long long sxx = sx + i, dxx = x + i;
+            if (sxx < 0 || sxx >= src.width_ || dxx < 0 || dxx >= width_) continue;
+            pixels_[static_cast<size_t>(dyy) * width_ + dxx] = src.at(static_cast<int>(sxx), static_cast<int>(syy));
+        }
+    }
+}
+
+void Canvas::fill(Rgb colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+
+}  // namespace hostsim

@@ -1,0 +1,215 @@
+// The simulated host: the host services the module and its clients call, with real
+// pixels and a log of every call.
+//
+// One SimHost is current at a time (the host's C tables carry no context, so their
+// trampolines reach the current host). Handles are plain pointers to the objects below:
+// an LWPanelID is a Panel *, an LWRasterID a Raster *, an LWControl * the first member of
+// a Control, a context-menu handle a Menu *.
+//
+// Choices of this host where the real one leaves them open:
+// - Text height 14 (display metrics), so list rows are 16 pixels high.
+// - Panels size themselves to their controls (10-pixel margins) unless panel set
+//   PAN_W / PAN_H fixes a size. Controls are laid out one under the other, 10 pixels
+//   from the left, 4 pixels apart; a control's box is its hot area grown by one pixel on
+//   every side, with the label (if any) to the left of the hot area.
+// - Panel attributes (get/set): PAN_W 2, PAN_H 3, PAN_MOUSEX 4, PAN_MOUSEY 5 (read
+//   only), and the ones below for clients that want the panel's mouse and drawing.
+// - Palette codes: 0x102A background grey, 0x102C dark, 0x1034 light, 0x1038 highlight.
+// - open(panel, flags) always returns at once (as a non-blocking panel) and answers 1.
+//   handle(panel, flags) answers 0 while the window is up and -1 once the user closed it.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/drawing_tables.h"
+#include "host/module_record.h"
+#include "host/panel_services.h"
+#include "hostsim/call_log.h"
+#include "hostsim/canvas.h"
+
+// Raster handles point at these.
+struct LWRasterOpaque {};
+
+namespace hostsim {
+
+// Panel attributes of this host beyond the ones the module reads.
+enum SimPanelAttribute : int {
+    PAN_USERDATA = 20,     // void *: passed to the callbacks below
+    PAN_MOUSEBUTTON = 21,  // PanelMouseFunc: presses and releases
+    PAN_MOUSEMOVE = 22,    // PanelMouseFunc: moves while the button is down
+    PAN_USERDRAW = 23,     // PanelDrawFunc: after the controls are drawn
+};
+
+// Qualifiers of mouse events: 0x80 while the button is down, 1 and 2 for the toggle
+// (Ctrl) and range (Shift) modifiers.
+using PanelMouseFunc = void (*)(LWPanelID panel, void *userData, int qualifiers, int x, int y);
+using PanelDrawFunc = void (*)(LWPanelID panel, void *userData, int mode);
+
+struct Raster : LWRasterOpaque {
+    Canvas canvas;
+};
+
+struct Panel;
+
+struct Control {
+    LWControl base;  // first: the LWControl * handed out
+    Panel *panel = nullptr;
+    std::string kind, label;
+    int x = 0, y = 0;          // the control's box (attributes 0 and 1)
+    int hotW = 0, hotH = 0;    // from the description
+    int labelWidth = 0;        // attribute 9
+    int flags = 0;             // attribute 12
+    ControlDrawFunc drawFn = nullptr;
+    ControlEventFunc eventFn = nullptr;
+    void *userData = nullptr;
+
+    int hotX() const { return x + labelWidth + 1; }
+    int hotY() const { return y + 1; }
+    int width() const { return labelWidth + hotW + 2; }
+    int height() const { return hotH + 2; }
+    bool containsHot(int px, int py) const {
+        return px >= hotX() && px < hotX() + hotW && py >= hotY() && py < hotY() + hotH;
+    }
+};
+
+struct Panel {
+    std::string title;
+    Canvas canvas;
+    bool sizeFixed = false;
+    std::vector<std::unique_ptr<Control>> controls;
+    bool open = false;            // the window is up
+    bool closedByUser = false;    // handle answers -1 until the panel is opened again
+    int mouseX = 0, mouseY = 0;
+    void *userData = nullptr;
+    PanelMouseFunc mouseButton = nullptr, mouseMove = nullptr;
+    PanelDrawFunc userDraw = nullptr;
+};
+
+struct Menu {
+    PopupCountFunc countFn = nullptr;
+    PopupNameFunc nameFn = nullptr;
+    void *userData = nullptr;
+    int width = 0;
+    std::vector<std::string> lastShown;  // the items at the last deploy
+    int lastInitial = -1;
+};
+
+struct Question {
+    std::string title, line1, line2;
+    int answer;
+};
+
+class SimHost {
+public:
+    SimHost();  // becomes the current host
+    ~SimHost();
+    SimHost(const SimHost &) = delete;
+    SimHost &operator=(const SimHost &) = delete;
+
+    static SimHost &current();
+
+    CallLog &log() { return log_; }
+    std::string nameOf(const void *pointer);       // "panel 1", "ptr 3", "null"
+    void nameHandle(const void *pointer, const std::string &kind);  // registers "kind n"
+
+    // ---- Global services ---------------------------------------------------------
+    GlobalFunc global() const;
+    void *globalService(const char *name, int use);  // what global() answers
+    int acquisitions(const std::string &name) const;  // use 1
+    int releases(const std::string &name) const;      // use 2
+    int transientUses(const std::string &name) const; // use 0
+    void refuseService(const std::string &name);      // answer null from now on
+    // A "Global" server of a loaded plug-in, activated with version 1 on every request.
+    void registerGlobalServer(const std::string &name, ActivateFunc activate, void *serverData);
+    void unregisterGlobalServers(void *serverData);
+
+    LWPanelFuncs *panelFuncs();
+    LWRasterFuncs *rasterFuncs();
+    DrawFuncs *drawFuncs();
+    ContextMenuFuncs *contextMenuFuncs();
+    LWMessageFuncs *messageFuncs();
+
+    int textHeight() const { return metrics_.textHeight; }
+    void setTextHeight(int height);
+
+    // ---- Objects -------------------------------------------------------------------
+    Raster *raster(LWRasterID id) { return static_cast<Raster *>(id); }
+    Panel *panel(LWPanelID id) { return static_cast<Panel *>(id); }
+    static Control *control(LWControl *c) { return reinterpret_cast<Control *>(c); }
+    int liveRasters() const { return static_cast<int>(rasters_.size()); }
+    std::vector<Panel *> panels() const;
+    std::vector<Menu *> menus() const;
+    const std::vector<Question> &questions() const { return questions_; }
+    const std::vector<std::string> &errors() const { return errors_; }
+
+    // A raster for tests and clients to draw on directly (not logged as a host call).
+    LWRasterID newRaster(int width, int height);
+
+    // Draws a panel the way the host does: background, then every control (draw mode
+    // 3, or the host's own look for controls without a draw callback), then the panel's
+    // draw callback.
+    void redrawPanel(Panel *panel);
+
+    // ---- Scripted answers ------------------------------------------------------------
+    void queueMenuChoice(int index) { menuChoices_.push_back(index); }  // -1: dismissed
+    void queueAnswer(int answer) { answers_.push_back(answer); }        // 1 yes, 0 no
+
+    // ---- Host operations (what the C tables call) ------------------------------------
+    LWRasterID rasterCreate(int w, int h, int flags);
+    void rasterDestroy(LWRasterID r);
+    void blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h);
+    Canvas &canvasOf(void *target, bool isRaster);
+
+    LWPanelID panelCreate(const char *title);
+    void panelDestroy(LWPanelID p);
+    int panelOpen(LWPanelID p, int flags);
+    int panelHandle(LWPanelID p, int flags);
+    void panelDraw(LWPanelID p, int mode);
+    void panelClose(LWPanelID p);
+    void panelGet(LWPanelID p, int attribute, void *out);
+    void panelSet(LWPanelID p, int attribute, void *in);
+    LWControl *addControl(LWPanelID p, const char *kind, LWPanControlDesc *desc, const char *label);
+    void controlDraw(Control *c, int mode);
+    void controlGet(Control *c, int attribute, LWValue *out);
+    void controlSet(Control *c, int attribute, LWValue *in);
+
+    void *menuCreate(LWPanControlDesc *desc, void *userData);
+    int menuDeploy(void *menu, LWPanelID panel, int current);
+    void menuDestroy(void *menu);
+
+    void message(const char *kind, const char *line1, const char *line2);
+    int question(const char *kind, const char *title, const char *line1, const char *line2);
+
+private:
+    void record(std::string op, std::vector<Arg> args, std::string result = {});
+    Arg handleArg(const void *pointer) { return Arg::handle(nameOf(pointer)); }
+    void layout(Panel *panel, Control *control);
+    void fitPanel(Panel *panel);
+    void drawHostControl(Control *c);
+
+    SimHost *previous_;
+    CallLog log_;
+    std::map<const void *, std::string> names_;
+    std::map<std::string, int> kindCounts_;
+    int pointerCount_ = 0;
+
+    struct Counts { int acquire = 0, release = 0, transient = 0; };
+    std::map<std::string, Counts> services_;
+    std::vector<std::string> refused_;
+    struct Server { std::string name; ActivateFunc activate; void *serverData; };
+    std::vector<Server> servers_;
+
+    LWDisplayMetrics metrics_{};
+    std::map<Raster *, std::unique_ptr<Raster>> rasters_;
+    std::map<Panel *, std::unique_ptr<Panel>> panels_;
+    std::map<Menu *, std::unique_ptr<Menu>> menus_;
+    std::deque<int> menuChoices_, answers_;
+    std::vector<Question> questions_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace hostsim

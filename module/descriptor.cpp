@@ -1,0 +1,56 @@
+// What the host sees of the module: the exported descriptor, five "Global" server
+// records and their activation functions.
+#include "module/descriptor.h"
+
+#include "module/tables.h"
+
+namespace vesk {
+namespace {
+
+// Activation only copies a constant address; it reads neither the requested name,
+// the global function nor the server data (matching names is the host's work).
+int handOut(const void *table, int version, void *local) {
+    if (version != 1) return AFUNC_BADVERSION;
+    static_cast<GlobalService *>(local)->data = const_cast<void *>(table);
+    return AFUNC_OK;
+}
+
+}  // namespace
+
+void *moduleStartup() { return reinterpret_cast<void *>(static_cast<std::uintptr_t>(4)); }
+
+void moduleShutdown(void *) {}
+
+int activatePanelTools(int version, GlobalFunc, void *local, void *) {
+    return handOut(&kPanelTools, version, local);
+}
+int activatePanelControls(int version, GlobalFunc, void *local, void *) {
+    return handOut(&kPanelControls, version, local);
+}
+int activatePanelProgress(int version, GlobalFunc, void *local, void *) {
+    return handOut(&kPanelProgress, version, local);
+}
+int activatePanelDraw(int version, GlobalFunc, void *local, void *) {
+    return handOut(&kPanelDraw, version, local);
+}
+int activateRasterDraw(int version, GlobalFunc, void *local, void *) {
+    return handOut(&kRasterDraw, version, local);
+}
+
+const ServerRecord kServerRecords[6] = {
+    {"Global", "Vesk_PanelTools", activatePanelTools, nullptr},
+    {"Global", "Vesk_PanelControls", activatePanelControls, nullptr},
+    {"Global", "Vesk_PanelProgress", activatePanelProgress, nullptr},
+    {"Global", "Vesk_PanelDraw", activatePanelDraw, nullptr},
+    {"Global", "Vesk_RasterDraw", activateRasterDraw, nullptr},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+}  // namespace vesk
+
+extern "C" {
+VESK_EXPORT ModuleDescriptor _mod_descrip = {
+    kModuleSysSync, kModuleSysVersion, kModuleSysMachine,
+    vesk::moduleStartup, vesk::moduleShutdown, vesk::kServerRecords,
+};
+}
