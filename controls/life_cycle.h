@@ -1,0 +1,29 @@
+// The steps every control shares: its host services acquired at creation and released
+// at destruction, and its one host control added through the static description.
+#pragma once
+
+#include "host/module_record.h"
+#include "host/panel_services.h"
+
+namespace vesk {
+
+inline constexpr const char kPanelServices[] = "LWPanelServices";
+inline constexpr const char kRasterServices[] = "RasterServices";
+inline constexpr const char kContextMenuServices[] = "ContextMenuServices";
+
+template <class T>
+T *acquireService(GlobalFunc global, const char *name) {
+    return static_cast<T *>(global(name, GFUSE_ACQUIRE));
+}
+
+inline void releaseService(GlobalFunc global, const char *name) { global(name, GFUSE_RELEASE); }
+
+// Fills the static description (type 19, width, height) and adds one control of the
+// given kind with the static empty string as label.
+LWControl *addAreaControl(LWPanelFuncs *panelFuncs, LWPanelID panel, const char *kind, int width,
+                          int height);
+
+// The host's text height, from the panel's display metrics.
+int textHeight(LWPanelFuncs *panelFuncs);
+
+}  // namespace vesk

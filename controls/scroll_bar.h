@@ -1,0 +1,57 @@
+// ScrollBar: a proportional scroll bar 17 pixels thick, standalone on its own canvas
+// control or embedded in another control's area (the tree list's two bars).
+#pragma once
+
+#include "host/module_record.h"
+#include "host/panel_services.h"
+#include "include/vesk_panels.h"
+
+struct ScrollBar {
+    LWPanelFuncs *panelFuncs;
+    LWRasterFuncs *rasterFuncs;
+    LWPanelID panel;
+    LWControl *control;          // own canvas control; null when embedded
+    ScrollChangeFunc change;
+    void *changeData;
+    unsigned char horizontal;
+    int minimum;
+    int maximum;
+    int position;
+    int span;
+    LWControl *parent;           // holds an embedded bar; null when standalone
+    int offsetX, offsetY;        // of an embedded bar, from the parent's hot area
+    int width, height;
+    int state;                   // 0 idle, 1 stepped, 2 dragging the thumb
+    GlobalFunc global;
+};
+
+namespace vesk {
+
+inline constexpr int kScrollThickness = 17;
+
+// The slots of the PanelControls table (6 to 20).
+ScrollBar *scrollCreateHorizontal(VeskGlobalFunc global, void *panel, int length);
+ScrollBar *scrollCreateVertical(VeskGlobalFunc global, void *panel, int length);
+void scrollSetCallback(ScrollBar *bar, ScrollChangeFunc change, void *data);
+int scrollGetPosition(ScrollBar *bar);
+void scrollSetPosition(ScrollBar *bar, int position);
+int scrollGetSpan(ScrollBar *bar);
+void scrollSetSpan(ScrollBar *bar, int span);
+int scrollGetMin(ScrollBar *bar);
+int scrollGetMax(ScrollBar *bar);
+void scrollSetMin(ScrollBar *bar, int value);
+void scrollSetMax(ScrollBar *bar, int value);
+void scrollSetRange(ScrollBar *bar, int minimum, int maximum);
+void *scrollEvent(ScrollBar *bar, void *captured, int qualifiers, int x, int y);
+void *scrollControl(ScrollBar *bar);
+void scrollDestroy(ScrollBar *bar);
+
+// An embedded bar, drawn at (offsetX, offsetY) from the parent's hot area; null when
+// the heap is exhausted.
+ScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
+                                LWControl *parent, int offsetX, int offsetY);
+
+// The draw callback, also called by the owning list with the list's draw mode.
+void scrollDraw(LWControl *control, void *bar, int mode);
+
+}  // namespace vesk
