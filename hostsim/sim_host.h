@@ -161,6 +161,11 @@ public:
     const std::vector<std::string> &errors() const { return errors_; }  // error messages' line 1
     const std::vector<Message> &messages() const { return messages_; }    // every kind, in order
 
+    // Checked lookups: stop the program, naming op, when the handle is not live.
+    Raster *liveRaster(LWRasterID id, const char *op);
+    Panel *livePanel(LWPanelID id, const char *op);
+    Menu *liveMenu(void *menu, const char *op);
+
     // A raster for tests and clients to draw on directly (not logged as a host call).
     LWRasterID newRaster(int width, int height);
 
@@ -205,9 +210,6 @@ private:
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
     void drawHostControl(Control *c);
-    Raster *liveRaster(LWRasterID id, const char *op);
-    Panel *livePanel(LWPanelID id, const char *op);
-    Menu *liveMenu(void *menu, const char *op);
     void forget(const void *pointer) { names_.erase(pointer); }
 
     SimHost *previous_;
