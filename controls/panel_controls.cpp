@@ -1,15 +1,16 @@
+#include "controls/menu_button.h"
 #include "module/placeholder.h"
 #include "module/tables.h"
 
 namespace vesk {
 
 extern const VeskPanelControls kPanelControls = {
-    .menuCreate = VESK_PLACEHOLDER(VeskPanelControls, menuCreate),
-    .menuCreateFunc = VESK_PLACEHOLDER(VeskPanelControls, menuCreateFunc),
-    .menuSetCallback = VESK_PLACEHOLDER(VeskPanelControls, menuSetCallback),
-    .menuDeploy = VESK_PLACEHOLDER(VeskPanelControls, menuDeploy),
-    .menuControl = VESK_PLACEHOLDER(VeskPanelControls, menuControl),
-    .menuDestroy = VESK_PLACEHOLDER(VeskPanelControls, menuDestroy),
+    .menuCreate = menuCreate,
+    .menuCreateFunc = menuCreateFunc,
+    .menuSetCallback = menuSetCallback,
+    .menuDeploy = menuDeploy,
+    .menuControl = menuControl,
+    .menuDestroy = menuDestroy,
     .scrollCreateHorizontal = VESK_PLACEHOLDER(VeskPanelControls, scrollCreateHorizontal),
     .scrollCreateVertical = VESK_PLACEHOLDER(VeskPanelControls, scrollCreateVertical),
     .scrollSetCallback = VESK_PLACEHOLDER(VeskPanelControls, scrollSetCallback),
