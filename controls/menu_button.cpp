@@ -59,14 +59,17 @@ void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
 
 }  // namespace
 
+}  // namespace vesk
+
 // ---- Life cycle -------------------------------------------------------------------------
 
 MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, const char *text,
                        const char **itemTexts, MenuNameFunc name, MenuCountFunc count)
     : panelFuncs(nullptr), rasterFuncs(nullptr), contextMenuFuncs(nullptr), panel(panelId),
       control(nullptr), menu(nullptr), label(text), select(nullptr), callbackData(nullptr),
-      countFunc(count), nameFunc(name), itemCount(countTexts(itemTexts)), items(itemTexts),
+      countFunc(count), nameFunc(name), itemCount(vesk::countTexts(itemTexts)), items(itemTexts),
       currentItem(0), global(globalFunc) {
+    using namespace vesk;
     panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServices);
     rasterFuncs = acquireService<LWRasterFuncs>(global, kRasterServices);
     contextMenuFuncs = acquireService<ContextMenuFuncs>(global, kContextMenuServices);
@@ -85,11 +88,14 @@ MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, cons
 }
 
 MenuButton::~MenuButton() {
+    using namespace vesk;
     contextMenuFuncs->destroy(menu);
     releaseService(global, kPanelServices);
     releaseService(global, kRasterServices);
     releaseService(global, kContextMenuServices);
 }
+
+namespace vesk {
 
 MenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
                        const char **items) {
