@@ -19,7 +19,9 @@ struct Choice {
 };
 std::vector<Choice> choices;
 
-void recordChoice(MenuButton *button, void *data, int index) { choices.push_back({button, data, index}); }
+void recordChoice(MenuButton *button, void *data, int index) {
+    choices.push_back({button, data, index});
+}
 
 class MenuDeployTest : public MenuButtonTest {
 protected:
@@ -28,7 +30,7 @@ protected:
 
     void SetUp() override {
         choices.clear();
-        vesk::menuSetCallback(button, recordChoice, data);
+        vesk::kPanelControls.menuSetCallback(button, recordChoice, data);
         startLog();
     }
     void TearDown() override {
@@ -38,17 +40,15 @@ protected:
     Call shown(int initial, const char *answer) {
         return Call{"menuDeploy", {H("menu 1"), H("panel 1"), I(initial)}, answer};
     }
-    void setFlags(int flags) {
-        controlOf(button)->flags = flags;
-    }
+    void setFlags(int flags) { controlOf(button)->flags = flags; }
 };
 
 TEST_F(MenuDeployTest, ChoiceBecomesTheNextInitialItem) {
     host.queueMenuChoice(1);
-    EXPECT_EQ(vesk::menuDeploy(button, 0), 1);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 0), 1);
     host.queueMenuChoice(0);
-    EXPECT_EQ(vesk::menuDeploy(button, 0), 0);
-    EXPECT_EQ(vesk::menuDeploy(button, 0), -1);  // nothing queued: dismissed
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 0), 0);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 0), -1);  // nothing queued: dismissed
     EXPECT_CALLS(host.log().only({"menuDeploy"}), {shown(0, "1"), shown(1, "0"), shown(0, "-1")});
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(choices[0].button, button);
@@ -59,38 +59,39 @@ TEST_F(MenuDeployTest, ChoiceBecomesTheNextInitialItem) {
 
 TEST_F(MenuDeployTest, DismissedMenuKeepsTheCurrentItemAndCallsNothing) {
     host.queueMenuChoice(1);
-    vesk::menuDeploy(button, 1);
+    vesk::kPanelControls.menuDeploy(button, 1);
     choices.clear();
     startLog();
     host.queueMenuChoice(-1);
-    EXPECT_EQ(vesk::menuDeploy(button, 1), -1);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 1), -1);
     host.queueMenuChoice(-1);
-    EXPECT_EQ(vesk::menuDeploy(button, 1), -1);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 1), -1);
     EXPECT_CALLS(calls(), {shown(1, "-1"), shown(1, "-1")});
     EXPECT_TRUE(choices.empty());
 }
 
 TEST_F(MenuDeployTest, ChoiceWithoutSelectCallback) {
-    vesk::menuSetCallback(button, nullptr, nullptr);
+    vesk::kPanelControls.menuSetCallback(button, nullptr, nullptr);
     host.queueMenuChoice(1);
-    EXPECT_EQ(vesk::menuDeploy(button, 1), 1);
-    EXPECT_EQ(vesk::menuDeploy(button, 1), -1);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 1), 1);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 1), -1);
     EXPECT_CALLS(host.log().only({"menuDeploy"}), {shown(0, "1"), shown(1, "-1")});
     EXPECT_TRUE(choices.empty());
 }
 
 TEST_F(MenuDeployTest, UnforcedReadsTheFlagsAndRefusesAnyBit) {
     std::string control = name(vesk::menuControl(button));
-    for (int flags : {int{CTLF_DISABLE}, int{CTLF_INVISIBLE}, CTLF_DISABLE | CTLF_INVISIBLE, 1, INT_MIN}) {
+    for (int flags :
+         {int{CTLF_DISABLE}, int{CTLF_INVISIBLE}, CTLF_DISABLE | CTLF_INVISIBLE, 1, INT_MIN}) {
         SCOPED_TRACE(flags);
         setFlags(flags);
         startLog();
-        EXPECT_EQ(vesk::menuDeploy(button, 0), -1);
+        EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 0), -1);
         EXPECT_CALLS(calls(), {Call{"ctlGet", {H(control), I(CTL_FLAGS)}, std::to_string(flags)}});
     }
     setFlags(0);
     startLog();
-    vesk::menuDeploy(button, 0);
+    vesk::kPanelControls.menuDeploy(button, 0);
     EXPECT_CALLS(calls(), {Call{"ctlGet", {H(control), I(CTL_FLAGS)}, "0"}, shown(0, "-1")});
 }
 
@@ -100,7 +101,7 @@ TEST_F(MenuDeployTest, ForcedShowsTheMenuWhateverTheFlags) {
             SCOPED_TRACE(testing::Message() << "force " << force << " flags " << flags);
             setFlags(flags);
             startLog();
-            EXPECT_EQ(vesk::menuDeploy(button, force), -1);
+            EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, force), -1);
             EXPECT_CALLS(calls(), {shown(0, "-1")});
         }
     }

@@ -68,7 +68,9 @@ protected:
         std::vector<Call> out = recorded([&](const vesk::DrawTarget &t) {
             vesk::drawGradientButton(t, 0, 0, w, h, 184, 196, 184, false);
         });
-        auto append = [&](std::vector<Call> more) { out.insert(out.end(), more.begin(), more.end()); };
+        auto append = [&](std::vector<Call> more) {
+            out.insert(out.end(), more.begin(), more.end());
+        };
         if (embossed) {
             append(recorded(arrow(w - 9, h / 2, 0x01CCCCD8)));
             out.push_back(Text(text, 0x01CCCCD8, 6, 4));
@@ -115,7 +117,8 @@ TEST_P(MenuDrawTest, HostCallsOfOnePainting) {
     case Look::Nothing: break;
     }
     if (c.look != Look::Nothing)
-        expected.push_back(Call{"blitPanel", {H(raster), I(0), I(0), H("panel 1"), I(10), I(10), I(w), I(h)}, {}});
+        expected.push_back(
+            Call{"blitPanel", {H(raster), I(0), I(0), H("panel 1"), I(10), I(10), I(w), I(h)}, {}});
     expected.push_back(Call{"rasterDestroy", {H(raster)}, {}});
     EXPECT_TRUE(callsMatch(calls(), expected));
     EXPECT_EQ(host.liveRasters(), rasters);

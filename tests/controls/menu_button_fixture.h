@@ -1,4 +1,5 @@
-// A panel on a simulated host, and the helpers the menu-button tests share.
+// A panel on a simulated host, and the helpers the menu-button tests share. Buttons are
+// made through the service table, as a client makes them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "controls/menu_button.h"
 #include "hostsim/expect_calls.h"
 #include "module/heap.h"
+#include "module/tables.h"
 
 namespace menutest {
 
@@ -19,11 +21,12 @@ protected:
     void TearDown() override { vesk::failAllocationsFrom(0); }
 
     MenuButton *fixed(const char **items = kAB, const char *label = "Pick", int width = 100) {
-        return vesk::menuCreate(host.global(), panel, width, label, items);
+        return vesk::kPanelControls.menuCreate(host.global(), panel, width, label, items);
     }
 
     hostsim::Control *controlOf(MenuButton *button) {
-        return hostsim::SimHost::control(static_cast<LWControl *>(vesk::menuControl(button)));
+        return hostsim::SimHost::control(
+            static_cast<LWControl *>(vesk::kPanelControls.menuControl(button)));
     }
 
     // The log from here on.

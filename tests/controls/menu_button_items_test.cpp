@@ -78,7 +78,8 @@ TEST_F(MenuButtonTest, CallbacksGetTheButtonAndTheCallbackData) {
     log.calls.clear();
     vesk::menuSetCallback(button, ignoreChoice, reinterpret_cast<void *>(42));
     vesk::menuDeploy(button, 1);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"count 42", "name 42 0", "name 42 1", "name 42 2"}));
+    EXPECT_EQ(log.calls,
+              (std::vector<std::string>{"count 42", "name 42 0", "name 42 1", "name 42 2"}));
     EXPECT_EQ(host.menus()[0]->lastShown, (std::vector<std::string>{"zero", "one", "two"}));
 
     vesk::menuDestroy(button);

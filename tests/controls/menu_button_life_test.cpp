@@ -30,18 +30,21 @@ TEST_F(MenuButtonTest, CreationCallsTheHostInOrder) {
         SCOPED_TRACE(c.what);
         host.setTextHeight(c.textHeight);
         startLog();
-        MenuButton *button = c.withFunctions
-            ? vesk::menuCreateFunc(host.global(), panel, c.width, "Pick", nameOfItem, countOfItems)
-            : fixed(menutest::kAB, "Pick", c.width);
+        MenuButton *button =
+            c.withFunctions ? vesk::kPanelControls.menuCreateFunc(host.global(), panel, c.width,
+                                                                  "Pick", nameOfItem, countOfItems)
+                            : fixed(menutest::kAB, "Pick", c.width);
         ASSERT_NE(button, nullptr);
-        std::string control = name(vesk::menuControl(button));
+        std::string control = name(vesk::kPanelControls.menuControl(button));
         EXPECT_CALLS(calls(), {
             Global("LWPanelServices", 1),
             Global("RasterServices", 1),
             Global("ContextMenuServices", 1),
             Call{"dispMetrics", {}, {}},
-            Call{"addControl", {H("panel 1"), S("AreaControl"), I(LWT_AREA), I(c.areaWidth),
-                                I(c.areaHeight), S("")}, control},
+            Call{"addControl",
+                 {H("panel 1"), S("AreaControl"), I(LWT_AREA), I(c.areaWidth),
+                  I(c.areaHeight), S("")},
+                 control},
             CtlSetPtr(control, CTL_USERDATA, name(button)),
             CtlSetPtr(control, CTL_USEREVENT, fn(&vesk::menuEventHandler)),
             CtlSetPtr(control, CTL_USERDRAW, fn(&vesk::menuDraw)),
@@ -58,7 +61,7 @@ TEST_F(MenuButtonTest, CreationCallsTheHostInOrder) {
         EXPECT_EQ(added->userData, button);
         EXPECT_EQ(added->kind, "AreaControl");
         EXPECT_EQ(added->label, "");
-        vesk::menuDestroy(button);
+        vesk::kPanelControls.menuDestroy(button);
     }
 }
 
@@ -68,8 +71,9 @@ TEST_F(MenuButtonTest, FailedAllocationAcquiresNothingAndAddsNoControl) {
         startLog();
         vesk::failAllocationsFrom(1);
         MenuButton *button = withFunctions
-            ? vesk::menuCreateFunc(host.global(), panel, 100, "Pick", nameOfItem, countOfItems)
-            : fixed();
+                                 ? vesk::kPanelControls.menuCreateFunc(
+                                       host.global(), panel, 100, "Pick", nameOfItem, countOfItems)
+                                 : fixed();
         vesk::failAllocationsFrom(0);
         EXPECT_EQ(button, nullptr);
         EXPECT_CALLS(calls(), {});
@@ -81,7 +85,7 @@ TEST_F(MenuButtonTest, FailedAllocationAcquiresNothingAndAddsNoControl) {
 TEST_F(MenuButtonTest, DestructionDestroysTheMenuAndReleasesEachServiceOnce) {
     MenuButton *button = fixed();
     startLog();
-    vesk::menuDestroy(button);
+    vesk::kPanelControls.menuDestroy(button);
     EXPECT_CALLS(calls(), {
         Call{"menuDestroy", {H("menu 1")}, {}},
         Global("LWPanelServices", 2),
@@ -100,11 +104,11 @@ TEST_F(MenuButtonTest, DestructionDestroysTheMenuAndReleasesEachServiceOnce) {
 
 TEST_F(MenuButtonTest, NullButtonIsRefusedBeforeAnyHostCall) {
     startLog();
-    vesk::menuDestroy(nullptr);
-    vesk::menuSetCallback(nullptr, nullptr, nullptr);
-    EXPECT_EQ(vesk::menuDeploy(nullptr, 0), -1);
-    EXPECT_EQ(vesk::menuDeploy(nullptr, 1), -1);
-    EXPECT_EQ(vesk::menuControl(nullptr), nullptr);
+    vesk::kPanelControls.menuDestroy(nullptr);
+    vesk::kPanelControls.menuSetCallback(nullptr, nullptr, nullptr);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(nullptr, 0), -1);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(nullptr, 1), -1);
+    EXPECT_EQ(vesk::kPanelControls.menuControl(nullptr), nullptr);
     EXPECT_CALLS(calls(), {});
 }
 
@@ -113,10 +117,10 @@ TEST_F(MenuButtonTest, ControlIsTheAddedAreaControl) {
     MenuButton *second = fixed();
     const auto &controls = host.panel(panel)->controls;
     ASSERT_EQ(controls.size(), 2u);
-    EXPECT_EQ(vesk::menuControl(first), &controls[0]->base);
-    EXPECT_EQ(vesk::menuControl(second), &controls[1]->base);
-    vesk::menuDestroy(first);
-    vesk::menuDestroy(second);
+    EXPECT_EQ(vesk::kPanelControls.menuControl(first), &controls[0]->base);
+    EXPECT_EQ(vesk::kPanelControls.menuControl(second), &controls[1]->base);
+    vesk::kPanelControls.menuDestroy(first);
+    vesk::kPanelControls.menuDestroy(second);
 }
 
 }  // namespace

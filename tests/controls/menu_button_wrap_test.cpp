@@ -25,14 +25,22 @@ void noDraw7(void *, int, int, int, int, int, int, int) {}
 void noPixel(void *, int, int, int) {}
 void noRgbPixel(void *, int, int, int, int, int) {}
 void noText(void *, const char *, int, int, int) {}
-const LWDrawOps kNoDraw = {noPixel, noRgbPixel, noDraw5, noDraw5, noDraw7, nullptr, nullptr, noText};
+const LWDrawOps kNoDraw = {noPixel, noRgbPixel, noDraw5, noDraw5,
+                           noDraw7, nullptr,    nullptr, noText};
 
 LWRasterFuncs rasterFuncs = {
     kNoDraw,
-    [](int w, int h, int) -> LWRasterID { bare.rasterW = w; bare.rasterH = h; return reinterpret_cast<LWRasterID>(&rasterObject); },
+    [](int w, int h, int) -> LWRasterID {
+        bare.rasterW = w;
+        bare.rasterH = h;
+        return reinterpret_cast<LWRasterID>(&rasterObject);
+    },
     [](LWRasterID) {},
     [](LWRasterID, int, int, LWPanelID, int x, int y, int w, int h) {
-        bare.blitX = x; bare.blitY = y; bare.blitW = w; bare.blitH = h;
+        bare.blitX = x;
+        bare.blitY = y;
+        bare.blitW = w;
+        bare.blitH = h;
     },
 };
 DrawFuncs drawFuncs = {kNoDraw, []() -> const LWDisplayMetrics * { return &bare.metrics; }};
@@ -40,7 +48,8 @@ DrawFuncs drawFuncs = {kNoDraw, []() -> const LWDisplayMetrics * { return &bare.
 LWControl control = {
     nullptr,
     [](LWControl *, int attribute, LWValue *out) {
-        out->value.intValue = attribute >= CTL_HOTX && attribute <= CTL_HOTH ? bare.hot[attribute - CTL_HOTX] : 0;
+        out->value.intValue =
+            attribute >= CTL_HOTX && attribute <= CTL_HOTH ? bare.hot[attribute - CTL_HOTX] : 0;
     },
     [](LWControl *, int, LWValue *) {},
     nullptr,
