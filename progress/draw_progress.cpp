@@ -27,7 +27,6 @@ int barWidth(int value, int total, int span) {
 
 void drawProgress(LWControl *control, void *userData, int) {
     auto *p = static_cast<ProgressPanel *>(userData);
-    if (!p || !control) return;
     int hx = getInt(control, CTL_HOTX);
     int hy = getInt(control, CTL_HOTY);
     int hw = getInt(control, CTL_HOTW);
