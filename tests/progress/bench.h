@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hostsim/expect_calls.h"
+#include "hostsim/sim_user.h"
 #include "module/heap.h"
 #include "module/tables.h"
 #include "progress/progress_panel.h"
@@ -35,11 +36,8 @@ struct Bench {
 
     hostsim::Panel *panel() { return host.panel(t.getHostPanel(p)); }
     LWControl *canvas() { return &panel()->controls.at(0)->base; }
-    // The user closes the window: the panel's handle answers -1 until it is opened again.
-    void userCloses() {
-        panel()->open = false;
-        panel()->closedByUser = true;
-    }
+    // The panel's handle answers -1 until the window is opened again.
+    void userCloses() { hostsim::SimUser(host).closeWindow(t.getHostPanel(p)); }
     Calls calls() { return host.log().calls(); }
 };
 

@@ -52,9 +52,11 @@ TEST(ProgressLifeCycle, OpenAgainWhileOpenOrClosedChangesNothing) {
     EXPECT_FALSE(b.panel()->open);
     EXPECT_EQ(b.host.panels().size(), 1u);
 
-    // Closed by the client, the panel still handles its events at each check.
+    // Whatever took the window down, the next check asks; a no shows it again.
     EXPECT_EQ(b.t.checkAbort(b.p), 1);
-    EXPECT_CALLS(b.calls(), (Calls{CtlDraw()} + painting(0) + Calls{PanelHandle("0")}));
+    EXPECT_CALLS(b.calls(), (Calls{CtlDraw()} + painting(0) + Calls{PanelHandle("-1")} +
+                             Calls{YesNo(kQuestion, kQuestion, nullptr, "0")} + showing()));
+    EXPECT_TRUE(b.panel()->open);
 }
 
 TEST(ProgressLifeCycle, CheckAbortRepaintsThenHandlesEvents) {
@@ -263,7 +265,7 @@ TEST(ProgressRefusals, NoMessageServices) {
 
     host.refusePanels(false);
     EXPECT_EQ(t.openProgress(p, "Rendering"), 1);
-    host.panel(t.getHostPanel(p))->closedByUser = true;
+    hostsim::SimUser(host).closeWindow(t.getHostPanel(p));
     host.log().clear();
     EXPECT_EQ(t.checkAbort(p), 1);
     EXPECT_CALLS(host.log().calls(), (Calls{CtlDraw()} + painting(0) + Calls{PanelHandle("-1")} + showing()));
