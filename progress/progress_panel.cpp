@@ -19,7 +19,7 @@ constexpr char kAbortQuestion[] = "Abort Processing?";
 constexpr int kCanvasWidth = 400;
 constexpr int kCanvasHeight = 20;
 constexpr int kNoPanel = -1;       // openProgress: nothing could be shown
-constexpr int kWindowClosed = -1;  // the panel's handle: the user closed the window
+constexpr int kWindowClosed = -1;  // the panel's handle: the window is down
 constexpr int kYes = 1;
 
 void showPanel(ProgressPanel *p) { p->panelFuncs->open(p->panel, PANF_NOBUTT_NONBLOCKING); }
