@@ -136,6 +136,7 @@ public:
     int releases(const std::string &name) const;      // use 2
     int transientUses(const std::string &name) const; // use 0
     void refuseService(const std::string &name);      // answer null from now on
+    void refusePanels(bool refuse) { refusePanels_ = refuse; }  // panel create answers null
     // A "Global" server of a loaded plug-in, activated with version 1 on every request.
     void registerGlobalServer(const std::string &name, ActivateFunc activate, void *serverData);
     void unregisterGlobalServers(void *serverData);
@@ -160,6 +161,11 @@ public:
     const std::vector<Question> &questions() const { return questions_; }
     const std::vector<std::string> &errors() const { return errors_; }  // error messages' line 1
     const std::vector<Message> &messages() const { return messages_; }    // every kind, in order
+
+    // Checked lookups: stop the program, naming op, when the handle is not live.
+    Raster *liveRaster(LWRasterID id, const char *op);
+    Panel *livePanel(LWPanelID id, const char *op);
+    Menu *liveMenu(void *menu, const char *op);
 
     // A raster for tests and clients to draw on directly (not logged as a host call).
     LWRasterID newRaster(int width, int height);
@@ -205,9 +211,6 @@ private:
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
     void drawHostControl(Control *c);
-    Raster *liveRaster(LWRasterID id, const char *op);
-    Panel *livePanel(LWPanelID id, const char *op);
-    Menu *liveMenu(void *menu, const char *op);
     void forget(const void *pointer) { names_.erase(pointer); }
 
     SimHost *previous_;
@@ -219,6 +222,7 @@ private:
     struct Counts { int acquire = 0, release = 0, transient = 0; };
     std::map<std::string, Counts> services_;
     std::vector<std::string> refused_;
+    bool refusePanels_ = false;
     struct Server { std::string name; ActivateFunc activate; void *serverData; };
     std::vector<Server> servers_;
 
