@@ -136,6 +136,7 @@ public:
     int releases(const std::string &name) const;      // use 2
     int transientUses(const std::string &name) const; // use 0
     void refuseService(const std::string &name);      // answer null from now on
+    void refusePanels(bool refuse) { refusePanels_ = refuse; }  // panel create answers null
     // A "Global" server of a loaded plug-in, activated with version 1 on every request.
     void registerGlobalServer(const std::string &name, ActivateFunc activate, void *serverData);
     void unregisterGlobalServers(void *serverData);
@@ -221,6 +222,7 @@ private:
     struct Counts { int acquire = 0, release = 0, transient = 0; };
     std::map<std::string, Counts> services_;
     std::vector<std::string> refused_;
+    bool refusePanels_ = false;
     struct Server { std::string name; ActivateFunc activate; void *serverData; };
     std::vector<Server> servers_;
 
