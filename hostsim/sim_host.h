@@ -6,6 +6,11 @@
 // an LWPanelID is a Panel *, an LWRasterID a Raster *, an LWControl * the first member of
 // a Control, a context-menu handle a Menu *.
 //
+// Beside it: SimUser (sim_user.h), the scripted person at the panels; Plugin
+// (plugin_loader.h), which loads plug-in files and registers their "Global" servers here;
+// writePng (png.h) for snapshots of a panel's or a raster's canvas; compareImage
+// (image_compare.h) for reference images in tests.
+//
 // Choices of this host where the real one leaves them open:
 // - Text height 14 (display metrics), so list rows are 16 pixels high.
 // - Panels size themselves to their controls (10-pixel margins) unless panel set
