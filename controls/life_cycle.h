@@ -18,6 +18,20 @@ T *acquireService(GlobalFunc global, const char *name) {
 
 inline void releaseService(GlobalFunc global, const char *name) { global(name, GFUSE_RELEASE); }
 
+// The two services every control record starts with, acquired in this order and
+// released in the same order.
+template <class Record>
+void acquirePanelAndRaster(Record &record) {
+    record.panelFuncs = acquireService<LWPanelFuncs>(record.global, kPanelServices);
+    record.rasterFuncs = acquireService<LWRasterFuncs>(record.global, kRasterServices);
+}
+
+template <class Record>
+void releasePanelAndRaster(const Record &record) {
+    releaseService(record.global, kPanelServices);
+    releaseService(record.global, kRasterServices);
+}
+
 // Fills the static description (type 19, width, height) and adds one control of the
 // given kind with the static empty string as label.
 LWControl *addAreaControl(LWPanelFuncs *panelFuncs, LWPanelID panel, const char *kind, int width,

@@ -104,8 +104,7 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
     list->dropPosition = LIST_DROP_NONE;
     list->global = global;
 
-    list->panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServices);
-    list->rasterFuncs = acquireService<LWRasterFuncs>(global, kRasterServices);
+    acquirePanelAndRaster(*list);
 
     int widthSum = 0;
     for (const int *w = columnWidths; w && *w >= 1; ++w) {
@@ -130,8 +129,7 @@ void listDestroy(TreeList *list) {
     scrollDestroy(list->horizontalBar);
     scrollDestroy(list->verticalBar);
     setCallback(list->control, CTL_USERDRAW, nullptr);
-    releaseService(list->global, kPanelServices);
-    releaseService(list->global, kRasterServices);
+    releasePanelAndRaster(*list);
     list->rows.free();
     list->columnWidths.free();
     release(list);

@@ -1,0 +1,85 @@
+// scrollEvent: the bar's mouse state machine.
+//
+//   idle --press before/after the thumb--> stepped (one page, then deaf until release)
+//   idle --press on the thumb-----------> dragging (position follows the pointer)
+//   any  --release----------------------> idle
+#include "controls/scroll_bar.h"
+#include "controls/scroll_geometry.h"
+#include "host/panel_services.h"
+#include "module/wrap.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kButtonDown = 0x80;
+
+enum State : int { kIdle = 0, kStepped = 1, kDragging = 2 };
+
+// Where the one thumb drag under way began. Module-wide: calls never overlap, so only
+// one drag can be in progress at a time.
+struct DragOrigin {
+    int x, y, position;
+} dragOrigin;
+
+void redraw(ScrollBar *bar) { scrollDraw(bar->control, bar, DR_REFRESH); }
+
+void report(ScrollBar *bar) {
+    if (bar->change) bar->change(bar->changeData, bar->position);
+}
+
+double positionFraction(const ScrollBar &bar, int position) {
+    const int range = scrollRangeLength(bar);
+    return range != 0 ? static_cast<double>(position) / range : 0.0;
+}
+
+void *drag(ScrollBar *bar, const ScrollGeometry &g, int length, int x, int y) {
+    const int delta = bar->horizontal ? wrap::sub(x, dragOrigin.x) : wrap::sub(y, dragOrigin.y);
+    const double f = positionFraction(*bar, dragOrigin.position) + perLength(delta, length);
+    bar->position = positionOf(*bar, clampFraction(g, f));
+    report(bar);  // also when the position stayed
+    redraw(bar);
+    return bar;
+}
+
+void *pageTo(ScrollBar *bar, const ScrollGeometry &g, double fraction) {
+    bar->position = positionOf(*bar, clampFraction(g, fraction));
+    bar->state = kStepped;
+    report(bar);
+    redraw(bar);
+    return bar;
+}
+
+// A press while idle: a page step before or after the thumb, or the start of a drag.
+void *press(ScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigin o, int x, int y) {
+    // The far edges count as inside, as the near ones do.
+    if (x < o.x || x > wrap::add(o.x, bar->width) || y < o.y || y > wrap::add(o.y, bar->height))
+        return nullptr;
+    const double d = bar->horizontal ? wrap::sub(x, o.x) : wrap::sub(y, o.y);
+    if (d < length * g.start) return pageTo(bar, g, g.at - g.visible);
+    if (d > length * (g.start + g.thumb)) return pageTo(bar, g, g.at + g.visible);
+    bar->state = kDragging;
+    dragOrigin = {x, y, bar->position};
+    redraw(bar);  // the thumb takes its dragging shade
+    return bar;
+}
+
+}  // namespace
+
+void *scrollEvent(ScrollBar *bar, void *captured, int qualifiers, int x, int y) {
+    if (!bar) return nullptr;
+    if (captured && captured != bar) return captured;
+    if (!(qualifiers & kButtonDown)) {
+        bar->state = kIdle;
+        redraw(bar);
+        return nullptr;
+    }
+    if (bar->state == kStepped) return nullptr;
+    const ScrollOrigin o = scrollOrigin(*bar);
+    const int length = scrollLength(*bar);
+    const ScrollGeometry g = scrollGeometry(*bar, length);
+    if (bar->state == kDragging) return drag(bar, g, length, x, y);
+    return press(bar, g, length, o, x, y);
+}
+
+}  // namespace vesk

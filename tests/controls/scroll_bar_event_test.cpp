@@ -1,0 +1,239 @@
+#include <climits>
+
+#include "tests/controls/scroll_bar_fixture.h"
+
+using namespace scrolltest;
+
+namespace {
+
+// Range 0 to 100, span 10, length 100: the thumb is 30 pixels whatever the span (30/100
+// beats 10/100), so at position 0 it covers 0 to 30 and at 85 it covers 68 to 98.
+struct PressCase {
+    const char *what;
+    int position, d;
+    int afterPosition;   // -1: a drag starts, nothing moves
+};
+
+const PressCase kPresses[] = {
+    {"far end of the thumb at 0 counts as on it", 0, 30, -1},
+    {"just past the thumb at 0 pages forward", 0, 31, 10},
+    {"origin itself is on the thumb", 0, 0, -1},
+    {"before the thumb at 85 pages back", 85, 67, 75},
+    {"thumb start at 85", 85, 68, -1},
+    {"page past the end is clamped to 90", 85, 99, 90},
+    {"far edge of the bar (inclusive) still pages", 85, 100, 90},
+    {"page back from 5 stops at 0", 5, 0, 0},
+};
+
+TEST_F(ScrollBarTest, PressesHitTheThumbOrPageByOneSpan) {
+    for (const PressCase &c : kPresses) {
+        for (bool horz : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (horz ? " (horizontal)" : " (vertical)"));
+            changes.positions.clear();
+            ScrollBar *bar = prepared(horz ? horizontal(100) : vertical(100), 10, c.position);
+            void *answer = horz ? alongH(bar, kDown, c.d) : alongV(bar, kDown, c.d);
+            EXPECT_EQ(answer, bar);
+            EXPECT_EQ(paints(), 1);
+            if (c.afterPosition < 0) {
+                EXPECT_EQ(bar->state, 2);
+                EXPECT_EQ(pc.scrollGetPosition(bar), c.position);
+                EXPECT_TRUE(changes.positions.empty()) << "starting a drag reports nothing";
+            } else {
+                EXPECT_EQ(bar->state, 1);
+                EXPECT_EQ(pc.scrollGetPosition(bar), c.afterPosition);
+                EXPECT_EQ(changes.positions, std::vector<int>{c.afterPosition});
+            }
+            horz ? alongH(bar, kUp, 0) : alongV(bar, kUp, 0);
+            host.log().clear();
+        }
+    }
+}
+
+TEST_F(ScrollBarTest, PressesOutsideTheBarAreNotForIt) {
+    ScrollBar *bar = prepared(horizontal(100), 10, 0);
+    const int outside[][2] = {{kX0 - 1, kY0 + 8}, {kX0 + 101, kY0 + 8}, {kX0 + 50, kY0 - 1}, {kX0 + 50, kY0 + 18}};
+    for (auto &p : outside) {
+        SCOPED_TRACE(p[0]);
+        EXPECT_EQ(pc.scrollEvent(bar, nullptr, kDown, p[0], p[1]), nullptr);
+    }
+    // The bounds themselves are inside: the corner (X0 + 100, Y0 + 17) pages forward.
+    EXPECT_EQ(pc.scrollEvent(bar, nullptr, kDown, kX0 + 100, kY0 + 17), bar);
+    EXPECT_EQ(pc.scrollGetPosition(bar), 10);
+    EXPECT_EQ(paints(), 1) << "only the hit redraws";
+}
+
+TEST_F(ScrollBarTest, AfterAPageStepTheSamePressIsIgnoredUntilRelease) {
+    ScrollBar *bar = prepared(vertical(100), 10, 0);
+    ASSERT_EQ(alongV(bar, kDown, 50), bar);
+    ASSERT_EQ(pc.scrollGetPosition(bar), 10);
+    host.log().clear();
+    for (int d : {50, 80, 5, 200}) {
+        EXPECT_EQ(alongV(bar, kDown, d), nullptr);
+        EXPECT_EQ(pc.scrollEvent(bar, bar, kDown, kX0 + 8, kY0 + d), nullptr);
+    }
+    EXPECT_TRUE(host.log().calls().empty()) << "no host call, no redraw while stepped";
+    EXPECT_EQ(pc.scrollGetPosition(bar), 10);
+    EXPECT_EQ(changes.positions, std::vector<int>{10});
+
+    EXPECT_EQ(alongV(bar, kUp, 50), nullptr);
+    EXPECT_EQ(bar->state, 0);
+    EXPECT_EQ(paints(), 1);
+    // A fresh press steps again: no auto-repeat within one press, but one per press.
+    EXPECT_EQ(alongV(bar, kDown, 50), bar);
+    EXPECT_EQ(pc.scrollGetPosition(bar), 20);
+}
+
+TEST_F(ScrollBarTest, DraggingFollowsThePointerAndStopsAtTheEnds) {
+    ScrollBar *bar = prepared(horizontal(100), 10, 20);
+    // At 20 the thumb starts at 0.8 x 0.2 = 16 pixels.
+    ASSERT_EQ(alongH(bar, kDown, 20), bar);
+    // Moves are measured from the press; the other axis is ignored.
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kDown, kX0 + 55, kY0 + 300), bar);
+    EXPECT_EQ(pc.scrollGetPosition(bar), 55);
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kDown, kX0 + 55, kY0 - 40), bar);
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kDown, kX0 + 900, kY0), bar);
+    EXPECT_EQ(pc.scrollGetPosition(bar), 90) << "range length minus span";
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kDown, kX0 - 900, kY0), bar);
+    EXPECT_EQ(pc.scrollGetPosition(bar), 0);
+    // Every drag step reports, changed or not.
+    EXPECT_EQ(changes.positions, (std::vector<int>{55, 55, 90, 0}));
+    EXPECT_EQ(paints(), 5);
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kUp, kX0, kY0), nullptr);
+    EXPECT_EQ(bar->state, 0);
+}
+
+TEST_F(ScrollBarTest, VerticalDragUsesY) {
+    ScrollBar *bar = prepared(vertical(200), 20, 0, 0, 200);
+    ASSERT_EQ(alongV(bar, kDown, 10), bar);
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kDown, kX0 + 500, kY0 + 10 + 50), bar);
+    EXPECT_EQ(pc.scrollGetPosition(bar), 50);
+}
+
+TEST_F(ScrollBarTest, ANonZeroMinimumOnlyShortensTheRange) {
+    // Range 50 to 150: positions still count from 0, a page is still one span.
+    ScrollBar *bar = prepared(horizontal(100), 10, 0, 50, 150);
+    ASSERT_EQ(alongH(bar, kDown, 60), bar);
+    EXPECT_EQ(pc.scrollGetPosition(bar), 10);
+}
+
+struct RangeCase {
+    const char *what;
+    int minimum, maximum, span, position;
+};
+
+// With nothing to scroll the thumb covers the track: every press in the bar grabs it and
+// no drag can move the position off 0.
+const RangeCase kNothingToScroll[] = {
+    {"range 0", 40, 40, 10, 0},
+    {"range 0 with a position set directly", 40, 40, 10, 7},
+    {"span beyond the range", 0, 100, 250, 0},
+    {"span equal to the range", 0, 100, 100, 30},
+};
+
+TEST_F(ScrollBarTest, NothingToScrollLeavesThePositionAtZero) {
+    for (const RangeCase &c : kNothingToScroll) {
+        SCOPED_TRACE(c.what);
+        changes.positions.clear();
+        ScrollBar *bar = prepared(horizontal(100), c.span, c.position, c.minimum, c.maximum);
+        for (int d : {0, 50, 100}) {
+            EXPECT_EQ(alongH(bar, kDown, d), bar);
+            EXPECT_EQ(bar->state, 2) << "press at " << d << " is on the thumb";
+            alongH(bar, kUp, d);
+        }
+        ASSERT_EQ(alongH(bar, kDown, 50), bar);
+        alongH(bar, kDown, 95);
+        alongH(bar, kDown, -300);
+        EXPECT_EQ(changes.positions, (std::vector<int>{0, 0}));
+        alongH(bar, kUp, 0);
+    }
+}
+
+TEST_F(ScrollBarTest, ABarOfNoLengthDragsNothing) {
+    // No pixels to divide a pointer move by: the press at the origin grabs the thumb and
+    // a drag keeps the position it started from.
+    for (int length : {0, -20}) {
+        SCOPED_TRACE(length);
+        changes.positions.clear();
+        ScrollBar *bar = prepared(horizontal(length), 10, 40);
+        if (length < 0) {
+            EXPECT_EQ(alongH(bar, kDown, 0), nullptr) << "a negative length covers no pixel";
+            continue;
+        }
+        ASSERT_EQ(alongH(bar, kDown, 0), bar);
+        EXPECT_EQ(bar->state, 2);
+        EXPECT_EQ(alongH(bar, kDown, 25, bar), bar);
+        EXPECT_EQ(alongH(bar, kDown, -25, bar), bar);
+        EXPECT_EQ(changes.positions, (std::vector<int>{40, 40}));
+        alongH(bar, kUp, 0);
+    }
+}
+
+TEST_F(ScrollBarTest, PositionsFromFractionsStayWithinInt) {
+    // Dragging to the end of the widest range: range x (1 - v + 1e-9) is past INT_MAX.
+    ScrollBar *bar = prepared(horizontal(100), 1, 0, 0, INT_MAX);
+    ASSERT_EQ(alongH(bar, kDown, 5), bar);
+    pc.scrollEvent(bar, bar, kDown, kX0 + 5000, kY0);
+    EXPECT_EQ(pc.scrollGetPosition(bar), INT_MAX);
+    pc.scrollEvent(bar, bar, kDown, kX0 - 5000, kY0);
+    EXPECT_EQ(pc.scrollGetPosition(bar), 2) << "the 1e-9 nudge is two positions of this range";
+}
+
+TEST_F(ScrollBarTest, PointerCoordinatesAtTheEndsOfIntWrapInsteadOfOverflowing) {
+    ScrollBar *bar = prepared(horizontal(100), 10, 0);
+    EXPECT_EQ(pc.scrollEvent(bar, nullptr, kDown, INT_MAX, INT_MIN), nullptr);
+    ASSERT_EQ(alongH(bar, kDown, 5), bar);
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kDown, INT_MIN, kY0), bar);
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kDown, INT_MAX, kY0), bar);
+}
+
+TEST_F(ScrollBarTest, ReleaseAlwaysEndsTheInteractionAndRedraws) {
+    ScrollBar *bar = prepared(horizontal(100), 10, 0);
+    EXPECT_EQ(alongH(bar, kUp, 500), nullptr) << "even a release far away";
+    EXPECT_EQ(paints(), 1);
+    ASSERT_EQ(alongH(bar, kDown, 5), bar);
+    EXPECT_EQ(pc.scrollEvent(bar, bar, kUp, kX0 + 5, kY0), nullptr);
+    EXPECT_EQ(bar->state, 0);
+    EXPECT_TRUE(changes.positions.empty());
+}
+
+// Two bars on one panel, every event passed through both in turn, as a client does.
+TEST_F(ScrollBarTest, CapturePassesThroughTwoControls) {
+    ScrollBar *a = prepared(horizontal(100), 10, 0);
+    ScrollBar *b = vertical(100);
+    const int bTop = kY0 + 17 + 4;  // b sits under a, 4 pixels apart
+    prepared(b, 10, 0);
+    auto through = [&](void *captured, int q, int x, int y) {
+        captured = pc.scrollEvent(a, captured, q, x, y);
+        return pc.scrollEvent(b, captured, q, x, y);
+    };
+
+    void *captured = through(nullptr, kDown, kX0 + 5, kY0 + 8);  // on a's thumb
+    EXPECT_EQ(captured, a);
+    host.log().clear();
+    // Dragging across b: b hands a back untouched and makes no host call.
+    auto bCalls = [&] {
+        host.log().clear();
+        void *answer = pc.scrollEvent(b, a, kDown, kX0 + 8, bTop + 50);
+        EXPECT_TRUE(host.log().calls().empty());
+        return answer;
+    };
+    EXPECT_EQ(bCalls(), a);
+    captured = through(captured, kDown, kX0 + 45, bTop + 50);
+    EXPECT_EQ(captured, a);
+    EXPECT_EQ(pc.scrollGetPosition(a), 40);
+    EXPECT_EQ(pc.scrollGetPosition(b), 0);
+    EXPECT_EQ(b->state, 0);
+
+    captured = through(captured, kUp, kX0 + 45, bTop + 50);
+    EXPECT_EQ(captured, nullptr);
+    EXPECT_EQ(a->state, 0);
+
+    // Now a press on b's track: a lets it by (not for it), b pages.
+    captured = through(nullptr, kDown, kX0 + 8, bTop + 60);
+    EXPECT_EQ(captured, b);
+    EXPECT_EQ(pc.scrollGetPosition(b), 10);
+    EXPECT_EQ(pc.scrollGetPosition(a), 40);
+    EXPECT_EQ(changes.positions, (std::vector<int>{40, 10}));
+}
+
+}  // namespace
