@@ -1,0 +1,98 @@
+// Checkerboard (drawBox), gradients (one drawRGBBox per step) and the gradient button.
+#include "draw/fills.h"
+
+#include "draw/frames.h"
+#include "module/wrap.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kButtonOutline = 0x01505050;
+constexpr int kPressedDarken = 60;   // the pressed face starts this much darker at the top
+constexpr int kReleasedDarken = 44;  // the released face ends this much darker at the bottom
+
+constexpr int kFlagOddRowsB = 1;
+constexpr int kFlagEvenColumnsAB = 2;
+
+using wrap::add;
+using wrap::sub;
+
+// Component of step i of n (0 <= i < n): start + trunc(difference * i / n).
+int gradientStep(int start, int difference, int i, int n) {
+    const double t = static_cast<double>(i) / static_cast<double>(n);
+    return add(start, wrap::truncToInt(static_cast<double>(difference) * t));
+}
+
+}  // namespace
+
+bool drawChecker(const DrawTarget &target, int x, int y, int width, int height, int cellWidth,
+                 int cellHeight, int colourA, int colourB, int flags) {
+    // A cell size below 1 would never reach the far edge.
+    if (cellWidth < 1 || cellHeight < 1) return true;
+    int right = add(x, width);
+    int bottom = add(y, height);
+    if (right < 0) right = 0;
+    if (bottom < 0) bottom = 0;
+    const bool evenColumnsAB = (flags & kFlagEvenColumnsAB) != 0;
+    const bool oddRowsB = (flags & kFlagOddRowsB) != 0;
+    // Stepped in 64 bits: a cell that starts near INT_MAX must end the walk, not wrap.
+    bool oddRow = false;
+    for (long long top = y; top < bottom; top += cellHeight, oddRow = !oddRow) {
+        const int rowHeight = static_cast<int>(bottom - top < cellHeight ? bottom - top : cellHeight);
+        bool oddColumn = false;
+        for (long long left = x; left < right; left += cellWidth, oddColumn = !oddColumn) {
+            const int w = static_cast<int>(right - left < cellWidth ? right - left : cellWidth);
+            bool paint;
+            int colour;
+            if (oddColumn == oddRow) {  // even/even or odd/odd: a B cell
+                colour = colourB;
+                paint = oddRow ? oddRowsB : evenColumnsAB;
+            } else {
+                colour = colourA;
+                paint = oddRow ? evenColumnsAB : true;
+            }
+            if (paint)
+                target.box(colour, static_cast<int>(left), static_cast<int>(top), w, rowHeight);
+        }
+    }
+    return true;
+}
+
+bool drawHorzGradient(const DrawTarget &target, int x, int y, int width, int height,
+                      int startRed, int startGreen, int startBlue, int endRed, int endGreen,
+                      int endBlue) {
+    const int dr = sub(endRed, startRed), dg = sub(endGreen, startGreen),
+              db = sub(endBlue, startBlue);
+    for (int i = 0; i < width; ++i)
+        target.rgbBox(gradientStep(startRed, dr, i, width), gradientStep(startGreen, dg, i, width),
+                      gradientStep(startBlue, db, i, width), add(x, i), y, 1, height);
+    return true;
+}
+
+bool drawVertGradient(const DrawTarget &target, int x, int y, int width, int height,
+                      int startRed, int startGreen, int startBlue, int endRed, int endGreen,
+                      int endBlue) {
+    const int dr = sub(endRed, startRed), dg = sub(endGreen, startGreen),
+              db = sub(endBlue, startBlue);
+    for (int i = 0; i < height; ++i)
+        target.rgbBox(gradientStep(startRed, dr, i, height),
+                      gradientStep(startGreen, dg, i, height),
+                      gradientStep(startBlue, db, i, height), x, add(y, i), width, 1);
+    return true;
+}
+
+bool drawGradientButton(const DrawTarget &target, int x, int y, int width, int height, int red,
+                        int green, int blue, bool pressed) {
+    drawBevelFrame(target, x, y, width, height, 1, 1, kButtonOutline, kButtonOutline);
+    const int ix = add(x, 1), iy = add(y, 1), iw = sub(width, 2), ih = sub(height, 2);
+    if (pressed)
+        drawVertGradient(target, ix, iy, iw, ih, sub(red, kPressedDarken),
+                         sub(green, kPressedDarken), sub(blue, kPressedDarken), red, green, blue);
+    else
+        drawVertGradient(target, ix, iy, iw, ih, red, green, blue, sub(red, kReleasedDarken),
+                         sub(green, kReleasedDarken), sub(blue, kReleasedDarken));
+    return true;
+}
+
+}  // namespace vesk

@@ -1,0 +1,70 @@
+// The expand/collapse marker and the panel size grip.
+#include "draw/markers.h"
+
+#include "glyphs/arrows.h"
+#include "module/wrap.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kShapeTriangle = 0;
+constexpr int kShapeSign = 1;
+constexpr double kSignInset = 0.2;  // of the box, before each bar
+constexpr double kSignLength = 0.6;
+
+constexpr int kGripCorner = 20;  // hover square, from the panel's bottom-right corner
+constexpr int kGripRidges = 4;
+constexpr int kGripDarkReach[kGripRidges] = {18, 14, 10, 6};
+constexpr int kGripLightReach[kGripRidges] = {17, 13, 9, 5};
+
+constexpr int kPanelWidth = 2, kPanelHeight = 3, kPanelMouseX = 4, kPanelMouseY = 5;
+
+using wrap::add;
+using wrap::sub;
+
+int panelAttribute(const LWPanelFuncs *funcs, LWPanelID panel, int attribute) {
+    int value = 0;
+    funcs->get(panel, attribute, &value);
+    return value;
+}
+
+}  // namespace
+
+bool drawExpander(const DrawTarget &target, int x, int y, int width, int height, int colour,
+                  bool collapsed, int shape) {
+    if (width < 1 || height < 1) return false;
+    if (shape == kShapeTriangle) {
+        drawArrow(target, x, y, collapsed ? ARROW_RIGHT_NARROW : ARROW_DOWN_NARROW,
+                  ARROW_STYLE_SOLID, colour);
+    } else if (shape == kShapeSign) {
+        target.box(colour, add(add(x, wrap::truncToInt(kSignInset * width)), 1),
+                   add(y, height / 2), wrap::truncToInt(kSignLength * width), 1);
+        if (collapsed)
+            target.box(colour, add(x, width / 2),
+                       add(add(y, wrap::truncToInt(kSignInset * height)), 1), 1,
+                       wrap::truncToInt(kSignLength * height));
+    }
+    return true;
+}
+
+bool drawSizeGrip(const LWPanelFuncs *panelFuncs, LWPanelID panel, bool hover) {
+    if (!panel || !panelFuncs) return false;
+    int accent = kPaletteLightRidge;
+    const int h = panelAttribute(panelFuncs, panel, kPanelHeight);
+    const int w = panelAttribute(panelFuncs, panel, kPanelWidth);
+    if (hover) {
+        const int mouseX = panelAttribute(panelFuncs, panel, kPanelMouseX);
+        const int mouseY = panelAttribute(panelFuncs, panel, kPanelMouseY);
+        if (mouseX > sub(w, kGripCorner) && mouseY > sub(h, kGripCorner))
+            accent = kPaletteHotRidge;
+    }
+    const DrawTarget target(panel, panelFuncs->drawFuncs);
+    const int cornerX = sub(w, 2), cornerY = sub(h, 2);
+    for (int k : kGripDarkReach)
+        target.line(kPaletteDarkRidge, sub(w, k), cornerY, cornerX, sub(h, k));
+    for (int k : kGripLightReach) target.line(accent, sub(w, k), cornerY, cornerX, sub(h, k));
+    return true;
+}
+
+}  // namespace vesk
