@@ -1,28 +1,197 @@
 #include "hostsim/font.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#if VESK_HAVE_FREETYPE
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
 namespace hostsim {
 namespace {
+
+constexpr const char *kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 int pixelHeight = 14;
-int advance() { return pixelHeight / 2 + 1; }
+
+// ---- Fallback: outlined cells ----------------------------------------------------------
+
+int cellAdvance() { return pixelHeight / 2 + 1; }
+
+void drawCell(Canvas &canvas, Rgb colour, long long x, long long y) {
+    int a = cellAdvance();
+    canvas.box(colour, x, y + 2, a - 1, 1);
+    canvas.box(colour, x, y + pixelHeight - 2, a - 1, 1);
+    canvas.box(colour, x, y + 2, 1, pixelHeight - 3);
+    canvas.box(colour, x + a - 2, y + 2, 1, pixelHeight - 3);
+}
+
+// ---- Decoding ----------------------------------------------------------------------------
+
+std::vector<char32_t> decode(const std::string &text) {
+    std::vector<char32_t> out;
+    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        unsigned char b = s[i];
+        int extra = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
+        if (extra > 0) {
+            char32_t c = b & (0x3F >> extra);
+            bool valid = i + extra < n;
+            for (int k = 1; valid && k <= extra; ++k) {
+                if ((s[i + k] & 0xC0) != 0x80)
+                    valid = false;
+                else
+                    c = c << 6 | (s[i + k] & 0x3F);
+            }
+            // Overlong forms, surrogates and values past U+10FFFF are not text.
+            if ((extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF) ||
+                c > 0x10FFFF)
+                valid = false;
+            if (valid) {
+                out.push_back(c);
+                i += static_cast<size_t>(extra) + 1;
+                continue;
+            }
+        }
+        out.push_back(b);  // ASCII, or Latin-1 for a stray byte
+        ++i;
+    }
+    return out;
+}
+
+// ---- FreeType ------------------------------------------------------------------------------
+
+#if VESK_HAVE_FREETYPE
+
+struct Glyph {
+    int advance = 0;
+    int left = 0, top = 0;  // bitmap origin relative to the pen on the baseline
+    int width = 0, rows = 0;
+    std::vector<std::uint8_t> on;  // one byte per pixel
+};
+
+class Font {
+public:
+    static Font &instance() {
+        static Font font;
+        return font;
+    }
+
+    bool ok() const { return face_ != nullptr; }
+    int ascender() const { return ascender_; }
+
+    void setHeight(int height) {
+        if (!face_ || height == height_) return;
+        height_ = height;
+        glyphs_.clear();
+        // The cell request makes ascender + descender of the face the requested height.
+        FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, static_cast<FT_Long>(height) * 64, 0, 0};
+        FT_Request_Size(face_, &request);
+        FT_Long asc = FT_MulFix(face_->ascender, face_->size->metrics.y_scale);
+        ascender_ = static_cast<int>((asc + 32) >> 6);
+    }
+
+    const Glyph &glyph(char32_t code) {
+        auto it = glyphs_.find(code);
+        if (it != glyphs_.end()) return it->second;
+        Glyph &g = glyphs_[code];
+        if (FT_Load_Char(face_, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
+        FT_GlyphSlot slot = face_->glyph;
+        if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO &&
+            FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
+            return g;
+        const FT_Bitmap &bm = slot->bitmap;
+        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = static_cast<int>(bm.width);
+        g.rows = static_cast<int>(bm.rows);
+        g.on.resize(static_cast<size_t>(g.width) * g.rows);
+        for (int r = 0; r < g.rows; ++r) {
+            const unsigned char *row = bm.buffer + static_cast<long>(r) * bm.pitch;
+            for (int c = 0; c < g.width; ++c)
+                g.on[static_cast<size_t>(r) * g.width + c] = (row[c >> 3] >> (7 - (c & 7))) & 1;
+        }
+        return g;
+    }
+
+private:
+    Font() {
+        const char *file = std::getenv("VESK_FONT_FILE");
+        if (!file || !*file) file = kFontFile;
+        if (FT_Init_FreeType(&library_) != 0) {
+            std::fprintf(stderr, "hostsim: FreeType failed to start; text is drawn as outlined cells\n");
+            return;
+        }
+        if (FT_New_Face(library_, file, 0, &face_) != 0) {
+            face_ = nullptr;
+            std::fprintf(stderr, "hostsim: cannot open the font %s; text is drawn as outlined cells\n", file);
+        }
+    }
+
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+    int height_ = 0, ascender_ = 0;
+    std::map<char32_t, Glyph> glyphs_;
+};
+
+Font *realFont() {
+    Font &f = Font::instance();
+    if (!f.ok()) return nullptr;
+    f.setHeight(pixelHeight);
+    return &f;
+}
+
+#endif
+
 }  // namespace
 
 void setFontPixelHeight(int textHeight) { pixelHeight = textHeight > 0 ? textHeight : 1; }
 
 void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::string &text) {
-    for (char c : text) {
-        if (c != ' ') {
-            int a = advance();
-            canvas.box(colour, x, y + 2, a - 1, 1);
-            canvas.box(colour, x, y + pixelHeight - 2, a - 1, 1);
-            canvas.box(colour, x, y + 2, 1, pixelHeight - 3);
-            canvas.box(colour, x + a - 2, y + 2, 1, pixelHeight - 3);
+#if VESK_HAVE_FREETYPE
+    if (Font *font = realFont()) {
+        long long baseline = y + font->ascender();
+        for (char32_t code : decode(text)) {
+            const Glyph &g = font->glyph(code);
+            for (int r = 0; r < g.rows; ++r)
+                for (int c = 0; c < g.width; ++c)
+                    if (g.on[static_cast<size_t>(r) * g.width + c])
+                        canvas.pixel(colour, x + g.left + c, baseline - g.top + r);
+            x += g.advance;
         }
-        x += advance();
+        return;
+    }
+#endif
+    for (char32_t code : decode(text)) {
+        if (code != U' ') drawCell(canvas, colour, x, y);
+        x += cellAdvance();
     }
 }
 
-int textWidth(const std::string &text) { return static_cast<int>(text.size()) * advance(); }
+int textWidth(const std::string &text) {
+    long long width = 0;
+#if VESK_HAVE_FREETYPE
+    if (Font *font = realFont()) {
+        for (char32_t code : decode(text)) width += font->glyph(code).advance;
+        return static_cast<int>(width);
+    }
+#endif
+    width = static_cast<long long>(decode(text).size()) * cellAdvance();
+    return static_cast<int>(width);
+}
 
-bool fontIsReal() { return false; }
+bool fontIsReal() {
+#if VESK_HAVE_FREETYPE
+    return realFont() != nullptr;
+#else
+    return false;
+#endif
+}
 
 }  // namespace hostsim

@@ -1,6 +1,16 @@
-// Text for drawText. With FreeType, DejaVu Sans at the host's text height; without it,
-// each character is an outlined cell of the same advance (so layout and clipping still
-// show where text goes).
+// Text for drawText.
+//
+// With FreeType: DejaVu Sans ($VESK_FONT_FILE overrides the file), rendered in
+// monochrome so that every pixel is exactly the text colour or untouched. The font is
+// sized so that one line, ascender to descender, is the text height of the display
+// metrics; (x, y) is the top-left corner of that line, the baseline sits at
+// y + ascender. Advances are whole pixels, without kerning, and textWidth is their sum,
+// so it matches what is drawn. Texts are UTF-8; a byte that is not part of a valid
+// sequence is taken as Latin-1.
+//
+// Without FreeType, or when the font file cannot be opened: each character but the
+// space is an outlined cell, text height - 3 high from y + 2, of the same advance
+// (text height / 2 + 1), so layout and clipping still show where text goes.
 #pragma once
 
 #include <string>
