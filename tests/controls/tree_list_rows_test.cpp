@@ -48,7 +48,8 @@ TEST_F(TreeRowsTest, RowsAreTheExpandedTreeDepthFirstWithParentsFirst) {
     for (auto &[item, query] : client.stateCalls) EXPECT_NE(item, b1);
     // Childless items are not asked whether they are collapsed.
     for (auto &[item, query] : client.stateCalls) {
-        if (query == LIST_COLLAPSED) EXPECT_TRUE(nodeOf(item)->claimsChildren || !nodeOf(item)->children.empty());
+        if (query != LIST_COLLAPSED) continue;
+        EXPECT_TRUE(nodeOf(item)->claimsChildren || !nodeOf(item)->children.empty());
     }
 }
 
