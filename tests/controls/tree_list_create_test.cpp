@@ -100,8 +100,7 @@ TEST_F(TreeListTest, ColumnWidthsAreReadUpToTheFirstValueBelowOne) {
         for (int i = 0; i < list->columnWidths.count; ++i) got.push_back(pc.listGetColumnWidth(list, i));
         EXPECT_EQ(got, c.columns);
         EXPECT_EQ(list->horizontalBar->maximum, c.barMaximum);
-        pc.listDestroy(list);
-        list = nullptr;
+        freshPanel();
     }
 }
 
@@ -250,8 +249,7 @@ TEST_F(TreeListTest, VisibleRowsAreTheSlotsThatFitButNoMoreThanTheRows) {
         flat(c.rows);
         pc.listRefresh(list);
         EXPECT_EQ(pc.listVisibleRows(list), c.visible);
-        pc.listDestroy(list);
-        list = nullptr;
+        freshPanel();
     }
 }
 

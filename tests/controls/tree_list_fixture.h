@@ -220,6 +220,14 @@ protected:
     }
     TreeList *make() { return make(Options{}); }
 
+    // Each case of a table on a panel of its own, so that the list's hot area is at
+    // (kHotX, kHotY) again.
+    void freshPanel() {
+        pc.listDestroy(list);
+        list = nullptr;
+        panel = host.panelFuncs()->create("list", host.panelFuncs());
+    }
+
     // A flat list of n rows named r0, r1, ...
     void flat(int n) {
         for (int i = 0; i < n; ++i) client.add(nullptr, "r" + std::to_string(i));

@@ -75,8 +75,7 @@ TEST_F(TreeRowsTest, EnumerationPrefersNextChildThenChildAt) {
         EXPECT_EQ(rows().size(), c.rowsExpected ? 6u : 0u);
         EXPECT_EQ(client.nextChildCalls > 0, c.nextChild);
         EXPECT_EQ(client.childAtCalls > 0, c.childAt && !c.nextChild);
-        pc.listDestroy(list);
-        list = nullptr;
+        freshPanel();
     }
 }
 
@@ -106,8 +105,7 @@ TEST_F(TreeRowsTest, RefreshSetsTheVerticalBarToTheRows) {
         EXPECT_EQ(list->verticalBar->maximum, c.maximum);
         EXPECT_EQ(list->verticalBar->span, c.span);
         EXPECT_EQ(list->verticalBar->position, 7) << "the position is left as it was";
-        pc.listDestroy(list);
-        list = nullptr;
+        freshPanel();
     }
 }
 
@@ -151,8 +149,7 @@ TEST_F(TreeRowsTest, RowsWhoseBlockCannotBeHadAreLeftOut) {
         EXPECT_EQ(pc.listRowCount(list), c.rows);
         pc.listRefresh(list);
         EXPECT_EQ(pc.listRowCount(list), 25) << "the next refresh gets them all";
-        pc.listDestroy(list);
-        list = nullptr;
+        freshPanel();
     }
 }
 
