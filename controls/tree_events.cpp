@@ -98,6 +98,11 @@ void *resizeStep(TreeList *list, int x) {
     return list;
 }
 
+// Past this y a drag scrolls down.
+int rowsBottom(const TreeList *list, const ListView &v) {
+    return wrap::add(v.hotY, v.hotH + 1 - (list->horizontalBar ? kBarThickness : 0));
+}
+
 // The first column whose right edge lies right of x; false right of the last column.
 bool findColumn(const TreeList *list, Pointer &at) {
     int left = 0;
@@ -132,11 +137,10 @@ void *dragStep(TreeList *list, const Pointer &at) {
     }
     const ListView &v = at.view;
     ScrollBar *bar = list->verticalBar;
-    int bottom = wrap::add(v.hotY, v.hotH + 1 - (list->horizontalBar ? kBarThickness : 0));
     if (at.y < v.hotY + kHeaderHeight) {
         if (bar && bar->position > 0) --bar->position;
         list->dropTarget = nullptr;
-    } else if (at.y > bottom) {
+    } else if (at.y > rowsBottom(list, v)) {
         if (bar && bar->position < bar->maximum) ++bar->position;
         list->dropTarget = nullptr;
     } else if (const TreeRow *row = list->rows.at(at.row)) {
@@ -278,6 +282,10 @@ void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
     }
     if (!findColumn(list, at)) return list;
     if (list->mouseState == kMouseIdle && y < v.hotY + kHeaderHeight) return headerPress(list, at);
+
+    // A drag past either end scrolls, whatever row lies under the pointer.
+    if (list->mouseState == kMouseDragging && (y < v.hotY + kHeaderHeight || y > rowsBottom(list, v)))
+        return dragStep(list, at);
 
     int d = wrap::sub(y, v.hotY + kHeaderHeight);
     int slots = d / v.rowHeight;
