@@ -18,11 +18,28 @@ constexpr int kFlagEvenColumnsAB = 2;
 using wrap::add;
 using wrap::sub;
 
-// Component of step i of n (0 <= i < n): start + trunc(difference * i / n).
-int gradientStep(int start, int difference, int i, int n) {
-    const double t = static_cast<double>(i) / static_cast<double>(n);
+// A component at fraction t of the way: start + trunc(difference * t).
+int gradientStep(int start, int difference, double t) {
     return add(start, wrap::truncToInt(static_cast<double>(difference) * t));
 }
+
+// Step i of n (0 <= i < n) runs from the start colour toward the end colour.
+struct Gradient {
+    int startRed, startGreen, startBlue, dr, dg, db;
+
+    Gradient(int r0, int g0, int b0, int r1, int g1, int b1)
+        : startRed(r0), startGreen(g0), startBlue(b0), dr(sub(r1, r0)), dg(sub(g1, g0)),
+          db(sub(b1, b0)) {}
+
+    template <class Paint>
+    void steps(int n, Paint paint) const {
+        for (int i = 0; i < n; ++i) {
+            const double t = static_cast<double>(i) / static_cast<double>(n);
+            paint(i, gradientStep(startRed, dr, t), gradientStep(startGreen, dg, t),
+                  gradientStep(startBlue, db, t));
+        }
+    }
+};
 
 }  // namespace
 
@@ -62,23 +79,16 @@ bool drawChecker(const DrawTarget &target, int x, int y, int width, int height, 
 bool drawHorzGradient(const DrawTarget &target, int x, int y, int width, int height,
                       int startRed, int startGreen, int startBlue, int endRed, int endGreen,
                       int endBlue) {
-    const int dr = sub(endRed, startRed), dg = sub(endGreen, startGreen),
-              db = sub(endBlue, startBlue);
-    for (int i = 0; i < width; ++i)
-        target.rgbBox(gradientStep(startRed, dr, i, width), gradientStep(startGreen, dg, i, width),
-                      gradientStep(startBlue, db, i, width), add(x, i), y, 1, height);
+    Gradient(startRed, startGreen, startBlue, endRed, endGreen, endBlue)
+        .steps(width, [&](int i, int r, int g, int b) { target.rgbBox(r, g, b, add(x, i), y, 1, height); });
     return true;
 }
 
 bool drawVertGradient(const DrawTarget &target, int x, int y, int width, int height,
                       int startRed, int startGreen, int startBlue, int endRed, int endGreen,
                       int endBlue) {
-    const int dr = sub(endRed, startRed), dg = sub(endGreen, startGreen),
-              db = sub(endBlue, startBlue);
-    for (int i = 0; i < height; ++i)
-        target.rgbBox(gradientStep(startRed, dr, i, height),
-                      gradientStep(startGreen, dg, i, height),
-                      gradientStep(startBlue, db, i, height), x, add(y, i), width, 1);
+    Gradient(startRed, startGreen, startBlue, endRed, endGreen, endBlue)
+        .steps(height, [&](int i, int r, int g, int b) { target.rgbBox(r, g, b, x, add(y, i), width, 1); });
     return true;
 }
 

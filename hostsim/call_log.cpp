@@ -13,11 +13,11 @@ bool Arg::matches(const Arg &actual) const {
 std::string Arg::str() const {
     switch (kind) {
     case Int: {
-        // Colours read better in hex.
+        // Colours read better in hex: RGB values and the host palette codes the module uses.
         char buf[32];
         if (value >= 0x01000000 && value <= 0x01FFFFFF)
             std::snprintf(buf, sizeof buf, "0x%08llX", value);
-        else if (value >= 0x1000 && value <= 0x10FF)
+        else if (value == 0x102A || value == 0x102C || value == 0x1034 || value == 0x1038)
             std::snprintf(buf, sizeof buf, "0x%llX", value);
         else
             std::snprintf(buf, sizeof buf, "%lld", value);

@@ -78,15 +78,15 @@ void Canvas::text(Rgb colour, long long x, long long y, const std::string &s) {
 
 void Canvas::blit(const Canvas &src, long long sx, long long sy, long long x, long long y,
                   long long w, long long h) {
-    for (long long j = 0; j < h; ++j) {
-        long long syy = sy + j, dyy = y + j;
-        if (syy < 0 || syy >= src.height_ || dyy < 0 || dyy >= height_) continue;
-        for (long long i = 0; i < w; ++i) {
-            long long sxx = sx + i, dxx = x + i;
-            if (sxx < 0 || sxx >= src.width_ || dxx < 0 || dxx >= width_) continue;
-            pixels_[static_cast<size_t>(dyy) * width_ + dxx] = src.at(static_cast<int>(sxx), static_cast<int>(syy));
-        }
-    }
+    // Clip the block against both canvases first: a client may pass any size.
+    long long i0 = std::max({0LL, -sx, -x});
+    long long j0 = std::max({0LL, -sy, -y});
+    long long i1 = std::min({w, src.width_ - sx, width_ - x});
+    long long j1 = std::min({h, src.height_ - sy, height_ - y});
+    for (long long j = j0; j < j1; ++j)
+        for (long long i = i0; i < i1; ++i)
+            pixels_[static_cast<size_t>(y + j) * width_ + static_cast<size_t>(x + i)] =
+                src.pixels_[static_cast<size_t>(sy + j) * src.width_ + static_cast<size_t>(sx + i)];
 }
 
 void Canvas::fill(Rgb colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }

@@ -23,37 +23,37 @@ template <bool R>
 void Draw<R>::pixel(void *t, int c, int x, int y) {
     SimHost &h = host();
     h.log().record({"drawPixel", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y)}, {}});
-    h.canvasOf(t, R).pixel(resolveColour(c), x, y);
+    h.canvasOf(t, R, "drawPixel").pixel(resolveColour(c), x, y);
 }
 template <bool R>
 void Draw<R>::rgbPixel(void *t, int r, int g, int b, int x, int y) {
     SimHost &h = host();
     h.log().record({"drawRGBPixel", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y)}, {}});
-    h.canvasOf(t, R).pixel(rgbOf(r, g, b), x, y);
+    h.canvasOf(t, R, "drawRGBPixel").pixel(rgbOf(r, g, b), x, y);
 }
 template <bool R>
 void Draw<R>::line(void *t, int c, int x1, int y1, int x2, int y2) {
     SimHost &h = host();
     h.log().record({"drawLine", {Arg::handle(h.nameOf(t)), I(c), I(x1), I(y1), I(x2), I(y2)}, {}});
-    h.canvasOf(t, R).line(resolveColour(c), x1, y1, x2, y2);
+    h.canvasOf(t, R, "drawLine").line(resolveColour(c), x1, y1, x2, y2);
 }
 template <bool R>
 void Draw<R>::box(void *t, int c, int x, int y, int w, int hh) {
     SimHost &h = host();
     h.log().record({"drawBox", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y), I(w), I(hh)}, {}});
-    h.canvasOf(t, R).box(resolveColour(c), x, y, w, hh);
+    h.canvasOf(t, R, "drawBox").box(resolveColour(c), x, y, w, hh);
 }
 template <bool R>
 void Draw<R>::rgbBox(void *t, int r, int g, int b, int x, int y, int w, int hh) {
     SimHost &h = host();
     h.log().record({"drawRGBBox", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y), I(w), I(hh)}, {}});
-    h.canvasOf(t, R).box(rgbOf(r, g, b), x, y, w, hh);
+    h.canvasOf(t, R, "drawRGBBox").box(rgbOf(r, g, b), x, y, w, hh);
 }
 template <bool R>
 void Draw<R>::text(void *t, const char *s, int c, int x, int y) {
     SimHost &h = host();
     h.log().record({"drawText", {Arg::handle(h.nameOf(t)), Arg::string(s), I(c), I(x), I(y)}, {}});
-    if (s) h.canvasOf(t, R).text(resolveColour(c), x, y, s);
+    if (s) h.canvasOf(t, R, "drawText").text(resolveColour(c), x, y, s);
 }
 
 template <bool R>

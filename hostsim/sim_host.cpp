@@ -37,7 +37,9 @@ SimHost::SimHost() : previous_(currentHost) {
     setTextHeight(kDefaultTextHeight);
 }
 
-SimHost::~SimHost() { currentHost = previous_; }
+SimHost::~SimHost() {
+    if (currentHost == this) currentHost = previous_;
+}
 
 SimHost &SimHost::current() {
     if (!currentHost) {
@@ -123,11 +125,43 @@ void SimHost::unregisterGlobalServers(void *serverData) {
     std::erase_if(servers_, [&](const Server &s) { return s.serverData == serverData; });
 }
 
+// By name and function: two plug-ins may well hand back the same server data.
+void SimHost::unregisterGlobalServer(const std::string &name, ActivateFunc activate) {
+    std::erase_if(servers_, [&](const Server &s) { return s.name == name && s.activate == activate; });
+}
+
 LWPanelFuncs *SimHost::panelFuncs() { return &gPanelFuncs; }
 LWRasterFuncs *SimHost::rasterFuncs() { return &gRasterFuncs; }
 DrawFuncs *SimHost::drawFuncs() { return &gDrawFuncs; }
 ContextMenuFuncs *SimHost::contextMenuFuncs() { return &gContextMenuFuncs; }
 LWMessageFuncs *SimHost::messageFuncs() { return &gMessageFuncs; }
+
+// ---- Handle checks -------------------------------------------------------------------------
+
+namespace {
+[[noreturn]] void badHandle(const char *op, const std::string &name, const char *kind) {
+    std::fprintf(stderr, "hostsim: %s was given %s, which is not a live %s\n", op, name.c_str(), kind);
+    std::abort();
+}
+}  // namespace
+
+Raster *SimHost::liveRaster(LWRasterID id, const char *op) {
+    auto it = rasters_.find(static_cast<Raster *>(id));
+    if (it == rasters_.end()) badHandle(op, nameOf(id), "raster");
+    return it->first;
+}
+
+Panel *SimHost::livePanel(LWPanelID id, const char *op) {
+    auto it = panels_.find(static_cast<Panel *>(id));
+    if (it == panels_.end()) badHandle(op, nameOf(id), "panel");
+    return it->first;
+}
+
+Menu *SimHost::liveMenu(void *menu, const char *op) {
+    auto it = menus_.find(static_cast<Menu *>(menu));
+    if (it == menus_.end()) badHandle(op, nameOf(menu), "menu");
+    return it->first;
+}
 
 // ---- Rasters ---------------------------------------------------------------------------
 
@@ -148,17 +182,18 @@ LWRasterID SimHost::rasterCreate(int w, int h, int flags) {
 
 void SimHost::rasterDestroy(LWRasterID id) {
     record("rasterDestroy", {handleArg(id)});
-    rasters_.erase(raster(id));
+    rasters_.erase(liveRaster(id, "rasterDestroy"));
+    forget(id);
 }
 
 void SimHost::blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h) {
     record("blitPanel", {handleArg(r), I(sx), I(sy), handleArg(p), I(x), I(y), I(w), I(h)});
-    panel(p)->canvas.blit(raster(r)->canvas, sx, sy, x, y, w, h);
+    livePanel(p, "blitPanel")->canvas.blit(liveRaster(r, "blitPanel")->canvas, sx, sy, x, y, w, h);
 }
 
-Canvas &SimHost::canvasOf(void *target, bool isRaster) {
-    return isRaster ? static_cast<Raster *>(static_cast<LWRasterOpaque *>(target))->canvas
-                    : static_cast<Panel *>(target)->canvas;
+Canvas &SimHost::canvasOf(void *target, bool isRaster, const char *op) {
+    return isRaster ? liveRaster(static_cast<LWRasterOpaque *>(target), op)->canvas
+                    : livePanel(target, op)->canvas;
 }
 
 // ---- Panels ----------------------------------------------------------------------------
@@ -188,12 +223,15 @@ LWPanelID SimHost::panelCreate(const char *title) {
 
 void SimHost::panelDestroy(LWPanelID id) {
     record("panelDestroy", {handleArg(id)});
-    panels_.erase(panel(id));
+    Panel *p = livePanel(id, "panelDestroy");
+    for (auto &c : p->controls) forget(c.get());
+    panels_.erase(p);
+    forget(id);
 }
 
 int SimHost::panelOpen(LWPanelID id, int flags) {
     record("panelOpen", {handleArg(id), I(flags)}, "1");
-    Panel *p = panel(id);
+    Panel *p = livePanel(id, "panelOpen");
     p->open = true;
     p->closedByUser = false;
     redrawPanel(p);
@@ -201,24 +239,23 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
 }
 
 int SimHost::panelHandle(LWPanelID id, int flags) {
-    Panel *p = panel(id);
-    int answer = p->closedByUser ? -1 : 0;
+    int answer = livePanel(id, "panelHandle")->open ? 0 : -1;
     record("panelHandle", {handleArg(id), I(flags)}, std::to_string(answer));
     return answer;
 }
 
 void SimHost::panelDraw(LWPanelID id, int mode) {
     record("panelDraw", {handleArg(id), I(mode)});
-    redrawPanel(panel(id));
+    redrawPanel(livePanel(id, "panelDraw"));
 }
 
 void SimHost::panelClose(LWPanelID id) {
     record("panelClose", {handleArg(id)});
-    panel(id)->open = false;
+    livePanel(id, "panelClose")->open = false;
 }
 
 void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
-    Panel *p = panel(id);
+    Panel *p = livePanel(id, "panelGet");
     int value = 0;
     switch (attribute) {
     case PAN_W: value = p->canvas.width(); break;
@@ -234,7 +271,7 @@ void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
 }
 
 void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
-    Panel *p = panel(id);
+    Panel *p = livePanel(id, "panelSet");
     switch (attribute) {
     case PAN_W:
     case PAN_H: {
@@ -261,7 +298,7 @@ void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
 // ---- Controls --------------------------------------------------------------------------
 
 LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc *desc, const char *label) {
-    Panel *p = panel(id);
+    Panel *p = livePanel(id, "addControl");
     auto c = std::make_unique<Control>();
     c->base = {controlDrawTrampoline, controlGetTrampoline, controlSetTrampoline, nullptr};
     c->panel = p;
@@ -407,7 +444,7 @@ void *SimHost::menuCreate(LWPanControlDesc *desc, void *userData) {
 }
 
 int SimHost::menuDeploy(void *menu, LWPanelID panelId, int current) {
-    Menu *m = static_cast<Menu *>(menu);
+    Menu *m = liveMenu(menu, "menuDeploy");
     m->lastShown.clear();
     m->lastInitial = current;
     int count = m->countFn ? m->countFn(m->userData) : 0;
@@ -420,19 +457,24 @@ int SimHost::menuDeploy(void *menu, LWPanelID panelId, int current) {
         choice = menuChoices_.front();
         menuChoices_.pop_front();
     }
-    if (choice >= count) choice = -1;
+    if (choice < 0 || choice >= count) choice = -1;
     record("menuDeploy", {handleArg(menu), handleArg(panelId), I(current)}, std::to_string(choice));
     return choice;
 }
 
 void SimHost::menuDestroy(void *menu) {
     record("menuDestroy", {handleArg(menu)});
-    menus_.erase(static_cast<Menu *>(menu));
+    menus_.erase(liveMenu(menu, "menuDestroy"));
+    forget(menu);
 }
 
 void SimHost::message(const char *kind, const char *line1, const char *line2) {
     record(kind, {Arg::string(line1), Arg::string(line2)});
-    errors_.push_back(line1 ? line1 : "");
+    std::string k = kind;
+    Message m{k == "msgError" ? "error" : k == "msgWarning" ? "warning" : "info", line1 ? line1 : "",
+              line2 ? line2 : "", line2 != nullptr};
+    if (m.kind == "error") errors_.push_back(m.line1);
+    messages_.push_back(std::move(m));
 }
 
 int SimHost::question(const char *kind, const char *title, const char *line1, const char *line2) {

@@ -16,7 +16,14 @@
 //   only), and the ones below for clients that want the panel's mouse and drawing.
 // - Palette codes: 0x102A background grey, 0x102C dark, 0x1034 light, 0x1038 highlight.
 // - open(panel, flags) always returns at once (as a non-blocking panel) and answers 1.
-//   handle(panel, flags) answers 0 while the window is up and -1 once the user closed it.
+//   handle(panel, flags) answers 0 while the window is up and -1 while it is not: closed
+//   by the simulated user (SimUser::closeWindow), by close(), or never opened. The user's
+//   actions take effect when the script makes them, so handle has nothing pending.
+// - Messages (info, error, warning) are kept by kind in messages(); errors() holds the
+//   error texts only. Questions answer what queueAnswer queued, else 0 (no / cancel).
+// - Handles that are not live (a destroyed raster, a panel handed to a raster table, a
+//   menu already destroyed) stop the program with a message naming the call: a client
+//   bug that the real host would answer with a crash.
 #pragma once
 
 #include <deque>
@@ -82,7 +89,7 @@ struct Panel {
     bool sizeFixed = false;
     std::vector<std::unique_ptr<Control>> controls;
     bool open = false;            // the window is up
-    bool closedByUser = false;    // handle answers -1 until the panel is opened again
+    bool closedByUser = false;    // closed by the simulated user, not by close()
     int mouseX = 0, mouseY = 0;
     void *userData = nullptr;
     PanelMouseFunc mouseButton = nullptr, mouseMove = nullptr;
@@ -101,6 +108,12 @@ struct Menu {
 struct Question {
     std::string title, line1, line2;
     int answer;
+};
+
+struct Message {
+    std::string kind;  // "info", "error" or "warning"
+    std::string line1, line2;
+    bool hasLine2 = false;  // line 2 was given (not null)
 };
 
 class SimHost {
@@ -126,6 +139,7 @@ public:
     // A "Global" server of a loaded plug-in, activated with version 1 on every request.
     void registerGlobalServer(const std::string &name, ActivateFunc activate, void *serverData);
     void unregisterGlobalServers(void *serverData);
+    void unregisterGlobalServer(const std::string &name, ActivateFunc activate);
 
     LWPanelFuncs *panelFuncs();
     LWRasterFuncs *rasterFuncs();
@@ -144,7 +158,13 @@ public:
     std::vector<Panel *> panels() const;
     std::vector<Menu *> menus() const;
     const std::vector<Question> &questions() const { return questions_; }
-    const std::vector<std::string> &errors() const { return errors_; }
+    const std::vector<std::string> &errors() const { return errors_; }  // error messages' line 1
+    const std::vector<Message> &messages() const { return messages_; }    // every kind, in order
+
+    // Checked lookups: stop the program, naming op, when the handle is not live.
+    Raster *liveRaster(LWRasterID id, const char *op);
+    Panel *livePanel(LWPanelID id, const char *op);
+    Menu *liveMenu(void *menu, const char *op);
 
     // A raster for tests and clients to draw on directly (not logged as a host call).
     LWRasterID newRaster(int width, int height);
@@ -162,7 +182,7 @@ public:
     LWRasterID rasterCreate(int w, int h, int flags);
     void rasterDestroy(LWRasterID r);
     void blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h);
-    Canvas &canvasOf(void *target, bool isRaster);
+    Canvas &canvasOf(void *target, bool isRaster, const char *op = "drawing");
 
     LWPanelID panelCreate(const char *title);
     void panelDestroy(LWPanelID p);
@@ -181,7 +201,7 @@ public:
     int menuDeploy(void *menu, LWPanelID panel, int current);
     void menuDestroy(void *menu);
 
-    void message(const char *kind, const char *line1, const char *line2);
+    void message(const char *kind, const char *line1, const char *line2);  // kind: msgInfo, msgError, msgWarning
     int question(const char *kind, const char *title, const char *line1, const char *line2);
 
 private:
@@ -190,6 +210,7 @@ private:
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
     void drawHostControl(Control *c);
+    void forget(const void *pointer) { names_.erase(pointer); }
 
     SimHost *previous_;
     CallLog log_;
@@ -210,6 +231,7 @@ private:
     std::deque<int> menuChoices_, answers_;
     std::vector<Question> questions_;
     std::vector<std::string> errors_;
+    std::vector<Message> messages_;
 };
 
 }  // namespace hostsim

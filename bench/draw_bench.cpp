@@ -1,0 +1,181 @@
+// Each drawing entry against a null host whose operations do nothing. Reported per
+// entry: host calls per iteration, the time the module adds per host call
+// (ns_per_host_call) and heap allocations during the timed loop (must be 0).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "host/drawing_tables.h"
+#include "host/panel_services.h"
+#include "module/tables.h"
+
+// ---- Counting allocations -----------------------------------------------------------------
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void *operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// ---- The null host ------------------------------------------------------------------------
+
+// Counting is switched on only for one untimed pass, so the timed loop calls empty functions.
+long gHostCalls = 0;
+bool gCounting = false;
+
+void touch() {
+    if (gCounting) ++gHostCalls;
+}
+void nullPixel(void *, int, int, int) { touch(); }
+void nullRGBPixel(void *, int, int, int, int, int) { touch(); }
+void nullLine(void *, int, int, int, int, int) { touch(); }
+void nullBox(void *, int, int, int, int, int) { touch(); }
+void nullRGBBox(void *, int, int, int, int, int, int, int) { touch(); }
+void nullText(void *, const char *, int, int, int) { touch(); }
+
+const LWRasterFuncs kNullRaster = {
+    {nullPixel, nullRGBPixel, nullLine, nullBox, nullRGBBox, nullptr, nullptr, nullText},
+    nullptr, nullptr, nullptr};
+DrawFuncs gNullPanelDraw = {
+    {nullPixel, nullRGBPixel, nullLine, nullBox, nullRGBBox, nullptr, nullptr, nullText},
+    nullptr};
+
+void nullGet(LWPanelID, int attribute, void *out) {
+    touch();
+    *static_cast<int *>(out) = attribute == 2 ? 640 : attribute == 3 ? 480 : 630;
+}
+LWPanelFuncs gNullPanelFuncs = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullGet, nullptr, nullptr, nullptr, &gNullPanelDraw};
+
+int gRasterObject, gPanelObject;
+void *const kRaster = &gRasterObject;
+void *const kPanel = &gPanelObject;
+const void *const kRasterFuncs = &kNullRaster;
+const void *const kPanelFuncs = &gNullPanelDraw;
+
+template <class Draw>
+void run(benchmark::State &state, Draw draw) {
+    gHostCalls = 0;
+    gCounting = true;
+    draw();
+    gCounting = false;
+    const long perIteration = gHostCalls;
+
+    const long allocationsBefore = gAllocations.load();
+    for (auto _ : state) benchmark::DoNotOptimize(draw());
+    const long allocations = gAllocations.load() - allocationsBefore;
+
+    state.counters["host_calls"] = static_cast<double>(perIteration);
+    state.counters["allocs"] = static_cast<double>(allocations);
+    if (perIteration > 0)
+        state.counters["ns_per_host_call"] = benchmark::Counter(
+            static_cast<double>(perIteration) * static_cast<double>(state.iterations()),
+            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (allocations != 0) state.SkipWithError("the drawing allocated");
+}
+
+// Arguments opaque to the optimiser, so no call folds into constants.
+int v(int x) {
+    benchmark::DoNotOptimize(x);
+    return x;
+}
+
+const VeskRasterDraw &R = vesk::kRasterDraw;
+const VeskPanelDraw &P = vesk::kPanelDraw;
+
+void Checker(benchmark::State &s) {
+    run(s, [] { return R.drawChecker(kRaster, kRasterFuncs, v(0), v(0), v(64), v(64), v(8), v(8), 1, 2, 3); });
+}
+void HorzGroove(benchmark::State &s) {
+    run(s, [] { return R.drawHorzGroove(kRaster, kRasterFuncs, v(2), v(10), v(100), v(3)); });
+}
+void VertGroove(benchmark::State &s) {
+    run(s, [] { return R.drawVertGroove(kRaster, kRasterFuncs, v(10), v(2), v(100), v(3)); });
+}
+void BevelFrame(benchmark::State &s) {
+    run(s, [] { return R.drawBevelFrame(kRaster, kRasterFuncs, v(1), v(2), v(80), v(20), 1, 1, 3, 4); });
+}
+void BevelBox(benchmark::State &s) {
+    run(s, [] { return R.drawBevelBox(kRaster, kRasterFuncs, v(1), v(2), v(80), v(20), 1, 1, 3, 4, 5); });
+}
+void OutlinedBevelBox(benchmark::State &s) {
+    run(s, [] { return R.drawOutlinedBevelBox(kRaster, kRasterFuncs, v(1), v(2), v(80), v(20), 1, 1, 3, 4, 5); });
+}
+void GradientButton(benchmark::State &s) {
+    run(s, [] { return R.drawGradientButton(kRaster, kRasterFuncs, v(0), v(0), v(80), v(22), 120, 140, 160, v(0)); });
+}
+void IconCatalogue(benchmark::State &s) {  // all 19 icons per iteration
+    run(s, [] {
+        int r = 0;
+        for (int type = 0; type <= 18; ++type) r += R.drawIcon(kRaster, kRasterFuncs, v(20), v(20), v(type), 1, 2);
+        return r;
+    });
+}
+void IconSize(benchmark::State &s) {
+    for (auto _ : s)
+        for (int type = -1; type <= 19; ++type)
+            benchmark::DoNotOptimize(R.iconWidth(v(type)) + R.iconHeight(v(type)));
+}
+void Expander(benchmark::State &s) {
+    run(s, [] {
+        return R.drawExpander(kRaster, kRasterFuncs, v(10), v(10), v(9), v(9), 1, v(1), v(0)) +
+               R.drawExpander(kRaster, kRasterFuncs, v(10), v(10), v(9), v(9), 1, v(1), v(1));
+    });
+}
+void ArrowCatalogue(benchmark::State &s) {  // all 17 arrows in all 3 styles per iteration
+    run(s, [] {
+        int r = 0;
+        for (int type = 0; type <= 17; ++type)
+            for (int style = 0; style <= 2; ++style)
+                r += R.drawArrow(kRaster, kRasterFuncs, v(20), v(20), v(type), v(style), 1);
+        return r;
+    });
+}
+void HorzGradient(benchmark::State &s) {
+    run(s, [] { return R.drawHorzGradient(kRaster, kRasterFuncs, v(0), v(0), v(64), v(8), 0, 0, 0, 255, 128, 64); });
+}
+void VertGradient(benchmark::State &s) {
+    run(s, [] { return R.drawVertGradient(kRaster, kRasterFuncs, v(0), v(0), v(8), v(64), 0, 0, 0, 255, 128, 64); });
+}
+void PanelArrowCatalogue(benchmark::State &s) {  // the same through PanelDraw
+    run(s, [] {
+        int r = 0;
+        for (int type = 0; type <= 17; ++type)
+            for (int style = 0; style <= 2; ++style)
+                r += P.drawArrow(kPanel, kPanelFuncs, v(20), v(20), v(type), v(style), 1);
+        return r;
+    });
+}
+void SizeGrip(benchmark::State &s) {
+    run(s, [] { return P.drawSizeGrip(&gNullPanelFuncs, kPanel, v(1)); });
+}
+
+}  // namespace
+
+BENCHMARK(Checker);
+BENCHMARK(HorzGroove);
+BENCHMARK(VertGroove);
+BENCHMARK(BevelFrame);
+BENCHMARK(BevelBox);
+BENCHMARK(OutlinedBevelBox);
+BENCHMARK(GradientButton);
+BENCHMARK(IconCatalogue);
+BENCHMARK(IconSize);
+BENCHMARK(Expander);
+BENCHMARK(ArrowCatalogue);
+BENCHMARK(HorzGradient);
+BENCHMARK(VertGradient);
+BENCHMARK(PanelArrowCatalogue);
+BENCHMARK(SizeGrip);
+
+BENCHMARK_MAIN();

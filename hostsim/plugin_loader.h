@@ -1,0 +1,62 @@
+// Loading plug-in files the way the host does.
+//
+//     std::string error;
+//     std::unique_ptr<hostsim::Plugin> plugin = hostsim::Plugin::load(host, "vesk.so", error);
+//     if (!plugin) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
+//     auto *draw = host.global()("Vesk_PanelDraw", GFUSE_TRANSIENT);
+//
+// load() opens the file (dlopen on Linux, LoadLibrary on Windows), reads its
+// _mod_descrip and refuses, with an error that names the file, a file that cannot be
+// loaded, has no _mod_descrip, carries another sysSync or a server list without an end.
+// It then calls startup and registers every "Global" server with the SimHost, so that
+// the host's global function answers their names. Servers of other classes are kept in
+// otherServers() for the caller to activate as the host would (activate()).
+//
+// Destroying the Plugin unregisters its servers, calls shutdown with the server data
+// that startup returned, and closes the file. Destroy it before its SimHost.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/module_record.h"
+
+namespace hostsim {
+
+class SimHost;
+
+struct PluginServer {
+    std::string className, name;
+    ActivateFunc activate = nullptr;
+};
+
+class Plugin {
+public:
+    static std::unique_ptr<Plugin> load(SimHost &host, const std::string &path, std::string &error);
+    ~Plugin();
+    Plugin(const Plugin &) = delete;
+    Plugin &operator=(const Plugin &) = delete;
+
+    const std::string &path() const { return path_; }
+    const ModuleDescriptor &descriptor() const { return *descriptor_; }
+    void *serverData() const { return serverData_; }
+    const std::vector<PluginServer> &globalServers() const { return global_; }  // registered
+    const std::vector<PluginServer> &otherServers() const { return others_; }   // for the caller
+
+    // Calls the server's activation as the host does: version 1, the host's global
+    // function, the caller's local record and this plug-in's server data.
+    int activate(const PluginServer &server, void *local) const;
+
+private:
+    Plugin(SimHost &host, std::string path, void *library);
+
+    SimHost &host_;
+    std::string path_;
+    void *library_;
+    const ModuleDescriptor *descriptor_ = nullptr;
+    void *serverData_ = nullptr;
+    std::vector<PluginServer> global_, others_;
+};
+
+}  // namespace hostsim

@@ -1,0 +1,169 @@
+// The scripted user: presses, drags and releases reach the control or the panel that
+// the real host would give them to, with the qualifiers and pointer position.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "hostsim/expect_calls.h"
+#include "hostsim/sim_user.h"
+
+namespace {
+
+using namespace hostsim::expect;
+using hostsim::SimHost;
+using hostsim::SimUser;
+
+struct Event {
+    const char *what;
+    int qualifiers, x, y;
+    bool operator==(const Event &) const = default;
+};
+
+std::vector<Event> events;
+void *seenData;
+
+class UserOnPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events.clear();
+        seenData = nullptr;
+        pf = host.panelFuncs();
+        panel = pf->create("User", pf);
+        LWPanControlDesc d{};
+        d.type = LWT_AREA;
+        d.area.width = 40;
+        d.area.height = 12;
+        button = pf->addControl(panel, "AreaControl", &d, "");
+        LWValue v{LWT_INTEGER, {}};
+        v.value.funcValue = reinterpret_cast<void (*)(void)>(+[](LWControl *, void *data) {
+            seenData = data;
+            events.push_back({"event", 0, 0, 0});
+        });
+        button->set(button, CTL_USEREVENT, &v);
+        v.value.ptrValue = &buttonData;
+        button->set(button, CTL_USERDATA, &v);
+        hot = {value(CTL_HOTX), value(CTL_HOTY), value(CTL_HOTW), value(CTL_HOTH)};
+
+        pf->set(panel, hostsim::PAN_USERDATA, &panelData);
+        pf->set(panel, hostsim::PAN_MOUSEBUTTON, reinterpret_cast<void *>(+[](LWPanelID, void *data, int q, int x, int y) {
+            seenData = data;
+            events.push_back({"button", q, x, y});
+        }));
+        pf->set(panel, hostsim::PAN_MOUSEMOVE, reinterpret_cast<void *>(+[](LWPanelID, void *, int q, int x, int y) {
+            events.push_back({"move", q, x, y});
+        }));
+        host.log().clear();
+    }
+    int value(int attribute) {
+        LWValue v{LWT_INTEGER, {}};
+        button->get(button, attribute, &v);
+        return v.value.intValue;
+    }
+    int mouse(int attribute) {
+        int v = 0;
+        pf->get(panel, attribute, &v);
+        return v;
+    }
+    void setFlags(int flags) {
+        LWValue v{LWT_INTEGER, {}};
+        v.value.intValue = flags;
+        button->set(button, CTL_FLAGS, &v);
+    }
+
+    SimHost host;
+    SimUser user{host};
+    LWPanelFuncs *pf = nullptr;
+    LWPanelID panel = nullptr;
+    LWControl *button = nullptr;
+    int buttonData = 0, panelData = 0;
+    struct { int x, y, w, h; } hot{};
+};
+
+TEST_F(UserOnPanel, PressInsideTheHotAreaCallsTheEventCallbackOnly) {
+    const int right = hot.x + hot.w - 1, bottom = hot.y + hot.h - 1;
+    struct Case {
+        int x, y;
+        bool onButton;
+    };
+    const Case cases[] = {
+        {hot.x, hot.y, true},      {right, hot.y, true},       {hot.x, bottom, true},
+        {right, bottom, true},     {hot.x - 1, hot.y, false},  {right + 1, hot.y, false},
+        {hot.x, hot.y - 1, false}, {hot.x, bottom + 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        events.clear();
+        user.press(panel, c.x, c.y);
+        user.move(panel, c.x + 1, c.y);
+        user.release(panel, c.x + 1, c.y);
+        if (c.onButton) {
+            EXPECT_EQ(events, (std::vector<Event>{{"event", 0, 0, 0}}));
+            EXPECT_EQ(seenData, &buttonData);
+        } else {
+            EXPECT_EQ(events, (std::vector<Event>{{"button", 0x80, c.x, c.y},
+                                                  {"move", 0x80, c.x + 1, c.y},
+                                                  {"button", 0, c.x + 1, c.y}}));
+            EXPECT_EQ(seenData, &panelData);
+        }
+    }
+}
+
+TEST_F(UserOnPanel, HiddenControlsTakeNoClickDisabledOnesStillReportIt) {
+    setFlags(CTLF_DISABLE);
+    user.click(panel, hot.x, hot.y);
+    setFlags(CTLF_INVISIBLE);
+    user.click(panel, hot.x, hot.y);
+    EXPECT_EQ(events, (std::vector<Event>{{"event", 0, 0, 0}, {"button", 0x80, hot.x, hot.y},
+                                          {"button", 0, hot.x, hot.y}}));
+}
+
+TEST_F(UserOnPanel, DragCarriesModifiersAndThePointerFollows) {
+    const int x = 2, y = 200;  // clear of the button
+    user.move(panel, x, y);     // button up: the pointer only
+    EXPECT_EQ(mouse(PAN_MOUSEX), x);
+    EXPECT_EQ(mouse(PAN_MOUSEY), y);
+    user.press(panel, x, y, SimUser::kToggle);
+    user.move(panel, x + 5, y + 3, SimUser::kToggle);
+    EXPECT_EQ(mouse(PAN_MOUSEX), x + 5);
+    EXPECT_EQ(mouse(PAN_MOUSEY), y + 3);
+    EXPECT_TRUE(user.buttonDown());
+    user.release(panel, x + 6, y + 4, SimUser::kRange);
+    EXPECT_FALSE(user.buttonDown());
+    EXPECT_EQ(mouse(PAN_MOUSEX), x + 6);
+    EXPECT_EQ(events, (std::vector<Event>{{"button", 0x81, x, y}, {"move", 0x81, x + 5, y + 3},
+                                          {"button", 2, x + 6, y + 4}}));
+    EXPECT_CALLS(host.log().only({"userPress", "userMove", "userRelease"}),
+                 {{"userMove", {H("panel 1"), I(x), I(y), I(0)}, {}},
+                  {"userPress", {H("panel 1"), I(x), I(y), I(0x81)}, {}},
+                  {"userMove", {H("panel 1"), I(x + 5), I(y + 3), I(0x81)}, {}},
+                  {"userRelease", {H("panel 1"), I(x + 6), I(y + 4), I(2)}, {}}});
+}
+
+TEST_F(UserOnPanel, ClosingTheWindowMakesHandleAnswerMinusOne) {
+    pf->open(panel, PANF_NOBUTT_NONBLOCKING);
+    EXPECT_EQ(pf->handle(panel, 0), 0);
+    user.closeWindow(panel);
+    EXPECT_EQ(pf->handle(panel, 0), -1);
+    EXPECT_TRUE(host.panel(panel)->closedByUser);
+    pf->open(panel, PANF_NOBUTT_NONBLOCKING);
+    EXPECT_EQ(pf->handle(panel, 0), 0);
+}
+
+TEST_F(UserOnPanel, MenuChoicesAndAnswersAreQueuedAndLogged) {
+    LWPanControlDesc d{};
+    d.type = LWT_POPUP;
+    d.popup.countFn = [](void *) { return 4; };
+    d.popup.nameFn = [](void *, int) { return "item"; };
+    void *menu = host.contextMenuFuncs()->create(&d, nullptr);
+    user.chooseMenuItem(3);
+    user.answer(1);
+    EXPECT_EQ(host.contextMenuFuncs()->deploy(menu, panel, 0), 3);
+    EXPECT_EQ(host.messageFuncs()->yesNo("t", "l", nullptr), 1);
+    EXPECT_CALLS(host.log().only({"userChooseMenuItem", "userAnswer", "menuDeploy", "msgYesNo"}),
+                 {{"userChooseMenuItem", {I(3)}, {}},
+                  {"userAnswer", {I(1)}, {}},
+                  {"menuDeploy", {H("menu 1"), H("panel 1"), I(0)}, "3"},
+                  {"msgYesNo", {S("t"), S("l"), S(nullptr)}, "1"}});
+}
+
+}  // namespace
