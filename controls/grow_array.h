@@ -34,6 +34,22 @@ struct GrowArray {
         count = capacity = 0;
     }
 
+    // Empties the array but keeps its block for the values to come.
+    void clear() { count = 0; }
+
+    // Gives back a block far larger than the values need (kept when no smaller one can
+    // be had).
+    void trim() {
+        if (capacity <= kGrowArrayStart || count >= capacity / 4) return;
+        int fitting = count * 2 < kGrowArrayStart ? kGrowArrayStart : count * 2;
+        T *smaller = static_cast<T *>(allocate(sizeof(T) * static_cast<std::size_t>(fitting)));
+        if (!smaller) return;
+        if (count) std::memcpy(smaller, block, sizeof(T) * static_cast<std::size_t>(count));
+        release(block);
+        block = smaller;
+        capacity = fitting;
+    }
+
     bool append(const T &value) {
         if (count == capacity && !grow()) return false;
         block[count++] = value;

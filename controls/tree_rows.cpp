@@ -64,11 +64,13 @@ void listRefresh(TreeList *list) {
     list->draggedItem = nullptr;
     list->dropTarget = nullptr;
     list->dropPosition = LIST_DROP_NONE;
-    list->rows.free();
-    list->rows.start(kGrowArrayStart);
+    // The block is kept for the new rows: a large list rebuilt again and again would
+    // otherwise have the heap hand back and fetch its memory each time.
+    list->rows.clear();
 
     Walk walk{list, ++list->refreshCount};
     if (!buildRows(walk, nullptr, 0)) return;
+    list->rows.trim();
 
     if (ScrollBar *bar = list->verticalBar) {
         int count = list->rows.count;

@@ -134,11 +134,12 @@ TEST_F(TreeRowsTest, RefreshForgetsTheDragAndDrawsUnlessHidden) {
 }
 
 TEST_F(TreeRowsTest, RowsWhoseBlockCannotBeHadAreLeftOut) {
-    // 1: the fresh rows block; 2: the first growth beyond ten rows.
+    // The rows block of ten is kept from one refresh to the next; 1 fails its first
+    // growth, 2 the second.
     struct Case {
         int failFrom, rows;
     };
-    for (Case c : {Case{1, 0}, Case{2, 10}, Case{3, 20}}) {
+    for (Case c : {Case{1, 10}, Case{2, 20}}) {
         SCOPED_TRACE(c.failFrom);
         client = Client{};
         make();
@@ -147,10 +148,26 @@ TEST_F(TreeRowsTest, RowsWhoseBlockCannotBeHadAreLeftOut) {
         pc.listRefresh(list);
         vesk::failAllocationsFrom(0);
         EXPECT_EQ(pc.listRowCount(list), c.rows);
+        for (int i = 0; i < c.rows; ++i) EXPECT_EQ(rowItem(i), client.find("r" + std::to_string(i)));
         pc.listRefresh(list);
         EXPECT_EQ(pc.listRowCount(list), 25) << "the next refresh gets them all";
         freshPanel();
     }
+}
+
+TEST_F(TreeRowsTest, AListThatShrinksGivesBackMostOfItsBlock) {
+    make();
+    flat(1000);
+    pc.listRefresh(list);
+    EXPECT_EQ(list->rows.capacity, 1280);
+    client.root.children.resize(320);
+    pc.listRefresh(list);
+    EXPECT_EQ(list->rows.capacity, 1280) << "a quarter or more in use: kept";
+    client.root.children.resize(7);
+    pc.listRefresh(list);
+    EXPECT_EQ(list->rows.capacity, 14);
+    EXPECT_EQ(pc.listRowCount(list), 7);
+    EXPECT_EQ(rowItem(6), client.find("r6"));
 }
 
 }  // namespace
