@@ -243,6 +243,8 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
 }
 
 int SimHost::panelHandle(LWPanelID id, int flags) {
+    livePanel(id, "panelHandle");
+    if (handleHook_) handleHook_(id);
     int answer = livePanel(id, "panelHandle")->open ? 0 : -1;
     record("panelHandle", {handleArg(id), I(flags)}, std::to_string(answer));
     return answer;

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -184,6 +185,10 @@ public:
     void queueMenuChoice(int index) { menuChoices_.push_back(index); }  // -1: dismissed
     void queueAnswer(int answer) { answers_.push_back(answer); }        // 1 yes, 0 no
 
+    // Called at the start of every handle(), before it answers: the clock of a scripted
+    // session, whose user acts there, as a real user's events arrive during handle().
+    void onHandle(std::function<void(LWPanelID panel)> hook) { handleHook_ = std::move(hook); }
+
     // ---- Host operations (what the C tables call) ------------------------------------
     LWRasterID rasterCreate(int w, int h, int flags);
     void rasterDestroy(LWRasterID r);
@@ -236,6 +241,7 @@ private:
     std::map<Panel *, std::unique_ptr<Panel>> panels_;
     std::map<Menu *, std::unique_ptr<Menu>> menus_;
     std::deque<int> menuChoices_, answers_;
+    std::function<void(LWPanelID)> handleHook_;
     std::vector<Question> questions_;
     std::vector<std::string> errors_;
     std::vector<Message> messages_;

@@ -1,6 +1,6 @@
-# Runs PROGRAM FILE (under EMULATOR when cross compiled) and expects exit status 1 with
-# an error naming FILE and saying MESSAGE.
-execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${FILE}
+# Runs PROGRAM [OPTION] FILE (under EMULATOR when cross compiled) and expects exit status
+# 1 with an error naming FILE and saying MESSAGE.
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${OPTION} ${FILE}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL "1")
   message(FATAL_ERROR "expected exit status 1, got '${status}'\n${out}${err}")

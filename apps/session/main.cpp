@@ -1,71 +1,65 @@
-// vesk-session [module file]
+// vesk-session [--module FILE] [--client FILE] [--out DIR] [SCRIPT]
 //
-// Loads the module (by default the one built with this program) on the simulated host,
-// activates each of its five services by name through the host's global function, and
-// prints what it found.
+// Plays a session script (by default the showcase's) with the module and a client
+// plug-in loaded on the simulated host, writes a PNG frame at every snapshot, an index
+// page and the complete host-call log, and names the folder on its last line.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "hostsim/plugin_loader.h"
-#include "hostsim/sim_host.h"
-#include "include/vesk_panels.h"
+#include "apps/session/session.h"
 
 namespace {
 
-struct Service {
-    const char *name;
-    size_t slots;
-};
-
-constexpr Service kServices[] = {
-    {VESK_PANEL_TOOLS, sizeof(VeskPanelTools) / sizeof(void *)},
-    {VESK_PANEL_CONTROLS, sizeof(VeskPanelControls) / sizeof(void *)},
-    {VESK_PANEL_PROGRESS, sizeof(VeskPanelProgress) / sizeof(void *)},
-    {VESK_PANEL_DRAW, sizeof(VeskPanelDraw) / sizeof(void *)},
-    {VESK_RASTER_DRAW, sizeof(VeskRasterDraw) / sizeof(void *)},
-};
-
-int usage(FILE *to) {
-    std::fprintf(to, "usage: vesk-session [module file]\n"
-                     "Loads the module on the simulated host and activates its services\n"
-                     "(default module: %s).\n",
-                 VESK_DEFAULT_MODULE);
+int usage(std::FILE *to) {
+    std::fprintf(to,
+                 "usage: vesk-session [--module FILE] [--client FILE] [--out DIR] [SCRIPT]\n"
+                 "Plays SCRIPT (default %s) with the module and the client plug-in on the\n"
+                 "simulated host and writes frames, index.html and %s to DIR\n"
+                 "(default %s/<script name>).\n"
+                 "  --module FILE   the module (default %s)\n"
+                 "  --client FILE   the client plug-in (default %s)\n"
+                 "The script format is described in docs/sessions.md.\n",
+                 VESK_DEFAULT_SCRIPT, session::kLogFile, VESK_DEFAULT_OUTPUT, VESK_DEFAULT_MODULE,
+                 VESK_DEFAULT_CLIENT);
     return to == stdout ? 0 : 2;
 }
 
-// Activates every service; answers how many could not be had.
-int activateAll(hostsim::SimHost &host) {
-    int missing = 0;
-    for (const Service &s : kServices) {
-        void *table = host.global()(s.name, GFUSE_TRANSIENT);
-        if (!table) {
-            std::fprintf(stderr, "vesk-session: the module offers no service %s\n", s.name);
-            ++missing;
-            continue;
-        }
-        std::printf("  %-20s %2zu slots\n", s.name, s.slots);
-    }
-    return missing;
+std::string stem(const std::string &path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc > 2) return usage(stderr);
-    if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help"))) return usage(stdout);
-    std::string file = argc == 2 ? argv[1] : VESK_DEFAULT_MODULE;
-
-    hostsim::SimHost host;
-    std::string error;
-    std::unique_ptr<hostsim::Plugin> module = hostsim::Plugin::load(host, file, error);
-    if (!module) {
-        std::fprintf(stderr, "vesk-session: %s\n", error.c_str());
-        return 1;
+    session::SessionOptions options;
+    options.module = VESK_DEFAULT_MODULE;
+    options.client = VESK_DEFAULT_CLIENT;
+    options.script = VESK_DEFAULT_SCRIPT;
+    bool scriptGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "-h" || a == "--help") return usage(stdout);
+        std::string *value = a == "--module" ? &options.module
+                           : a == "--client" ? &options.client
+                           : a == "--out"    ? &options.output
+                                             : nullptr;
+        if (value) {
+            if (++i == argc) return usage(stderr);
+            *value = argv[i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            std::fprintf(stderr, "vesk-session: unknown option %s\n", a.c_str());
+            return usage(stderr);
+        } else if (scriptGiven) {
+            return usage(stderr);
+        } else {
+            options.script = a;
+            scriptGiven = true;
+        }
     }
-    std::printf("Loaded %s (%zu \"Global\" servers)\n", file.c_str(), module->globalServers().size());
-    int missing = activateAll(host);
-    if (missing) return 1;
-    std::printf("All %zu services activated.\n", std::size(kServices));
-    return 0;
+    if (options.output.empty()) options.output = std::string(VESK_DEFAULT_OUTPUT) + "/" + stem(options.script);
+    return session::runSession(options, stdout, stderr);
 }

@@ -1,0 +1,155 @@
+#include "apps/session/player.h"
+
+#include <cstdlib>
+
+#include "hostsim/png.h"
+
+namespace session {
+namespace {
+
+// A client that goes on asking for events after its window was closed would never end.
+constexpr int kMaxHandlesAfterEnd = 1000;
+
+std::string quoted(const std::string &s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+Player::Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out)
+    : script_(script), host_(host), user_(host), frameDir_(std::move(frameDir)), out_(out) {}
+
+void Player::onHandle(LWPanelID panel) {
+    const std::string title = host_.panel(panel)->title;
+    int call = ++handleCalls_[title];
+    if (!playingScheduled_) {
+        for (const Scheduled &s : script_.scheduled) {
+            if (s.handleCall != call || s.title != title || !error_.empty()) continue;
+            playingScheduled_ = true;
+            play(s.step, panel, "at handle " + std::to_string(call) + " of " + quoted(title) + ": ");
+            playingScheduled_ = false;
+        }
+    }
+    if (!main_) main_ = current_ = panel;
+    if (panel == main_ && !playing_) playMain();
+}
+
+void Player::playMain() {
+    if (ended_) {
+        if (++handlesAfterEnd_ > kMaxHandlesAfterEnd) {
+            std::fprintf(stderr, "vesk-session: the client goes on asking for events after its window was closed\n");
+            std::exit(1);
+        }
+        return;
+    }
+    if (idleRounds_ > 0 && error_.empty()) {
+        --idleRounds_;
+        return;
+    }
+    if (next_ < script_.steps.size() && error_.empty()) {
+        playing_ = true;
+        play(script_.steps[next_++], current_, "");
+        playing_ = false;
+        return;
+    }
+    // The script is over (or stopped): the user closes the window, the client's loop ends.
+    ended_ = true;
+    if (host_.panel(main_)->open) user_.closeWindow(main_);
+}
+
+void Player::play(const Step &step, LWPanelID window, const std::string &prefix) {
+    ++played_;
+    size_t from = host_.log().calls().size();
+    std::fprintf(out_, "%3d  line %-3d %s%s", played_, step.line, prefix.c_str(), step.source.c_str());
+    act(step, window);
+    std::fprintf(out_, "%s\n", notes(from).c_str());
+    std::fflush(out_);
+}
+
+void Player::act(const Step &step, LWPanelID window) {
+    using K = StepKind;
+    switch (step.kind) {
+    case K::Press: user_.press(window, step.x, step.y, step.modifiers); break;
+    case K::Move: user_.move(window, step.x, step.y, step.modifiers); break;
+    case K::Release: user_.release(window, step.x, step.y, step.modifiers); break;
+    case K::Click: user_.click(window, step.x, step.y, step.modifiers); break;
+    case K::Drag:
+        user_.press(window, step.x, step.y, step.modifiers);
+        for (int i = 1; i <= step.moves; ++i) {
+            long long x = step.x + (static_cast<long long>(step.toX) - step.x) * i / step.moves;
+            long long y = step.y + (static_cast<long long>(step.toY) - step.y) * i / step.moves;
+            user_.move(window, static_cast<int>(x), static_cast<int>(y), step.modifiers);
+        }
+        user_.release(window, step.toX, step.toY, step.modifiers);
+        break;
+    case K::Choose: user_.chooseMenuItem(step.value); break;
+    case K::Answer: user_.answer(step.value); break;
+    case K::Close:
+        if (host_.panel(window)->open) user_.closeWindow(window);
+        break;
+    case K::Window:
+        if (LWPanelID found = findWindow(step.title))
+            current_ = found;
+        else
+            stop(step, "no open window is titled " + quoted(step.title));
+        break;
+    case K::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
+    case K::Snapshot: snapshot(step, window); break;
+    }
+}
+
+void Player::snapshot(const Step &step, LWPanelID window) {
+    Frame f;
+    f.number = static_cast<int>(frames_.size()) + 1;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02d-", f.number);
+    f.file = prefix + step.name + ".png";
+    f.window = host_.panel(window)->title;
+    f.step = &step;
+    if (hostsim::pngSupported()) {
+        std::string why;
+        if (!hostsim::writePng(host_.panel(window)->canvas, frameDir_ + "/" + f.file, &why)) {
+            frames_.push_back(f);
+            stop(step, why);
+            return;
+        }
+        f.written = true;
+        std::fprintf(out_, "  -> %s", f.file.c_str());
+    } else {
+        std::fprintf(out_, "  -> %s not written (this build has no PNG support)", f.file.c_str());
+    }
+    frames_.push_back(f);
+}
+
+// The most recently created window with that title that is still up.
+LWPanelID Player::findWindow(const std::string &title) {
+    LWPanelID best = nullptr;
+    int bestNumber = 0;
+    for (hostsim::Panel *p : host_.panels()) {
+        if (p->title != title || !p->open) continue;
+        int number = std::atoi(host_.nameOf(p).c_str() + 6);  // "panel N"
+        if (number > bestNumber) best = p, bestNumber = number;
+    }
+    return best;
+}
+
+// What the host showed the user during a step: menus and questions, with the answers.
+std::string Player::notes(size_t fromCall) const {
+    std::string s;
+    const auto &calls = host_.log().calls();
+    for (size_t i = fromCall; i < calls.size(); ++i) {
+        const hostsim::Call &c = calls[i];
+        if (c.op == "menuDeploy")
+            s += c.result == "-1" ? "  [menu dismissed]" : "  [menu: chose item " + c.result + "]";
+        else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
+            s += "  [question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
+                 (c.result == "1" ? "yes" : "no") + "]";
+        else if (c.op == "panelCreate")
+            s += "  [window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]";
+    }
+    return s;
+}
+
+void Player::stop(const Step &step, const std::string &why) {
+    if (error_.empty()) error_ = script_.file + ":" + std::to_string(step.line) + ": " + why;
+}
+
+}  // namespace session

@@ -1,0 +1,64 @@
+// The simulated user playing a script: called at every handle() of every window.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "apps/session/script.h"
+#include "hostsim/sim_host.h"
+#include "hostsim/sim_user.h"
+
+namespace session {
+
+struct Frame {
+    int number = 0;      // from 1
+    std::string file;    // "03-menu-open.png", inside the output folder
+    std::string window;  // the window's title
+    const Step *step = nullptr;
+    bool written = false;
+};
+
+class Player {
+public:
+    Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out);
+
+    void onHandle(LWPanelID panel);
+
+    bool finished() const { return next_ >= script_.steps.size() && ended_; }
+    const Step *nextStep() const { return next_ < script_.steps.size() ? &script_.steps[next_] : nullptr; }
+    const std::string &error() const { return error_; }
+    const std::vector<Frame> &frames() const { return frames_; }
+    int stepsPlayed() const { return played_; }
+
+private:
+    void playMain();
+    void play(const Step &step, LWPanelID window, const std::string &prefix);
+    void act(const Step &step, LWPanelID window);
+    void snapshot(const Step &step, LWPanelID window);
+    LWPanelID findWindow(const std::string &title);
+    std::string notes(size_t fromCall) const;
+    void stop(const Step &step, const std::string &why);
+
+    const Script &script_;
+    hostsim::SimHost &host_;
+    hostsim::SimUser user_;
+    std::string frameDir_;
+    std::FILE *out_;
+
+    LWPanelID main_ = nullptr;     // the window the client first asked for events
+    LWPanelID current_ = nullptr;  // where pointer steps and snapshots go
+    size_t next_ = 0;              // the next step of the script
+    bool ended_ = false;           // the main window has been closed at the end
+    bool playing_ = false;         // a script step is under way
+    bool playingScheduled_ = false;
+    int played_ = 0;
+    int handlesAfterEnd_ = 0;
+    int idleRounds_ = 0;           // handle() calls an idle step still lets pass
+    std::map<std::string, int> handleCalls_;  // by window title
+    std::vector<Frame> frames_;
+    std::string error_;
+};
+
+}  // namespace session

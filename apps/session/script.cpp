@@ -1,0 +1,334 @@
+#include "apps/session/script.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace session {
+namespace {
+
+constexpr int kDefaultDragMoves = 4;
+constexpr int kMaxRepeat = 10000;  // idle rounds and drag moves
+
+struct StepWord {
+    const char *word;
+    StepKind kind;
+};
+
+constexpr StepWord kStepWords[] = {
+    {"press", StepKind::Press},   {"move", StepKind::Move},         {"release", StepKind::Release},
+    {"click", StepKind::Click},   {"drag", StepKind::Drag},         {"choose", StepKind::Choose},
+    {"answer", StepKind::Answer}, {"close", StepKind::Close},       {"window", StepKind::Window},
+    {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot},
+};
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// Words and "quoted texts"; a # outside quotes starts a comment.
+bool tokenize(const std::string &line, std::vector<Token> &tokens, std::string &source, std::string &error) {
+    size_t i = 0, end = line.size();
+    size_t lastUsed = 0;
+    while (i < end) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        Token t;
+        if (c == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                error = "a quoted text has no closing quote";
+                return false;
+            }
+            t.text = line.substr(i + 1, close - i - 1);
+            t.quoted = true;
+            i = close + 1;
+        } else {
+            size_t start = i;
+            while (i < end && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#' &&
+                   line[i] != '"')
+                ++i;
+            t.text = line.substr(start, i - start);
+        }
+        tokens.push_back(std::move(t));
+        lastUsed = i;
+    }
+    size_t first = line.find_first_not_of(" \t");
+    source = first == std::string::npos || first >= lastUsed ? std::string() : line.substr(first, lastUsed - first);
+    return true;
+}
+
+class LineParser {
+public:
+    LineParser(std::vector<Token> tokens, size_t start) : t_(std::move(tokens)), at_(start) {}
+
+    bool done() const { return at_ >= t_.size(); }
+    const Token *peek() const { return done() ? nullptr : &t_[at_]; }
+
+    bool number(const char *what, int &out, std::string &error) {
+        if (done()) return fail(error, std::string("missing ") + what);
+        const std::string &s = t_[at_].text;
+        char *stop = nullptr;
+        errno = 0;
+        long v = std::strtol(s.c_str(), &stop, 10);
+        if (t_[at_].quoted || s.empty() || *stop || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+            return fail(error, std::string(what) + " must be a whole number, not '" + s + "'");
+        out = static_cast<int>(v);
+        ++at_;
+        return true;
+    }
+
+    bool word(const char *expected) {
+        if (done() || t_[at_].quoted || t_[at_].text != expected) return false;
+        ++at_;
+        return true;
+    }
+
+    bool quoted(const char *what, std::string &out, std::string &error) {
+        if (done() || !t_[at_].quoted) return fail(error, std::string("missing ") + what + " in quotes");
+        out = t_[at_++].text;
+        return true;
+    }
+
+    // ctrl and shift, in any order, each at most once.
+    bool modifiers(int &out, std::string &error) {
+        while (!done()) {
+            const Token &t = t_[at_];
+            int bit = t.quoted ? 0 : t.text == "ctrl" ? 1 : t.text == "shift" ? 2 : 0;
+            if (!bit) return fail(error, "unexpected '" + t.text + "' (qualifiers are ctrl and shift)");
+            if (out & bit) return fail(error, "'" + t.text + "' is given twice");
+            out |= bit;
+            ++at_;
+        }
+        return true;
+    }
+
+    bool end(std::string &error) {
+        if (done()) return true;
+        return fail(error, "unexpected '" + t_[at_].text + "'");
+    }
+
+private:
+    static bool fail(std::string &error, std::string message) {
+        error = std::move(message);
+        return false;
+    }
+    std::vector<Token> t_;
+    size_t at_;
+};
+
+bool validFrameName(const std::string &name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
+bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
+    step.kind = kind;
+    switch (kind) {
+    case StepKind::Press:
+    case StepKind::Move:
+    case StepKind::Release:
+    case StepKind::Click:
+        return p.number("x", step.x, error) && p.number("y", step.y, error) && p.modifiers(step.modifiers, error);
+    case StepKind::Drag:
+        if (!p.number("x", step.x, error) || !p.number("y", step.y, error)) return false;
+        if (!p.word("to")) {
+            error = "drag needs 'to' and the end point: drag X Y to X Y";
+            return false;
+        }
+        if (!p.number("x", step.toX, error) || !p.number("y", step.toY, error)) return false;
+        step.moves = kDefaultDragMoves;
+        if (p.word("in")) {
+            if (!p.number("the number of moves", step.moves, error)) return false;
+            if (step.moves < 1 || step.moves > kMaxRepeat) {
+                error = "a drag takes 1 to " + std::to_string(kMaxRepeat) + " moves";
+                return false;
+            }
+        }
+        return p.modifiers(step.modifiers, error);
+    case StepKind::Choose:
+        if (p.word("none"))
+            step.value = -1;
+        else if (!p.number("the item number", step.value, error))
+            return false;
+        else if (step.value < 0) {
+            error = "an item number counts from 0 (choose none dismisses the menu)";
+            return false;
+        }
+        return p.end(error);
+    case StepKind::Answer:
+        if (p.word("yes"))
+            step.value = 1;
+        else if (p.word("no"))
+            step.value = 0;
+        else {
+            error = "answer needs yes or no";
+            return false;
+        }
+        return p.end(error);
+    case StepKind::Close: return p.end(error);
+    case StepKind::Window: return p.quoted("the window's title", step.title, error) && p.end(error);
+    case StepKind::Idle:
+        step.value = 1;
+        if (!p.done() && !p.number("the number of rounds", step.value, error)) return false;
+        if (step.value < 1 || step.value > kMaxRepeat) {
+            error = "idle takes 1 to " + std::to_string(kMaxRepeat) + " rounds";
+            return false;
+        }
+        return p.end(error);
+    case StepKind::Snapshot: {
+        const Token *t = p.peek();
+        if (!t || t->quoted || !validFrameName(t->text)) {
+            error = "snapshot needs a frame name of letters, digits, '-' and '_'";
+            return false;
+        }
+        step.name = t->text;
+        p.word(t->text.c_str());
+        if (!p.done() && !p.quoted("the caption", step.caption, error)) return false;
+        return p.end(error);
+    }
+    }
+    return false;
+}
+
+bool stepKind(const Token &t, StepKind &kind) {
+    if (t.quoted) return false;
+    for (const StepWord &w : kStepWords)
+        if (t.text == w.word) {
+            kind = w.kind;
+            return true;
+        }
+    return false;
+}
+
+// "at handle N of "Title": step"; the colon may stand alone or end the title's token.
+bool parseScheduled(std::vector<Token> tokens, Scheduled &s, std::string &error) {
+    LineParser head(tokens, 1);
+    if (!head.word("handle")) {
+        error = "'at' needs: at handle N of \"Title\": step";
+        return false;
+    }
+    if (!head.number("the handle() call number", s.handleCall, error)) return false;
+    if (s.handleCall < 1) {
+        error = "handle() calls count from 1";
+        return false;
+    }
+    if (!head.word("of") || !head.quoted("the window's title", s.title, error)) {
+        if (error.empty()) error = "'at' needs: at handle N of \"Title\": step";
+        return false;
+    }
+    if (!head.word(":")) {
+        error = "a ':' must follow the window's title";
+        return false;
+    }
+    // The step itself starts at the next token.
+    size_t start = 0;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (!tokens[i].quoted && tokens[i].text == ":") {
+            start = i + 1;
+            break;
+        }
+    StepKind kind;
+    if (start >= tokens.size() || !stepKind(tokens[start], kind)) {
+        error = start >= tokens.size() ? "a step must follow the ':'" : "unknown step '" + tokens[start].text + "'";
+        return false;
+    }
+    if (kind == StepKind::Window || kind == StepKind::Idle) {
+        error = std::string("'") + stepName(kind) + "' cannot be scheduled: it belongs to the script's own order";
+        return false;
+    }
+    LineParser rest(std::move(tokens), start + 1);
+    return parseStep(kind, rest, s.step, error);
+}
+
+// "Title": arrives as one quoted token followed by ":" glued on; split it off.
+std::vector<Token> splitColons(std::vector<Token> tokens) {
+    std::vector<Token> out;
+    for (Token &t : tokens) {
+        if (!t.quoted && t.text.size() > 1 && t.text.back() == ':') {
+            t.text.pop_back();
+            out.push_back(t);
+            out.push_back({":", false});
+        } else {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+const char *stepName(StepKind kind) {
+    for (const StepWord &w : kStepWords)
+        if (w.kind == kind) return w.word;
+    return "?";
+}
+
+bool parseScript(const std::string &text, const std::string &file, Script &script, std::string &error) {
+    Script parsed;
+    parsed.file = file;
+    std::set<std::string> frames;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::vector<Token> tokens;
+        std::string source, why;
+        bool ok = tokenize(line, tokens, source, why);
+        if (ok && tokens.empty()) continue;
+        Step *step = nullptr;
+        Scheduled scheduled;
+        if (ok) {
+            tokens = splitColons(std::move(tokens));
+            StepKind kind;
+            if (!tokens[0].quoted && tokens[0].text == "at") {
+                ok = parseScheduled(tokens, scheduled, why);
+                step = &scheduled.step;
+            } else if (stepKind(tokens[0], kind)) {
+                parsed.steps.emplace_back();
+                step = &parsed.steps.back();
+                LineParser p(tokens, 1);
+                ok = parseStep(kind, p, *step, why);
+            } else {
+                ok = false;
+                why = "unknown step '" + tokens[0].text + "'";
+            }
+        }
+        if (ok && step->kind == StepKind::Snapshot && !frames.insert(step->name).second) {
+            ok = false;
+            why = "a frame named '" + step->name + "' was already taken";
+        }
+        if (!ok) {
+            error = file + ":" + std::to_string(number) + ": " + why;
+            return false;
+        }
+        step->line = number;
+        step->source = source;
+        if (!tokens.empty() && tokens[0].text == "at") parsed.scheduled.push_back(std::move(scheduled));
+    }
+    script = std::move(parsed);
+    return true;
+}
+
+bool loadScript(const std::string &file, Script &script, std::string &error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file + ": cannot read the session script";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), file, script, error);
+}
+
+}  // namespace session

@@ -1,0 +1,58 @@
+// Session scripts: what the simulated user does, one step per line.
+//
+//     # comments run to the end of the line
+//     window "Scene Browser"          pointer steps and snapshots go to this window
+//     click 60 20                     press and release at panel pixel (60, 20)
+//     press 40 100 ctrl               also: move, release; qualifiers ctrl, shift
+//     drag 40 100 to 40 180 in 6      press, 6 moves, release
+//     choose 2                        the next context menu answers item 2 (none: -1)
+//     answer no                       the next question is answered no (or yes)
+//     close                           the window is closed by the user
+//     idle 3                          three event rounds with nothing done
+//     snapshot menu-open "caption"    a PNG frame of the window
+//     at handle 6 of "Title": close   a step played at the 6th handle() of that window
+//
+// The full description is docs/sessions.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace session {
+
+enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot };
+
+struct Step {
+    StepKind kind = StepKind::Idle;
+    int line = 0;           // in the script file, from 1
+    std::string source;     // the line as written, without its comment
+    int x = 0, y = 0;       // pointer steps; the start of a drag
+    int toX = 0, toY = 0;   // the end of a drag
+    int moves = 0;          // drag: moves between press and release
+    int modifiers = 0;      // 1 toggle (ctrl), 2 range (shift)
+    int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds
+    std::string name;       // snapshot: the frame's name
+    std::string caption;    // snapshot: optional text under the frame
+    std::string title;      // window: the window's title
+};
+
+// A step played when the window with that title has had handle() called the n-th time.
+struct Scheduled {
+    std::string title;
+    int handleCall = 0;  // from 1
+    Step step;
+};
+
+struct Script {
+    std::string file;
+    std::vector<Step> steps;
+    std::vector<Scheduled> scheduled;
+};
+
+// On failure answers false with error "file:line: what is wrong".
+bool parseScript(const std::string &text, const std::string &file, Script &script, std::string &error);
+bool loadScript(const std::string &file, Script &script, std::string &error);
+
+const char *stepName(StepKind kind);
+
+}  // namespace session

@@ -1,0 +1,152 @@
+#include "apps/session/session.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include "apps/session/index_page.h"
+#include "apps/session/player.h"
+#include "hostsim/plugin_loader.h"
+#include "hostsim/png.h"
+#include "hostsim/sim_host.h"
+#include "host/generic_server.h"
+#include "include/vesk_panels.h"
+
+namespace fs = std::filesystem;
+
+namespace session {
+namespace {
+
+const char *const kModuleServices[] = {VESK_PANEL_TOOLS, VESK_PANEL_CONTROLS, VESK_PANEL_PROGRESS,
+                                       VESK_PANEL_DRAW, VESK_RASTER_DRAW};
+
+// A module file that loads but does not carry all five services is not the module.
+bool checkModule(const hostsim::Plugin &module, std::string &error) {
+    std::set<std::string> names;
+    for (const hostsim::PluginServer &s : module.globalServers()) names.insert(s.name);
+    for (const char *name : kModuleServices)
+        if (!names.count(name)) {
+            error = module.path() + ": not the Vesk Panels module (it has no \"Global\" server " + name + ")";
+            return false;
+        }
+    return true;
+}
+
+const hostsim::PluginServer *commandServer(const hostsim::Plugin &client) {
+    for (const hostsim::PluginServer &s : client.otherServers())
+        if (s.className == LAYOUT_GENERIC_CLASS) return &s;
+    return nullptr;
+}
+
+bool writeText(const fs::path &file, const std::string &text, std::string &error) {
+    std::ofstream out(file, std::ios::binary);  // the same bytes on every platform
+    out << text;
+    if (!out.flush()) {
+        error = file.string() + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+// The output folder appears whole or not at all: everything is written beside it first.
+class Staging {
+public:
+    explicit Staging(const std::string &output) : final_(output), stage_(output + ".partial") {}
+    ~Staging() {
+        std::error_code ignored;
+        if (!committed_) fs::remove_all(stage_, ignored);
+    }
+
+    bool create(std::string &error) {
+        std::error_code ec;
+        fs::remove_all(stage_, ec);
+        if (!fs::create_directories(stage_, ec) || ec) {
+            error = stage_.string() + ": cannot create the folder" + (ec ? " (" + ec.message() + ")" : "");
+            return false;
+        }
+        return true;
+    }
+
+    bool commit(std::string &error) {
+        std::error_code ec;
+        fs::remove_all(final_, ec);
+        fs::rename(stage_, final_, ec);
+        if (ec) {
+            error = final_.string() + ": cannot be replaced (" + ec.message() + ")";
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
+
+    const fs::path &dir() const { return stage_; }
+
+private:
+    fs::path final_, stage_;
+    bool committed_ = false;
+};
+
+int failed(std::FILE *err, const std::string &why) {
+    std::fprintf(err, "vesk-session: %s\n", why.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
+    Script script;
+    std::string error;
+    if (!loadScript(options.script, script, error)) return failed(err, error);
+
+    hostsim::SimHost host;
+    if (options.prepareHost) options.prepareHost(host);
+
+    std::unique_ptr<hostsim::Plugin> module = hostsim::Plugin::load(host, options.module, error);
+    if (!module || !checkModule(*module, error)) return failed(err, error);
+    std::unique_ptr<hostsim::Plugin> client = hostsim::Plugin::load(host, options.client, error);
+    if (!client) return failed(err, error);
+    const hostsim::PluginServer *command = commandServer(*client);
+    if (!command)
+        return failed(err, options.client + ": has no \"" LAYOUT_GENERIC_CLASS "\" server to run");
+    std::fprintf(out, "Module %s: %zu \"Global\" services\n", options.module.c_str(), module->globalServers().size());
+    std::fprintf(out, "Client %s: \"%s\" %s\n", options.client.c_str(), command->className.c_str(),
+                 command->name.c_str());
+    std::fprintf(out, "Script %s: %zu steps, %zu scheduled\n", options.script.c_str(), script.steps.size(),
+                 script.scheduled.size());
+
+    Staging staging(options.output);
+    if (!staging.create(error)) return failed(err, error);
+
+    Player player(script, host, staging.dir().string(), out);
+    host.onHandle([&player](LWPanelID panel) { player.onHandle(panel); });
+    host.log().record({"activate", {hostsim::Arg::string(command->className.c_str()),
+                                    hostsim::Arg::string(command->name.c_str())}, {}});
+    GenericLocal local{nullptr};
+    int result = client->activate(*command, &local);
+    host.log().record({"activate", {hostsim::Arg::string(command->name.c_str())}, std::to_string(result)});
+    host.onHandle(nullptr);
+
+    if (result != AFUNC_OK)
+        return failed(err, "the client " + command->name + " could not run: " +
+                               (local.failure ? local.failure : "activation answered " + std::to_string(result)));
+    if (!player.error().empty()) return failed(err, player.error());
+    if (const Step *left = player.nextStep())
+        return failed(err, "the client " + command->name + " returned before the session ended (" + script.file +
+                               ":" + std::to_string(left->line) + " was not played)");
+
+    if (!writeText(staging.dir() / kLogFile, host.log().text(), error) ||
+        !writeText(staging.dir() / kIndexFile, indexPage(script, player.frames()), error) ||
+        !staging.commit(error))
+        return failed(err, error);
+
+    int written = 0;
+    for (const Frame &f : player.frames()) written += f.written;
+    std::fprintf(out, "%d steps played, %d frames written, %zu host calls logged to %s\n", player.stepsPlayed(),
+                 written, host.log().calls().size(), kLogFile);
+    if (!hostsim::pngSupported()) std::fprintf(out, "(this build writes no PNG frames)\n");
+    std::fprintf(out, "Frames: %s\n", options.output.c_str());
+    return 0;
+}
+
+}  // namespace session

@@ -1,0 +1,43 @@
+// Running a session: the module and a client plug-in loaded on the simulated host as the
+// host loads them, the client's command activated, and the script played by the
+// simulated user at the client's handle() calls.
+//
+//   runSession
+//     -> load the script (nothing else happens when it does not parse)
+//     -> load the module: its five "Global" servers are registered with the host
+//     -> load the client and activate its "LayoutGeneric" server; the client asks for
+//        the services by name, builds its panel and loops on handle()
+//          -> Player::onHandle, at each handle(): scheduled steps of that window, then
+//             (for the main window) the script's next step; after the last step the
+//             user closes the main window, so the client's loop ends
+//     -> frames, index.html and host-calls.log move from the staging folder into place
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace hostsim {
+class SimHost;
+}
+
+namespace session {
+
+struct SessionOptions {
+    std::string module;  // the module file (vesk.so, vesk.p)
+    std::string client;  // the client plug-in file
+    std::string script;  // the session script
+    std::string output;  // the folder for frames, index and log; replaced as a whole
+    // Called with the host before anything is loaded (tests use it to make the host refuse).
+    std::function<void(hostsim::SimHost &)> prepareHost;
+};
+
+// Prints one line per step on out and errors on err; answers the exit status: 0 when the
+// whole script was played and everything was written, else 1, with nothing written.
+int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err);
+
+// The name of the host-call log inside the output folder.
+inline constexpr const char *kLogFile = "host-calls.log";
+inline constexpr const char *kIndexFile = "index.html";
+
+}  // namespace session

@@ -1,0 +1,394 @@
+#include "examples/showcase/browser.h"
+
+#include <cstdio>
+
+// ---- Look and size -------------------------------------------------------------------
+
+namespace {
+
+constexpr const char *kPanelTitle = "Scene Browser";
+constexpr const char *kProgressTitle = "Rebuilding scene";
+
+constexpr int kMenuWidth = 150;
+constexpr int kListWidth = 400, kListHeight = 300;
+constexpr int kColumnWidths[] = {200, 60, 120, 0};  // ended by a value below 1
+constexpr int kTreeColumn = 0, kVisibleColumn = 1, kKindColumn = 2;
+constexpr const char *kColumnTitles[] = {"Name", "Visible", "Kind"};
+constexpr int kPreviewWidth = 200, kPreviewHeight = 180;
+constexpr int kHueBarLength = 200;
+constexpr int kHueSpan = 30;  // one page of the hue bar, in degrees
+constexpr int kButtonWidth = 110, kButtonHeight = 18;
+
+constexpr int kBlack = 0x01000000;
+constexpr int kWhite = 0x01FFFFFF;
+constexpr int kBevelLight = 0x01D8D8D8, kBevelDark = 0x01505050, kPreviewFill = 0x01909090;
+constexpr int kCheckerA = 0x01B0B0B0, kCheckerB = 0x01707070;
+constexpr int kIconSecond = 0x01303030;
+
+// Kind icons and their colours, by ItemKind.
+constexpr int kKindIcons[KIND_COUNT] = {ICON_TWO_FRAMES, ICON_MOVIE_CAMERA, ICON_SPOTLIGHT,
+                                        ICON_CUBE, ICON_BONE};
+constexpr int kKindColours[KIND_COUNT] = {0x01E0E0E0, 0x0160A0FF, 0x01FFE060, 0x0180E080,
+                                          0x01FFA0A0};
+constexpr int kIconRoom = 18;  // indent before the kind's name: the icon and a gap
+
+// The filter menu: index 0 shows everything, the others one kind each.
+const char *const kFilterItems[] = {"All kinds", "Cameras", "Lights", "Meshes", "Bones", nullptr};
+constexpr int kFilterKinds[] = {Scene::kAllKinds, KIND_CAMERA, KIND_LIGHT, KIND_MESH, KIND_BONE};
+
+// This host's panel attributes for a client's own mouse handling and drawing.
+enum HostPanelAttribute : int {
+    PAN_USERDATA = 20,     // void *, handed to the callbacks below
+    PAN_MOUSEBUTTON = 21,  // (panel, data, qualifiers, x, y): presses and releases
+    PAN_MOUSEMOVE = 22,    // the same, for moves while the button is down
+    PAN_USERDRAW = 23,     // (panel, data, mode): after the controls are drawn
+};
+
+// ---- Host control helpers --------------------------------------------------------------
+
+int getInt(LWControl *control, int attribute) {
+    LWValue value{LWT_INTEGER, {}};
+    control->get(control, attribute, &value);
+    return value.value.intValue;
+}
+
+void setPointer(LWControl *control, int attribute, void *pointer) {
+    LWValue value{LWT_INTEGER, {}};
+    value.value.ptrValue = pointer;
+    control->set(control, attribute, &value);
+}
+
+template <typename Function>
+void setFunction(LWControl *control, int attribute, Function function) {
+    LWValue value{LWT_INTEGER, {}};
+    value.value.funcValue = reinterpret_cast<void (*)(void)>(function);
+    control->set(control, attribute, &value);
+}
+
+LWControl *addArea(LWPanelFuncs *panels, LWPanelID panel, const char *kind, int width, int height) {
+    LWPanControlDesc desc{};
+    desc.type = LWT_AREA;
+    desc.area.width = width;
+    desc.area.height = height;
+    return panels->addControl(panel, kind, &desc, "");
+}
+
+struct HotArea {
+    int x, y, w, h;
+};
+
+HotArea hotArea(LWControl *control) {
+    return {getInt(control, CTL_HOTX), getInt(control, CTL_HOTY), getInt(control, CTL_HOTW),
+            getInt(control, CTL_HOTH)};
+}
+
+// A fully saturated colour around the hue circle, hue in degrees.
+void hueToRgb(int hue, int &r, int &g, int &b) {
+    hue = ((hue % 360) + 360) % 360;
+    int rise = (hue % 60) * 255 / 60, fall = 255 - rise;
+    switch (hue / 60) {
+    case 0: r = 255, g = rise, b = 0; break;
+    case 1: r = fall, g = 255, b = 0; break;
+    case 2: r = 0, g = 255, b = rise; break;
+    case 3: r = 0, g = fall, b = 255; break;
+    case 4: r = rise, g = 0, b = 255; break;
+    default: r = 255, g = 0, b = fall; break;
+    }
+}
+
+Browser *self(void *data) { return static_cast<Browser *>(data); }
+SceneItem *sceneItem(void *item) { return static_cast<SceneItem *>(item); }
+bool isRow(void *item) { return item && item != reinterpret_cast<void *>(-1); }
+
+}  // namespace
+
+// ---- Building and taking down ------------------------------------------------------------
+
+const char *Browser::build(GlobalFunc global, const Services &services) {
+    global_ = global;
+    s_ = services;
+    scene_.build();
+    panel_ = s_.panels->create(kPanelTitle, s_.panels);
+    if (!panel_) return "the host could not create the browser panel";
+    if (const char *failure = addControls()) {
+        destroy();
+        return failure;
+    }
+    s_.panels->set(panel_, PAN_USERDATA, this);
+    s_.panels->set(panel_, PAN_MOUSEBUTTON, reinterpret_cast<void *>(&Browser::onMouse));
+    s_.panels->set(panel_, PAN_MOUSEMOVE, reinterpret_cast<void *>(&Browser::onMouse));
+    s_.panels->set(panel_, PAN_USERDRAW, reinterpret_cast<void *>(&Browser::drawPanelExtras));
+    arrange();
+    s_.controls->listRefresh(list_);
+    return nullptr;
+}
+
+const char *Browser::addControls() {
+    const VeskPanelControls *c = s_.controls;
+    setFilter(0);
+    filterMenu_ = c->menuCreate(global_, panel_, kMenuWidth, filterLabel_, const_cast<const char **>(kFilterItems));
+    if (!filterMenu_) return "the module could not create the filter menu";
+    c->menuSetCallback(filterMenu_, &Browser::onFilterChosen, this);
+
+    rebuild_ = addArea(s_.panels, panel_, "AreaControl", kButtonWidth, kButtonHeight);
+    setPointer(rebuild_, CTL_USERDATA, this);
+    setFunction(rebuild_, CTL_USEREVENT, &Browser::onRebuildPressed);
+    setFunction(rebuild_, CTL_USERDRAW, &Browser::drawRebuildButton);
+
+    list_ = c->listCreate(global_, panel_, kListWidth, kListHeight, kColumnWidths, kTreeColumn, 1, 1);
+    if (!list_) return "the module could not create the scene list";
+    c->listSetUserData(list_, this);
+    c->listSetStateFunc(list_, &Browser::listState);
+    c->listSetNextChildFunc(list_, &Browser::listNextChild);
+    c->listSetCellDrawFunc(list_, &Browser::listCell);
+    c->listSetClickFunc(list_, &Browser::listClick);
+    c->listSetSelectFunc(list_, &Browser::listSelect);
+    c->listSetDropFunc(list_, &Browser::listDrop);
+
+    preview_ = addArea(s_.panels, panel_, "CanvasControl", kPreviewWidth, kPreviewHeight);
+    setPointer(preview_, CTL_USERDATA, this);
+    setFunction(preview_, CTL_USERDRAW, &Browser::drawPreview);
+
+    hueBar_ = c->scrollCreateHorizontal(global_, panel_, kHueBarLength);
+    if (!hueBar_) return "the module could not create the hue bar";
+    c->scrollSetRange(hueBar_, 0, 360);
+    c->scrollSetSpan(hueBar_, kHueSpan);
+    c->scrollSetPosition(hueBar_, 200);
+    c->scrollSetCallback(hueBar_, &Browser::onHueChanged, this);
+    return nullptr;
+}
+
+// The host stacks controls in the order they were added; the layout tools then put them
+// where the sketch in browser.h has them.
+void Browser::arrange() {
+    const VeskPanelTools *t = s_.tools;
+    void *menu = s_.controls->menuControl(filterMenu_);
+    void *list = s_.controls->listControl(list_);
+    void *bar = s_.controls->scrollControl(hueBar_);
+    t->placeRight(menu, rebuild_, 0);
+    t->placeBelow(menu, list, 8);
+    t->placeRight(list, preview_, 3);
+    t->alignCenter(preview_, bar, 10);
+    t->alignPanelRight(s_.panels, panel_, rebuild_, 3);
+}
+
+// The list detaches itself from its control; the menu button and the bar keep theirs,
+// so they go only once the panel that calls them back has gone.
+void Browser::destroy() {
+    const VeskPanelControls *c = s_.controls;
+    if (list_) c->listDestroy(list_);
+    if (panel_) s_.panels->destroy(panel_);
+    if (filterMenu_) c->menuDestroy(filterMenu_);
+    if (hueBar_) c->scrollDestroy(hueBar_);
+    list_ = nullptr;
+    panel_ = nullptr;
+    filterMenu_ = nullptr;
+    hueBar_ = nullptr;
+    preview_ = rebuild_ = nullptr;
+}
+
+// ---- The panel's mouse and drawing ---------------------------------------------------------
+
+// Every press, drag step and release goes through the bar and then the list, each with
+// what the previous one answered, so that whichever has the mouse keeps it.
+void Browser::onMouse(LWPanelID, void *data, int qualifiers, int x, int y) {
+    Browser *b = self(data);
+    void *captured = b->s_.controls->scrollEvent(b->hueBar_, b->captured_, qualifiers, x, y);
+    b->captured_ = b->s_.controls->listEvent(b->list_, captured, qualifiers, x, y);
+    if (qualifiers & VESK_MOUSE_DOWN) b->s_.panelDraw->drawSizeGrip(b->s_.panels, b->panel_, 1);
+}
+
+void Browser::drawPanelExtras(LWPanelID, void *data, int) {
+    Browser *b = self(data);
+    b->s_.panelDraw->drawSizeGrip(b->s_.panels, b->panel_, 1);
+}
+
+void Browser::redrawPreview() { preview_->draw(preview_, DR_REFRESH); }
+
+// The preview: a bevelled well with a checkerboard, the hue bar's colour as gradients,
+// and the first selected item with its kind's icon and a row of arrows.
+void Browser::drawPreview(LWControl *control, void *data, int mode) {
+    Browser *b = self(data);
+    const VeskPanelDraw *d = b->s_.panelDraw;
+    void *panel = b->panel_;
+    const DrawFuncs *f = b->s_.panels->drawFuncs;
+    HotArea a = hotArea(control);
+    if (mode == DR_ERASE) {
+        f->draw.drawBox(panel, kPaletteErase, a.x, a.y, a.w, a.h);
+        return;
+    }
+    d->drawBevelBox(panel, f, a.x, a.y, a.w, a.h, 1, 1, kBevelDark, kBevelLight, kPreviewFill);
+    d->drawChecker(panel, f, a.x + 8, a.y + 8, 48, 48, 8, 8, kCheckerA, kCheckerB, 0);
+
+    int r, g, bl;
+    hueToRgb(b->s_.controls->scrollGetPosition(b->hueBar_), r, g, bl);
+    d->drawHorzGradient(panel, f, a.x + 64, a.y + 8, a.w - 72, 22, r, g, bl, 255, 255, 255);
+    d->drawVertGradient(panel, f, a.x + 64, a.y + 34, a.w - 72, 22, r, g, bl, 0, 0, 0);
+    d->drawHorzGroove(panel, f, a.x + 8, a.y + 64, a.w - 16, 2);
+
+    SceneItem *item = b->scene_.firstSelected();
+    char line[48];
+    d->drawOutlinedBevelBox(panel, f, a.x + 8, a.y + 72, a.w - 16, 44, 1, 1, kBevelLight, kBevelDark,
+                            0x01A8A8A8);
+    if (item) {
+        d->drawIcon(panel, f, a.x + 14, a.y + 78, kKindIcons[item->kind], kKindColours[item->kind],
+                    kIconSecond);
+        f->draw.drawText(panel, item->name, kBlack, a.x + 34, a.y + 77);
+        std::snprintf(line, sizeof line, "%d selected", b->scene_.selectedCount());
+        f->draw.drawText(panel, line, kBlack, a.x + 34, a.y + 95);
+        if (!item->visible) d->drawIcon(panel, f, a.x + a.w - 28, a.y + 78, ICON_CROSS_SQUARE, kBlack, kWhite);
+    } else {
+        f->draw.drawText(panel, "Nothing selected", kBlack, a.x + 14, a.y + 86);
+    }
+
+    d->drawVertGroove(panel, f, a.x + 100, a.y + 124, 22, 2);
+    static constexpr int arrows[] = {ARROW_LEFT, ARROW_UP, ARROW_DOWN, ARROW_RIGHT};
+    for (int i = 0; i < 4; ++i) {
+        d->drawArrow(panel, f, a.x + 18 + 20 * i, a.y + 135, arrows[i], i % 3, kBlack);
+        d->drawArrow(panel, f, a.x + 118 + 20 * i, a.y + 135, ARROW_DOUBLE_LEFT + i, ARROW_STYLE_SOLID,
+                     kKindColours[i + 1]);
+    }
+    if (b->rebuilds_ > 0) {
+        std::snprintf(line, sizeof line, "Rebuilt %d times", b->rebuilds_);
+        f->draw.drawText(panel, line, kBlack, a.x + 14, a.y + a.h - 24);
+    }
+}
+
+void Browser::drawRebuildButton(LWControl *control, void *data, int mode) {
+    Browser *b = self(data);
+    const DrawFuncs *f = b->s_.panels->drawFuncs;
+    HotArea a = hotArea(control);
+    if (mode == DR_ERASE) {
+        f->draw.drawBox(b->panel_, kPaletteErase, a.x - 1, a.y - 1, a.w + 2, a.h + 2);
+        return;
+    }
+    b->s_.panelDraw->drawGradientButton(b->panel_, f, a.x - 1, a.y - 1, a.w + 2, a.h + 2, 170, 184, 210, 0);
+    f->draw.drawText(b->panel_, "Rebuild scene", kBlack, a.x + 12, a.y + 2);
+}
+
+// ---- Menu, bar and button ----------------------------------------------------------------
+
+void Browser::setFilter(int index) {
+    std::snprintf(filterLabel_, sizeof filterLabel_, "Show: %s", kFilterItems[index]);
+    scene_.setFilter(kFilterKinds[index]);
+}
+
+void Browser::onFilterChosen(MenuButton *button, void *data, int index) {
+    Browser *b = self(data);
+    if (index < 0 || index >= static_cast<int>(sizeof kFilterKinds / sizeof *kFilterKinds)) return;
+    b->setFilter(index);
+    // The button shows our label text: repaint it now that the text changed.
+    auto *control = static_cast<LWControl *>(b->s_.controls->menuControl(button));
+    control->draw(control, DR_REFRESH);
+    b->s_.controls->listRefresh(b->list_);
+}
+
+void Browser::onHueChanged(void *data, int) {
+    Browser *b = self(data);
+    auto *bar = static_cast<LWControl *>(b->s_.controls->scrollControl(b->hueBar_));
+    bar->draw(bar, DR_REFRESH);
+    b->redrawPreview();
+}
+
+void Browser::onRebuildPressed(LWControl *, void *data) { self(data)->rebuildScene(); }
+
+// A long operation: one step per scene item, reported through a progress window. When
+// the user closes the window, updateProgress asks whether to stop; "no" carries on.
+void Browser::rebuildScene() {
+    const VeskPanelProgress *p = s_.progress;
+    ProgressPanel *progress = p->newProgress(global_);
+    if (!progress) return;
+    p->setAbortText(progress, "Rebuild scene", "Stop rebuilding the scene?",
+                    "Items already rebuilt stay rebuilt.");
+    p->setProgressTotal(progress, scene_.count());
+    if (p->openProgress(progress, kProgressTitle) >= 0) {
+        char text[64];
+        for (int i = 0; i < scene_.count(); ++i) {
+            std::snprintf(text, sizeof text, "Item %d of %d", i + 1, scene_.count());
+            if (!p->updateProgress(progress, i + 1, text)) break;
+        }
+    }
+    p->freeProgress(progress);
+    ++rebuilds_;
+    redrawPreview();
+}
+
+// ---- The tree list's callbacks -------------------------------------------------------------
+
+int Browser::listState(TreeList *, void *data, void *item, int query) {
+    SceneItem *i = sceneItem(item);
+    switch (query) {
+    case LIST_SELECTED: return i->selected;
+    case LIST_HAS_CHILDREN: return self(data)->scene_.hasShownChildren(i);
+    case LIST_COLLAPSED: return i->collapsed;
+    default: return 0;
+    }
+}
+
+void *Browser::listNextChild(TreeList *, void *data, void *parent, void *previous) {
+    return self(data)->scene_.nextShownChild(sceneItem(parent), sceneItem(previous));
+}
+
+// Names in the tree column, a check mark for visible items, and the kind's icon (painted
+// here into the column's raster, in the room that phase 1 asks for) before its name.
+intptr_t Browser::listCell(TreeList *, void *data, void *item, int column, void *raster, int phase,
+                           int x, int y, int, int) {
+    Browser *b = self(data);
+    if (!item) return phase == LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kColumnTitles[column]) : 0;
+    SceneItem *i = sceneItem(item);
+    switch (phase) {
+    case LIST_CELL_INDENT:
+        if (column != kKindColumn) return 0;
+        b->s_.rasterDraw->drawIcon(raster, b->s_.rasters, x, y + 1, kKindIcons[i->kind],
+                                   kKindColours[i->kind], kIconSecond);
+        return kIconRoom;
+    case LIST_CELL_TEXT:
+        if (column == kTreeColumn) return reinterpret_cast<intptr_t>(i->name);
+        if (column == kVisibleColumn) return i->visible ? LIST_CELL_CHECK : 0;
+        return reinterpret_cast<intptr_t>(Scene::kindName(i->kind));
+    default: return 0;
+    }
+}
+
+// A click in the check column toggles visibility and ends the press; a click below the
+// last row clears the selection.
+int Browser::listClick(TreeList *, void *data, void *item, int column, int, int, int, int) {
+    Browser *b = self(data);
+    if (item == reinterpret_cast<void *>(-1)) {
+        b->scene_.selectOnly(nullptr);
+        b->redrawPreview();
+        return 3;
+    }
+    if (isRow(item) && column == kVisibleColumn) {
+        sceneItem(item)->visible = !sceneItem(item)->visible;
+        b->redrawPreview();
+        return 3;
+    }
+    return 0;
+}
+
+int Browser::listSelect(TreeList *, void *data, void *item, int, int action) {
+    Browser *b = self(data);
+    SceneItem *i = sceneItem(item);
+    switch (action) {
+    case LIST_SELECT_ONLY: b->scene_.selectOnly(i); break;
+    case LIST_SELECT_ADD: i->selected = true; break;
+    case LIST_DESELECT: i->selected = false; break;
+    case LIST_COLLAPSE: i->collapsed = true; break;
+    case LIST_EXPAND: i->collapsed = false; break;
+    case LIST_BATCH_END: b->redrawPreview(); break;
+    default: break;
+    }
+    return 0;
+}
+
+// While dragging: accept a sound target (turning "into" an item that takes no children
+// into "after" it); at the release: move the item.
+void *Browser::listDrop(TreeList *, void *data, void *dragged, void *target, int *position, int commit) {
+    Scene &scene = self(data)->scene_;
+    SceneItem *from = sceneItem(dragged), *to = sceneItem(target);
+    if (*position == DROP_INTO && !scene.canDrop(from, to, DROP_INTO)) *position = DROP_AFTER;
+    if (!scene.canDrop(from, to, *position)) return nullptr;
+    if (commit) scene.move(from, to, *position);
+    return target;
+}

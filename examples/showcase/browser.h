@@ -1,0 +1,81 @@
+// The scene browser: one panel that puts every service of the module to work.
+//
+//   +----------------------------------------------------------------+
+//   | [Show: All kinds v]                              [ Rebuild... ] |
+//   | +- Name --------+ Visible + Kind -----+   +- preview canvas -+ |
+//   | | > Set 1       |   v     | [] Group  |   |  bevel, gradient,| |
+//   | |   Camera 1    |   v     | [] Camera |   |  icons, arrows   | |
+//   | |   ...         |         |           |   +------------------+ |
+//   | +------------------------------------+   [==== hue bar ====]   |
+//   |                                                             // |
+//   +----------------------------------------------------------------+
+//
+// The menu button filters the kinds, the tree list shows the scene (select, expand,
+// drag and drop, visibility by clicking the check column), the standalone scroll bar
+// sets the hue of the preview, the preview is painted with Vesk_PanelDraw, the panel's
+// corner carries the size grip, and Rebuild runs a long operation under a progress
+// window.
+#pragma once
+
+#include "examples/showcase/scene.h"
+#include "host/module_record.h"
+#include "host/panel_services.h"
+#include "include/vesk_panels.h"
+
+struct Services {
+    LWPanelFuncs *panels;
+    LWRasterFuncs *rasters;
+    const VeskPanelControls *controls;
+    const VeskPanelTools *tools;
+    const VeskPanelProgress *progress;
+    const VeskPanelDraw *panelDraw;
+    const VeskRasterDraw *rasterDraw;
+};
+
+class Browser {
+public:
+    // Builds the panel; on failure everything made so far is taken down again and the
+    // answer is a text saying what failed.
+    const char *build(GlobalFunc global, const Services &services);
+    LWPanelID panel() const { return panel_; }
+    void destroy();
+
+private:
+    const char *addControls();
+    void arrange();
+    void rebuildScene();  // the long operation
+    void redrawPreview();
+    void setFilter(int index);
+
+    // Host and module callbacks: each gets the browser back as its user data.
+    static void onMouse(LWPanelID panel, void *data, int qualifiers, int x, int y);
+    static void drawPanelExtras(LWPanelID panel, void *data, int mode);
+    static void drawPreview(LWControl *control, void *data, int mode);
+    static void drawRebuildButton(LWControl *control, void *data, int mode);
+    static void onRebuildPressed(LWControl *control, void *data);
+    static void onFilterChosen(MenuButton *button, void *data, int index);
+    static void onHueChanged(void *data, int position);
+
+    static int listState(TreeList *list, void *data, void *item, int query);
+    static void *listNextChild(TreeList *list, void *data, void *parent, void *previous);
+    static intptr_t listCell(TreeList *list, void *data, void *item, int column, void *raster,
+                             int phase, int x, int y, int width, int height);
+    static int listClick(TreeList *list, void *data, void *item, int column, int qualifiers,
+                         int x, int y, int reserved);
+    static int listSelect(TreeList *list, void *data, void *item, int column, int action);
+    static void *listDrop(TreeList *list, void *data, void *dragged, void *target, int *position,
+                          int commit);
+
+    GlobalFunc global_ = nullptr;
+    Services s_{};
+    Scene scene_;
+    LWPanelID panel_ = nullptr;
+    MenuButton *filterMenu_ = nullptr;
+    TreeList *list_ = nullptr;
+    ScrollBar *hueBar_ = nullptr;
+    LWControl *preview_ = nullptr;
+    LWControl *rebuild_ = nullptr;
+    void *captured_ = nullptr;  // what the last listEvent / scrollEvent answered
+    char filterLabel_[32] = "";
+    int rebuilds_ = 0;
+};
