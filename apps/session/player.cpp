@@ -24,7 +24,7 @@ void Player::onHandle(LWPanelID panel) {
         for (const Scheduled &s : script_.scheduled) {
             if (s.handleCall != call || s.title != title || !error_.empty()) continue;
             playingScheduled_ = true;
-            play(s.step, panel, "at handle " + std::to_string(call) + " of " + quoted(title) + ": ");
+            play(s.step, panel);
             playingScheduled_ = false;
         }
     }
@@ -46,7 +46,7 @@ void Player::playMain() {
     }
     if (next_ < script_.steps.size() && error_.empty()) {
         playing_ = true;
-        play(script_.steps[next_++], current_, "");
+        play(script_.steps[next_++], current_);
         playing_ = false;
         return;
     }
@@ -55,12 +55,23 @@ void Player::playMain() {
     if (host_.panel(main_)->open) user_.closeWindow(main_);
 }
 
-void Player::play(const Step &step, LWPanelID window, const std::string &prefix) {
+// One line per step. A step that makes the client call handle() again (a click that
+// starts a long operation) may play scheduled steps inside it: their lines come first,
+// then what the outer step showed on a line of its own.
+void Player::play(const Step &step, LWPanelID window) {
     ++played_;
     size_t from = host_.log().calls().size();
-    std::fprintf(out_, "%3d  line %-3d %s%s", played_, step.line, prefix.c_str(), step.source.c_str());
+    if (lineOpen_) std::fprintf(out_, "\n");
+    std::fprintf(out_, "%3d  line %-3d %s", played_, step.line, step.source.c_str());
+    lineOpen_ = true;
+    int number = played_;
     act(step, window);
-    std::fprintf(out_, "%s\n", notes(from).c_str());
+    std::string shown = notes(from);
+    if (lineOpen_)
+        std::fprintf(out_, "%s\n", shown.c_str());
+    else if (!shown.empty())
+        std::fprintf(out_, "%3d  (end)   %s\n", number, shown.c_str() + 2);
+    lineOpen_ = false;
     std::fflush(out_);
 }
 

@@ -34,7 +34,7 @@ public:
 
 private:
     void playMain();
-    void play(const Step &step, LWPanelID window, const std::string &prefix);
+    void play(const Step &step, LWPanelID window);
     void act(const Step &step, LWPanelID window);
     void snapshot(const Step &step, LWPanelID window);
     LWPanelID findWindow(const std::string &title);
@@ -55,7 +55,8 @@ private:
     bool playingScheduled_ = false;
     int played_ = 0;
     int handlesAfterEnd_ = 0;
-    int idleRounds_ = 0;           // handle() calls an idle step still lets pass
+    int idleRounds_ = 0;
+    bool lineOpen_ = false;        // the current step's line is not ended yet           // handle() calls an idle step still lets pass
     std::map<std::string, int> handleCalls_;  // by window title
     std::vector<Frame> frames_;
     std::string error_;
