@@ -189,12 +189,14 @@ void Browser::destroy() {
 
 // ---- The panel's mouse and drawing ---------------------------------------------------------
 
-// Every press, drag step and release goes through the bar and then the list, each with
-// what the previous one answered, so that whichever has the mouse keeps it.
+// Every press, drag step and release goes through the list and then the bar, each with
+// what the previous one answered, so that whichever has the mouse keeps it. The list
+// comes first: it sees every press, also those meant for the bar, and so forgets the
+// selection it would otherwise still make at the next release.
 void Browser::onMouse(LWPanelID, void *data, int qualifiers, int x, int y) {
     Browser *b = self(data);
-    void *captured = b->s_.controls->scrollEvent(b->hueBar_, b->captured_, qualifiers, x, y);
-    b->captured_ = b->s_.controls->listEvent(b->list_, captured, qualifiers, x, y);
+    void *captured = b->s_.controls->listEvent(b->list_, b->captured_, qualifiers, x, y);
+    b->captured_ = b->s_.controls->scrollEvent(b->hueBar_, captured, qualifiers, x, y);
     if (qualifiers & VESK_MOUSE_DOWN) b->s_.panelDraw->drawSizeGrip(b->s_.panels, b->panel_, 1);
 }
 
