@@ -1,0 +1,118 @@
+// Session scripts: what each step reads, and errors that name the file and the line.
+#include <gtest/gtest.h>
+
+#include "apps/session/script.h"
+
+namespace {
+
+using session::Script;
+using session::StepKind;
+
+Script parse(const std::string &text) {
+    Script script;
+    std::string error;
+    EXPECT_TRUE(session::parseScript(text, "t.session", script, error)) << error;
+    return script;
+}
+
+TEST(SessionScript, StepsReadTheirArguments) {
+    Script s = parse("# a comment\n"
+                     "\n"
+                     "press 10 -20 ctrl shift   # trailing comment\n"
+                     "drag 1 2 to 30 40 in 3 shift\n"
+                     "drag 1 2 to 3 4\n"
+                     "choose none\n"
+                     "choose 4\n"
+                     "answer yes\n"
+                     "window \"Rebuilding scene\"\n"
+                     "idle\n"
+                     "snapshot a-1 \"what # it shows\"\n");
+    ASSERT_EQ(s.steps.size(), 9u);
+    const auto &press = s.steps[0];
+    EXPECT_EQ(press.kind, StepKind::Press);
+    EXPECT_EQ(press.line, 3);
+    EXPECT_EQ(press.x, 10);
+    EXPECT_EQ(press.y, -20);
+    EXPECT_EQ(press.modifiers, 3);
+    EXPECT_EQ(press.source, "press 10 -20 ctrl shift");
+    const auto &drag = s.steps[1];
+    EXPECT_EQ(drag.kind, StepKind::Drag);
+    EXPECT_EQ(drag.toX, 30);
+    EXPECT_EQ(drag.toY, 40);
+    EXPECT_EQ(drag.moves, 3);
+    EXPECT_EQ(drag.modifiers, 2);
+    EXPECT_EQ(s.steps[2].moves, 4);  // the default
+    EXPECT_EQ(s.steps[3].value, -1);
+    EXPECT_EQ(s.steps[4].value, 4);
+    EXPECT_EQ(s.steps[5].value, 1);
+    EXPECT_EQ(s.steps[6].title, "Rebuilding scene");
+    EXPECT_EQ(s.steps[7].value, 1);
+    EXPECT_EQ(s.steps[8].name, "a-1");
+    EXPECT_EQ(s.steps[8].caption, "what # it shows");  // a # inside quotes is text
+}
+
+TEST(SessionScript, ScheduledStepsNameTheWindowAndTheCall) {
+    Script s = parse("at handle 6 of \"Rebuilding scene\": close\n"
+                     "at handle 7 of \"Rebuilding scene\" : snapshot mid \"half way\"\n");
+    ASSERT_TRUE(s.steps.empty());
+    ASSERT_EQ(s.scheduled.size(), 2u);
+    EXPECT_EQ(s.scheduled[0].title, "Rebuilding scene");
+    EXPECT_EQ(s.scheduled[0].handleCall, 6);
+    EXPECT_EQ(s.scheduled[0].step.kind, StepKind::Close);
+    EXPECT_EQ(s.scheduled[0].step.line, 1);
+    EXPECT_EQ(s.scheduled[1].step.kind, StepKind::Snapshot);
+    EXPECT_EQ(s.scheduled[1].step.caption, "half way");
+}
+
+struct BadLine {
+    const char *text;
+    const char *says;
+};
+
+class SessionScriptErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(SessionScriptErrors, NameTheFileAndTheLine) {
+    Script script;
+    script.steps.resize(1);  // left as it was on failure
+    std::string error;
+    std::string text = std::string("snapshot ok\n# comment\n") + GetParam().text + "\nclick 1 1\n";
+    ASSERT_FALSE(session::parseScript(text, "dir/my.session", script, error));
+    EXPECT_EQ(error.rfind("dir/my.session:3: ", 0), 0u) << error;
+    EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+    EXPECT_EQ(script.steps.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SessionScriptErrors,
+    ::testing::Values(BadLine{"jump 1 2", "unknown step 'jump'"},
+                      BadLine{"press 10", "missing y"},
+                      BadLine{"press 10 x", "y must be a whole number, not 'x'"},
+                      BadLine{"press 10 99999999999", "whole number"},
+                      BadLine{"press 10 20 alt", "qualifiers are ctrl and shift"},
+                      BadLine{"click 1 2 ctrl ctrl", "given twice"},
+                      BadLine{"drag 1 2 3 4", "'to'"},
+                      BadLine{"drag 1 2 to 3 4 in 0", "1 to"},
+                      BadLine{"choose -2", "counts from 0"},
+                      BadLine{"answer maybe", "yes or no"},
+                      BadLine{"close now", "unexpected 'now'"},
+                      BadLine{"window Progress", "in quotes"},
+                      BadLine{"window \"Progress", "no closing quote"},
+                      BadLine{"idle 0", "1 to"},
+                      BadLine{"snapshot", "frame name"},
+                      BadLine{"snapshot ../up", "frame name"},
+                      BadLine{"snapshot ok", "already taken"},
+                      BadLine{"at handle 0 of \"P\": close", "count from 1"},
+                      BadLine{"at handle 3 \"P\": close", "at handle N of"},
+                      BadLine{"at handle 3 of \"P\" close", "':'"},
+                      BadLine{"at handle 3 of \"P\":", "must follow"},
+                      BadLine{"at handle 3 of \"P\": window \"Q\"", "cannot be scheduled"},
+                      BadLine{"at handle 3 of \"P\": press 1", "missing y"}));
+
+TEST(SessionScript, AMissingFileIsNamed) {
+    Script script;
+    std::string error;
+    EXPECT_FALSE(session::loadScript("/no/such/dir/x.session", script, error));
+    EXPECT_NE(error.find("/no/such/dir/x.session"), std::string::npos) << error;
+}
+
+}  // namespace
