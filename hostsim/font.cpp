@@ -18,12 +18,28 @@ constexpr const char *kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 
 int pixelHeight = 14;
 
+// ---- Advances -------------------------------------------------------------------------
+
+// The fallback's advances: DejaVu Sans's own at 14 pixels for ASCII (other characters
+// take the advance of 'o'), scaled to other heights. At the default text height widths,
+// and with them label widths and every layout that follows from them, are thus the
+// same with and without FreeType, and a session's host calls the same on every platform.
+constexpr int kTableHeight = 14;
+constexpr unsigned char kAdvances14[95] = {
+    4, 5, 5, 10, 8, 11, 10, 3, 5, 5, 6, 10, 4, 4, 4, 4, 8, 8, 8, 8, 8, 8, 8, 8,   // ' ' to '7'
+    8, 8, 4, 4, 10, 10, 10, 6, 13, 8, 8, 8, 9, 8, 7, 9, 9, 3, 3, 7, 6, 10, 9, 9,  // '8' to 'O'
+    8, 9, 8, 8, 7, 9, 8, 11, 7, 7, 9, 5, 4, 5, 10, 6, 6, 8, 8, 7, 8, 8, 4, 8,     // 'P' to 'g'
+    8, 3, 3, 7, 3, 11, 8, 8, 8, 8, 5, 7, 5, 8, 6, 9, 6, 6, 5, 8, 4, 8, 10,        // 'h' to '~'
+};
+
+int advance(char32_t code) {
+    int at14 = code >= 32 && code < 127 ? kAdvances14[code - 32] : kAdvances14['o' - 32];
+    return (at14 * pixelHeight + kTableHeight / 2) / kTableHeight;
+}
+
 // ---- Fallback: outlined cells ----------------------------------------------------------
 
-int cellAdvance() { return pixelHeight / 2 + 1; }
-
-void drawCell(Canvas &canvas, Rgb colour, long long x, long long y) {
-    int a = cellAdvance();
+void drawCell(Canvas &canvas, Rgb colour, long long x, long long y, int a) {
     canvas.box(colour, x, y + 2, a - 1, 1);
     canvas.box(colour, x, y + pixelHeight - 2, a - 1, 1);
     canvas.box(colour, x, y + 2, 1, pixelHeight - 3);
@@ -171,8 +187,8 @@ void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::s
     }
 #endif
     for (char32_t code : decode(text)) {
-        if (code != U' ') drawCell(canvas, colour, x, y);
-        x += cellAdvance();
+        if (code != U' ') drawCell(canvas, colour, x, y, advance(code));
+        x += advance(code);
     }
 }
 
@@ -184,7 +200,7 @@ int textWidth(const std::string &text) {
         return static_cast<int>(width);
     }
 #endif
-    width = static_cast<long long>(decode(text).size()) * cellAdvance();
+    for (char32_t code : decode(text)) width += advance(code);
     return static_cast<int>(width);
 }
 

@@ -10,8 +10,10 @@
 // sequence is taken as Latin-1.
 //
 // Without FreeType, or when the font file cannot be opened: each character but the
-// space is an outlined cell, text height - 3 high from y + 2, of the same advance
-// (text height / 2 + 1), so layout and clipping still show where text goes.
+// space is an outlined cell, text height - 3 high from y + 2, as wide as its advance, so
+// layout and clipping still show where text goes. The advances are DejaVu Sans's at the
+// default height 14 (scaled at others), so that at 14 every width, and every layout
+// that follows from label widths, is the same with and without FreeType.
 #pragma once
 
 #include <string>

@@ -23,7 +23,8 @@
 // - open(panel, flags) always returns at once (as a non-blocking panel) and answers 1.
 //   handle(panel, flags) answers 0 while the window is up and -1 while it is not: closed
 //   by the simulated user (SimUser::closeWindow), by close(), or never opened. The user's
-//   actions take effect when the script makes them, so handle has nothing pending.
+//   actions take effect when the script makes them, so handle has nothing pending; a
+//   session that acts at the client's handle() calls hooks them with onHandle.
 // - Messages (info, error, warning) are kept by kind in messages(); errors() holds the
 //   error texts only. Questions answer what queueAnswer queued, else 0 (no / cancel).
 // - Handles that are not live (a destroyed raster, a panel handed to a raster table, a
