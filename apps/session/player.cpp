@@ -28,7 +28,10 @@ void Player::onHandle(LWPanelID panel) {
             playingScheduled_ = false;
         }
     }
-    if (!main_) main_ = current_ = panel;
+    if (!main_) {
+        main_ = current_ = panel;
+        currentTitle_ = title;
+    }
     if (panel == main_ && !playing_) playMain();
 }
 
@@ -44,7 +47,12 @@ void Player::playMain() {
         --idleRounds_;
         return;
     }
-    if (next_ < script_.steps.size() && error_.empty()) {
+    bool more = next_ < script_.steps.size() && error_.empty();
+    if (more && !isLive(current_)) {
+        stop(script_.steps[next_], "the window " + quoted(currentTitle_) + " has gone");
+        more = false;
+    }
+    if (more) {
         playing_ = true;
         play(script_.steps[next_++], current_);
         playing_ = false;
@@ -97,9 +105,10 @@ void Player::act(const Step &step, LWPanelID window) {
         if (host_.panel(window)->open) user_.closeWindow(window);
         break;
     case K::Window:
-        if (LWPanelID found = findWindow(step.title))
+        if (LWPanelID found = findWindow(step.title)) {
             current_ = found;
-        else
+            currentTitle_ = step.title;
+        } else
             stop(step, "no open window is titled " + quoted(step.title));
         break;
     case K::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
@@ -128,6 +137,12 @@ void Player::snapshot(const Step &step, LWPanelID window) {
         std::fprintf(out_, "  -> %s not written (this build has no PNG support)", f.file.c_str());
     }
     frames_.push_back(f);
+}
+
+bool Player::isLive(LWPanelID window) const {
+    for (hostsim::Panel *p : host_.panels())
+        if (p == window) return true;
+    return false;
 }
 
 // The most recently created window with that title that is still up.

@@ -26,7 +26,6 @@ public:
 
     void onHandle(LWPanelID panel);
 
-    bool finished() const { return next_ >= script_.steps.size() && ended_; }
     const Step *nextStep() const { return next_ < script_.steps.size() ? &script_.steps[next_] : nullptr; }
     const std::string &error() const { return error_; }
     const std::vector<Frame> &frames() const { return frames_; }
@@ -38,6 +37,7 @@ private:
     void act(const Step &step, LWPanelID window);
     void snapshot(const Step &step, LWPanelID window);
     LWPanelID findWindow(const std::string &title);
+    bool isLive(LWPanelID window) const;
     std::string notes(size_t fromCall) const;
     void stop(const Step &step, const std::string &why);
 
@@ -49,6 +49,7 @@ private:
 
     LWPanelID main_ = nullptr;     // the window the client first asked for events
     LWPanelID current_ = nullptr;  // where pointer steps and snapshots go
+    std::string currentTitle_;
     size_t next_ = 0;              // the next step of the script
     bool ended_ = false;           // the main window has been closed at the end
     bool playing_ = false;         // a script step is under way
