@@ -7,4 +7,5 @@ bash scripts/setup.sh
 export WINEDEBUG=-all
 cmake --workflow --preset dev
 cmake --workflow --preset win32
+cmake --workflow --preset release   # the benchmarks and the demo must build
 bash scripts/fuzz.sh 15
