@@ -36,7 +36,6 @@ struct Node {
     bool claimsChildren = false;  // answers "has children" without having any
 };
 
-inline void *itemOf(Node *n) { return n; }
 inline Node *nodeOf(void *item) { return static_cast<Node *>(item); }
 inline void *const kBelowRows = reinterpret_cast<void *>(intptr_t{-1});
 
