@@ -84,52 +84,48 @@ void run(benchmark::State &state, Draw draw) {
     if (allocations != 0) state.SkipWithError("the drawing allocated");
 }
 
-// Arguments opaque to the optimiser, so no call folds into constants.
-int v(int x) {
-    benchmark::DoNotOptimize(x);
-    return x;
-}
-
+// The entries are reached through the tables, compiled apart from this file, so no
+// argument can be folded into the module's code.
 const VeskRasterDraw &R = vesk::kRasterDraw;
 const VeskPanelDraw &P = vesk::kPanelDraw;
 
 void Checker(benchmark::State &s) {
-    run(s, [] { return R.drawChecker(kRaster, kRasterFuncs, v(0), v(0), v(64), v(64), v(8), v(8), 1, 2, 3); });
+    run(s, [] { return R.drawChecker(kRaster, kRasterFuncs, 0, 0, 64, 64, 8, 8, 1, 2, 3); });
 }
 void HorzGroove(benchmark::State &s) {
-    run(s, [] { return R.drawHorzGroove(kRaster, kRasterFuncs, v(2), v(10), v(100), v(3)); });
+    run(s, [] { return R.drawHorzGroove(kRaster, kRasterFuncs, 2, 10, 100, 3); });
 }
 void VertGroove(benchmark::State &s) {
-    run(s, [] { return R.drawVertGroove(kRaster, kRasterFuncs, v(10), v(2), v(100), v(3)); });
+    run(s, [] { return R.drawVertGroove(kRaster, kRasterFuncs, 10, 2, 100, 3); });
 }
 void BevelFrame(benchmark::State &s) {
-    run(s, [] { return R.drawBevelFrame(kRaster, kRasterFuncs, v(1), v(2), v(80), v(20), 1, 1, 3, 4); });
+    run(s, [] { return R.drawBevelFrame(kRaster, kRasterFuncs, 1, 2, 80, 20, 1, 1, 3, 4); });
 }
 void BevelBox(benchmark::State &s) {
-    run(s, [] { return R.drawBevelBox(kRaster, kRasterFuncs, v(1), v(2), v(80), v(20), 1, 1, 3, 4, 5); });
+    run(s, [] { return R.drawBevelBox(kRaster, kRasterFuncs, 1, 2, 80, 20, 1, 1, 3, 4, 5); });
 }
 void OutlinedBevelBox(benchmark::State &s) {
-    run(s, [] { return R.drawOutlinedBevelBox(kRaster, kRasterFuncs, v(1), v(2), v(80), v(20), 1, 1, 3, 4, 5); });
+    run(s, [] { return R.drawOutlinedBevelBox(kRaster, kRasterFuncs, 1, 2, 80, 20, 1, 1, 3, 4, 5); });
 }
 void GradientButton(benchmark::State &s) {
-    run(s, [] { return R.drawGradientButton(kRaster, kRasterFuncs, v(0), v(0), v(80), v(22), 120, 140, 160, v(0)); });
+    run(s, [] { return R.drawGradientButton(kRaster, kRasterFuncs, 0, 0, 80, 22, 120, 140, 160, 0); });
 }
 void IconCatalogue(benchmark::State &s) {  // all 19 icons per iteration
     run(s, [] {
         int r = 0;
-        for (int type = 0; type <= 18; ++type) r += R.drawIcon(kRaster, kRasterFuncs, v(20), v(20), v(type), 1, 2);
+        for (int type = 0; type <= 18; ++type) r += R.drawIcon(kRaster, kRasterFuncs, 20, 20, type, 1, 2);
         return r;
     });
 }
 void IconSize(benchmark::State &s) {
     for (auto _ : s)
         for (int type = -1; type <= 19; ++type)
-            benchmark::DoNotOptimize(R.iconWidth(v(type)) + R.iconHeight(v(type)));
+            benchmark::DoNotOptimize(R.iconWidth(type) + R.iconHeight(type));
 }
 void Expander(benchmark::State &s) {
     run(s, [] {
-        return R.drawExpander(kRaster, kRasterFuncs, v(10), v(10), v(9), v(9), 1, v(1), v(0)) +
-               R.drawExpander(kRaster, kRasterFuncs, v(10), v(10), v(9), v(9), 1, v(1), v(1));
+        return R.drawExpander(kRaster, kRasterFuncs, 10, 10, 9, 9, 1, 1, 0) +
+               R.drawExpander(kRaster, kRasterFuncs, 10, 10, 9, 9, 1, 1, 1);
     });
 }
 void ArrowCatalogue(benchmark::State &s) {  // all 17 arrows in all 3 styles per iteration
@@ -137,27 +133,27 @@ void ArrowCatalogue(benchmark::State &s) {  // all 17 arrows in all 3 styles per
         int r = 0;
         for (int type = 0; type <= 17; ++type)
             for (int style = 0; style <= 2; ++style)
-                r += R.drawArrow(kRaster, kRasterFuncs, v(20), v(20), v(type), v(style), 1);
+                r += R.drawArrow(kRaster, kRasterFuncs, 20, 20, type, style, 1);
         return r;
     });
 }
 void HorzGradient(benchmark::State &s) {
-    run(s, [] { return R.drawHorzGradient(kRaster, kRasterFuncs, v(0), v(0), v(64), v(8), 0, 0, 0, 255, 128, 64); });
+    run(s, [] { return R.drawHorzGradient(kRaster, kRasterFuncs, 0, 0, 64, 8, 0, 0, 0, 255, 128, 64); });
 }
 void VertGradient(benchmark::State &s) {
-    run(s, [] { return R.drawVertGradient(kRaster, kRasterFuncs, v(0), v(0), v(8), v(64), 0, 0, 0, 255, 128, 64); });
+    run(s, [] { return R.drawVertGradient(kRaster, kRasterFuncs, 0, 0, 8, 64, 0, 0, 0, 255, 128, 64); });
 }
 void PanelArrowCatalogue(benchmark::State &s) {  // the same through PanelDraw
     run(s, [] {
         int r = 0;
         for (int type = 0; type <= 17; ++type)
             for (int style = 0; style <= 2; ++style)
-                r += P.drawArrow(kPanel, kPanelFuncs, v(20), v(20), v(type), v(style), 1);
+                r += P.drawArrow(kPanel, kPanelFuncs, 20, 20, type, style, 1);
         return r;
     });
 }
 void SizeGrip(benchmark::State &s) {
-    run(s, [] { return P.drawSizeGrip(&gNullPanelFuncs, kPanel, v(1)); });
+    run(s, [] { return P.drawSizeGrip(&gNullPanelFuncs, kPanel, 1); });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "controls/menu_button.h"
 #include "controls/scroll_bar.h"
 #include "controls/tree_list.h"
 #include "module/placeholder.h"
@@ -6,12 +7,12 @@
 namespace vesk {
 
 extern const VeskPanelControls kPanelControls = {
-    .menuCreate = VESK_PLACEHOLDER(VeskPanelControls, menuCreate),
-    .menuCreateFunc = VESK_PLACEHOLDER(VeskPanelControls, menuCreateFunc),
-    .menuSetCallback = VESK_PLACEHOLDER(VeskPanelControls, menuSetCallback),
-    .menuDeploy = VESK_PLACEHOLDER(VeskPanelControls, menuDeploy),
-    .menuControl = VESK_PLACEHOLDER(VeskPanelControls, menuControl),
-    .menuDestroy = VESK_PLACEHOLDER(VeskPanelControls, menuDestroy),
+    .menuCreate = menuCreate,
+    .menuCreateFunc = menuCreateFunc,
+    .menuSetCallback = menuSetCallback,
+    .menuDeploy = menuDeploy,
+    .menuControl = menuControl,
+    .menuDestroy = menuDestroy,
     .scrollCreateHorizontal = scrollCreateHorizontal,
     .scrollCreateVertical = scrollCreateVertical,
     .scrollSetCallback = scrollSetCallback,

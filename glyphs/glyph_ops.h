@@ -1,6 +1,7 @@
-// Glyphs as data: a constexpr list of host calls written as the catalogues write them,
+// Glyphs as data: a constexpr list of host calls in a short notation (P pixel, L line,
+// B box, F one-pixel frame),
 //
-//     constexpr Op kCheck[] = {P(m, 11, 3), B(m, 10, 4, 2, 1), ...};
+//     constexpr std::array kCheck{P(m, 11, 3), B(m, 10, 4, 2, 1), ...};
 //
 // expanded at compile time (a fold over an index sequence, each Op a template argument)
 // into straight-line calls whose coordinates are (x, y) plus constants: no loop, no

@@ -159,10 +159,12 @@ void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::s
         long long baseline = y + font->ascender();
         for (char32_t code : decode(text)) {
             const Glyph &g = font->glyph(code);
-            for (int r = 0; r < g.rows; ++r)
+            for (int r = 0; r < g.rows; ++r) {
+                long long py = baseline - g.top + r;
+                if (py < y || py >= y + pixelHeight) continue;  // never into the next line
                 for (int c = 0; c < g.width; ++c)
-                    if (g.on[static_cast<size_t>(r) * g.width + c])
-                        canvas.pixel(colour, x + g.left + c, baseline - g.top + r);
+                    if (g.on[static_cast<size_t>(r) * g.width + c]) canvas.pixel(colour, x + g.left + c, py);
+            }
             x += g.advance;
         }
         return;

@@ -4,7 +4,8 @@
 // monochrome so that every pixel is exactly the text colour or untouched. The font is
 // sized so that one line, ascender to descender, is the text height of the display
 // metrics; (x, y) is the top-left corner of that line, the baseline sits at
-// y + ascender. Advances are whole pixels, without kerning, and textWidth is their sum,
+// y + ascender; the rare pixel beyond the line (a ring on a capital at small sizes) is
+// cut, so text never paints into the next line. Advances are whole pixels, without kerning, and textWidth is their sum,
 // so it matches what is drawn. Texts are UTF-8; a byte that is not part of a valid
 // sequence is taken as Latin-1.
 //

@@ -211,6 +211,10 @@ std::vector<Menu *> SimHost::menus() const {
 }
 
 LWPanelID SimHost::panelCreate(const char *title) {
+    if (refusePanels_) {
+        record("panelCreate", {Arg::string(title)}, "null");
+        return nullptr;
+    }
     auto p = std::make_unique<Panel>();
     p->title = title ? title : "";
     p->canvas = Canvas(2 * kMargin, 2 * kMargin, kPanelBackground);

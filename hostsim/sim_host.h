@@ -6,6 +6,11 @@
 // an LWPanelID is a Panel *, an LWRasterID a Raster *, an LWControl * the first member of
 // a Control, a context-menu handle a Menu *.
 //
+// Beside it: SimUser (sim_user.h), the scripted person at the panels; Plugin
+// (plugin_loader.h), which loads plug-in files and registers their "Global" servers here;
+// writePng (png.h) for snapshots of a panel's or a raster's canvas; compareImage
+// (image_compare.h) for reference images in tests.
+//
 // Choices of this host where the real one leaves them open:
 // - Text height 14 (display metrics), so list rows are 16 pixels high.
 // - Panels size themselves to their controls (10-pixel margins) unless panel set
@@ -136,6 +141,7 @@ public:
     int releases(const std::string &name) const;      // use 2
     int transientUses(const std::string &name) const; // use 0
     void refuseService(const std::string &name);      // answer null from now on
+    void refusePanels(bool refuse) { refusePanels_ = refuse; }  // panel create answers null
     // A "Global" server of a loaded plug-in, activated with version 1 on every request.
     void registerGlobalServer(const std::string &name, ActivateFunc activate, void *serverData);
     void unregisterGlobalServers(void *serverData);
@@ -221,6 +227,7 @@ private:
     struct Counts { int acquire = 0, release = 0, transient = 0; };
     std::map<std::string, Counts> services_;
     std::vector<std::string> refused_;
+    bool refusePanels_ = false;
     struct Server { std::string name; ActivateFunc activate; void *serverData; };
     std::vector<Server> servers_;
 

@@ -282,6 +282,7 @@ typedef struct VeskPanelTools {
     int (*alignRight)(void *a, void *b, int inset, int below, int gap);
     int (*alignRightList)(void **list, int inset, int below, int gap);
     int (*alignPanelRight)(const void *panelFuncs, void *panel, void *control, int margin);
+    /* margin used as given (no 7 added); the list is stacked whatever below says */
     int (*alignPanelRightList)(const void *panelFuncs, void *panel, void **list, int margin,
                                int below, int gap);
     int (*placeRightBottom)(void *a, void *b, int gap);

@@ -1,40 +1,49 @@
-#include "module/placeholder.h"
+// The Vesk_PanelProgress table. The reserved slots keep their fixed results.
+#include "host/statics.h"
+#include "module/descriptor.h"
 #include "module/tables.h"
+#include "progress/progress_panel.h"
 
 namespace vesk {
+namespace {
+
+int reservedZero() { return 0; }
+const char *reservedEmptyText() { return emptyString; }
+
+}  // namespace
 
 extern const VeskPanelProgress kPanelProgress = {
-    .reserved0 = VESK_PLACEHOLDER(VeskPanelProgress, reserved0),
-    .reserved1 = VESK_PLACEHOLDER(VeskPanelProgress, reserved1),
-    .reserved2 = VESK_PLACEHOLDER(VeskPanelProgress, reserved2),
-    .reserved3 = VESK_PLACEHOLDER(VeskPanelProgress, reserved3),
-    .reserved4 = VESK_PLACEHOLDER(VeskPanelProgress, reserved4),
-    .reserved5 = VESK_PLACEHOLDER(VeskPanelProgress, reserved5),
-    .reserved6 = VESK_PLACEHOLDER(VeskPanelProgress, reserved6),
-    .reserved7 = VESK_PLACEHOLDER(VeskPanelProgress, reserved7),
-    .reserved8 = VESK_PLACEHOLDER(VeskPanelProgress, reserved8),
-    .reserved9 = VESK_PLACEHOLDER(VeskPanelProgress, reserved9),
-    .reserved10 = VESK_PLACEHOLDER(VeskPanelProgress, reserved10),
-    .reserved11 = VESK_PLACEHOLDER(VeskPanelProgress, reserved11),
-    .reserved12 = VESK_PLACEHOLDER(VeskPanelProgress, reserved12),
-    .newProgress = VESK_PLACEHOLDER(VeskPanelProgress, newProgress),
-    .openProgress = VESK_PLACEHOLDER(VeskPanelProgress, openProgress),
-    .closeProgress = VESK_PLACEHOLDER(VeskPanelProgress, closeProgress),
-    .isProgressOpen = VESK_PLACEHOLDER(VeskPanelProgress, isProgressOpen),
-    .checkAbort = VESK_PLACEHOLDER(VeskPanelProgress, checkAbort),
-    .updateProgress = VESK_PLACEHOLDER(VeskPanelProgress, updateProgress),
-    .setAbortText = VESK_PLACEHOLDER(VeskPanelProgress, setAbortText),
-    .getProgressTotal = VESK_PLACEHOLDER(VeskPanelProgress, getProgressTotal),
-    .setProgressTotal = VESK_PLACEHOLDER(VeskPanelProgress, setProgressTotal),
-    .getProgressValue = VESK_PLACEHOLDER(VeskPanelProgress, getProgressValue),
-    .setProgressValue = VESK_PLACEHOLDER(VeskPanelProgress, setProgressValue),
-    .getProgressText = VESK_PLACEHOLDER(VeskPanelProgress, getProgressText),
-    .setProgressText = VESK_PLACEHOLDER(VeskPanelProgress, setProgressText),
-    .incrementProgress = VESK_PLACEHOLDER(VeskPanelProgress, incrementProgress),
-    .reserved27 = VESK_PLACEHOLDER(VeskPanelProgress, reserved27),
-    .setProgressValueText = VESK_PLACEHOLDER(VeskPanelProgress, setProgressValueText),
-    .getHostPanel = VESK_PLACEHOLDER(VeskPanelProgress, getHostPanel),
-    .freeProgress = VESK_PLACEHOLDER(VeskPanelProgress, freeProgress),
+    .reserved0 = reservedZero,
+    .reserved1 = moduleShutdown,
+    .reserved2 = reservedZero,
+    .reserved3 = moduleShutdown,
+    .reserved4 = reservedZero,
+    .reserved5 = moduleShutdown,
+    .reserved6 = reservedEmptyText,
+    .reserved7 = moduleShutdown,
+    .reserved8 = moduleShutdown,
+    .reserved9 = moduleShutdown,
+    .reserved10 = moduleShutdown,
+    .reserved11 = reservedZero,
+    .reserved12 = moduleShutdown,
+    .newProgress = progress::newProgress,
+    .openProgress = progress::openProgress,
+    .closeProgress = progress::closeProgress,
+    .isProgressOpen = progress::isProgressOpen,
+    .checkAbort = progress::checkAbort,
+    .updateProgress = progress::updateProgress,
+    .setAbortText = progress::setAbortText,
+    .getProgressTotal = progress::getProgressTotal,
+    .setProgressTotal = progress::setProgressTotal,
+    .getProgressValue = progress::getProgressValue,
+    .setProgressValue = progress::setProgressValue,
+    .getProgressText = progress::getProgressText,
+    .setProgressText = progress::setProgressText,
+    .incrementProgress = progress::incrementProgress,
+    .reserved27 = moduleShutdown,
+    .setProgressValueText = progress::setProgressValueText,
+    .getHostPanel = progress::getHostPanel,
+    .freeProgress = progress::freeProgress,
 };
 
 }  // namespace vesk

@@ -1,29 +1,30 @@
-#include "module/placeholder.h"
+// The Vesk_PanelTools table.
 #include "module/tables.h"
+#include "tools/tool_entries.h"
 
 namespace vesk {
 
 extern const VeskPanelTools kPanelTools = {
-    .alignLabels = VESK_PLACEHOLDER(VeskPanelTools, alignLabels),
-    .alignLabelsList = VESK_PLACEHOLDER(VeskPanelTools, alignLabelsList),
-    .alignLeft = VESK_PLACEHOLDER(VeskPanelTools, alignLeft),
-    .alignLeftList = VESK_PLACEHOLDER(VeskPanelTools, alignLeftList),
-    .alignCenter = VESK_PLACEHOLDER(VeskPanelTools, alignCenter),
-    .alignCenterList = VESK_PLACEHOLDER(VeskPanelTools, alignCenterList),
-    .placeBelow = VESK_PLACEHOLDER(VeskPanelTools, placeBelow),
-    .placeBelowList = VESK_PLACEHOLDER(VeskPanelTools, placeBelowList),
-    .placeRight = VESK_PLACEHOLDER(VeskPanelTools, placeRight),
-    .placeRightList = VESK_PLACEHOLDER(VeskPanelTools, placeRightList),
-    .alignRight = VESK_PLACEHOLDER(VeskPanelTools, alignRight),
-    .alignRightList = VESK_PLACEHOLDER(VeskPanelTools, alignRightList),
-    .alignPanelRight = VESK_PLACEHOLDER(VeskPanelTools, alignPanelRight),
-    .alignPanelRightList = VESK_PLACEHOLDER(VeskPanelTools, alignPanelRightList),
-    .placeRightBottom = VESK_PLACEHOLDER(VeskPanelTools, placeRightBottom),
-    .placeRightBottomList = VESK_PLACEHOLDER(VeskPanelTools, placeRightBottomList),
-    .placeAbove = VESK_PLACEHOLDER(VeskPanelTools, placeAbove),
-    .placeAboveList = VESK_PLACEHOLDER(VeskPanelTools, placeAboveList),
-    .moveBy = VESK_PLACEHOLDER(VeskPanelTools, moveBy),
-    .moveByList = VESK_PLACEHOLDER(VeskPanelTools, moveByList),
+    .alignLabels = tools::alignLabels,
+    .alignLabelsList = tools::alignLabelsList,
+    .alignLeft = tools::alignLeft,
+    .alignLeftList = tools::alignLeftList,
+    .alignCenter = tools::alignCenter,
+    .alignCenterList = tools::alignCenterList,
+    .placeBelow = tools::placeBelow,
+    .placeBelowList = tools::placeBelowList,
+    .placeRight = tools::placeRight,
+    .placeRightList = tools::placeRightList,
+    .alignRight = tools::alignRight,
+    .alignRightList = tools::alignRightList,
+    .alignPanelRight = tools::alignPanelRight,
+    .alignPanelRightList = tools::alignPanelRightList,
+    .placeRightBottom = tools::placeRightBottom,
+    .placeRightBottomList = tools::placeRightBottomList,
+    .placeAbove = tools::placeAbove,
+    .placeAboveList = tools::placeAboveList,
+    .moveBy = tools::moveBy,
+    .moveByList = tools::moveByList,
 };
 
 }  // namespace vesk

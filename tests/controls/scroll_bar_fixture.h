@@ -60,7 +60,7 @@ protected:
         return pc.scrollEvent(bar, captured, qualifiers, x0(bar) + 8, y0(bar) + d);
     }
 
-    int paints() const { return static_cast<int>(const_cast<hostsim::SimHost &>(host).log().only({"blitPanel"}).size()); }
+    int paints() { return static_cast<int>(host.log().only({"blitPanel"}).size()); }
 
     void TearDown() override {
         for (ScrollBar *bar : bars_) pc.scrollDestroy(bar);

@@ -71,7 +71,7 @@ const std::vector<SlotCase> kSlotCases = {
 
 void PrintTo(const SlotCase &c, std::ostream *os) { *os << c.name; }
 
-class BothTables : public ::testing::TestWithParam<SlotCase> {
+class TwoTargets : public ::testing::Test {
 protected:
     hostsim::SimHost host;
     LWRasterID raster = host.newRaster(64, 64);
@@ -79,6 +79,8 @@ protected:
 
     void SetUp() override { host.log().clear(); }
 };
+
+class BothTables : public TwoTargets, public ::testing::WithParamInterface<SlotCase> {};
 
 std::string handlesOtherThan(const std::vector<hostsim::Call> &calls, const std::string &handle) {
     static const std::set<std::string> kDrawingOps = {"drawPixel", "drawLine", "drawBox",
@@ -111,6 +113,35 @@ TEST_P(BothTables, RasterAndPanelMakeTheSameCalls) {
 
 INSTANTIATE_TEST_SUITE_P(Slots, BothTables, ::testing::ValuesIn(kSlotCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every glyph of both catalogues, through both tables.
+TEST_F(TwoTargets, EveryGlyphMakesTheSameCallsInBothTables) {
+    auto compare = [&](const std::function<int(const void *)> &rasterCall,
+                       const std::function<int(const void *)> &panelCall) {
+        host.log().clear();
+        EXPECT_EQ(rasterCall(host.rasterFuncs()), 1);
+        const auto rasterCalls = host.log().calls();
+        host.log().clear();
+        EXPECT_EQ(panelCall(host.drawFuncs()), 1);
+        const auto panelCalls = host.log().calls();
+        EXPECT_EQ(handlesOtherThan(rasterCalls, "raster 1"), "");
+        EXPECT_EQ(handlesOtherThan(panelCalls, "panel 1"), "");
+        EXPECT_EQ(hostsim::firstDifference(hostsim::withoutTarget(rasterCalls),
+                                           hostsim::withoutTarget(panelCalls)),
+                  "");
+    };
+    for (int type = -1; type <= 19; ++type) {
+        SCOPED_TRACE("icon " + std::to_string(type));
+        compare([&](const void *f) { return kRasterDraw.drawIcon(raster, f, 3, 4, type, kA, kB); },
+                [&](const void *f) { return kPanelDraw.drawIcon(panel, f, 3, 4, type, kA, kB); });
+    }
+    for (int type = -1; type <= 18; ++type)
+        for (int style = -1; style <= 3; ++style) {
+            SCOPED_TRACE("arrow " + std::to_string(type) + " style " + std::to_string(style));
+            compare([&](const void *f) { return kRasterDraw.drawArrow(raster, f, 9, 8, type, style, kA); },
+                    [&](const void *f) { return kPanelDraw.drawArrow(panel, f, 9, 8, type, style, kA); });
+        }
+}
 
 // ---- Flags count as set when nonzero ----------------------------------------------------
 

@@ -20,7 +20,8 @@ struct ArrowPicture {
     const char *runs;  // "line: a..b and c; ..." along rows (dy: dx) or columns (dx: dy)
 };
 
-// The catalogue's pixel tables, as written there.
+// The pixels each picture must paint, relative to the centre: runs along rows (dy: dx)
+// for up- and down-pointing types, along columns (dx: dy) for the others.
 const ArrowPicture kPictures[] = {
     {ARROW_UP, ARROW_STYLE_SOLID, kByRows,
      "-2: 0; -1: -1..1; 0: -2..2; 1: -3..3; 2: -4..4"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -40,9 +41,9 @@ protected:
 };
 
 inline std::string describe(const PixelSet &pixels) {
-    std::string text;
-    for (auto [x, y] : pixels) text += "(" + std::to_string(x) + "," + std::to_string(y) + ") ";
-    return text;
+    std::ostringstream text;
+    for (auto [x, y] : pixels) text << '(' << x << ',' << y << ") ";
+    return text.str();
 }
 
 }  // namespace vesk::testing

@@ -1,0 +1,173 @@
+#include "controls/menu_button.h"
+
+#include "controls/life_cycle.h"
+#include "draw/fills.h"
+#include "glyphs/arrows.h"
+#include "host/statics.h"
+#include "module/heap.h"
+#include "module/wrap.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kFaceRed = 184, kFaceGreen = 196, kFaceBlue = 184;
+constexpr int kTextColour = 0x01000000;
+constexpr int kEmbossLight = 0x01CCCCD8;  // the highlight of a disabled button
+constexpr int kEmbossDark = 0x016C6C78;
+constexpr int kTextX = 5, kTextY = 3;
+constexpr int kArrowInset = 12;        // from the right edge to the arrow's centre
+constexpr int kHighlightArrowInset = 9;
+constexpr int kBorder = 1;              // the picture covers the hot area and one more pixel
+constexpr int kWidthTrim = 2;           // the hot area is the requested width less this
+constexpr int kHeightPad = 4;           // over the host's text height
+constexpr const char kUnknownLabel[] = "(unknown)";
+
+MenuButton *self(void *button) { return static_cast<MenuButton *>(button); }
+
+int countTexts(const char **items) {
+    int count = 0;
+    if (items)
+        while (items[count]) ++count;
+    return count;
+}
+
+template <class F>
+void (*erased(F callback))(void) {
+    return reinterpret_cast<void (*)(void)>(callback);
+}
+
+void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
+    const DrawTarget target(raster, button->rasterFuncs);
+    const LWDrawOps &draw = button->rasterFuncs->draw;
+    const char *text = button->label ? button->label : kUnknownLabel;
+    const int arrowX = wrap::sub(w, kArrowInset);
+    const int arrowY = wrap::sub(wrap::div(h, 2), 1);
+
+    drawGradientButton(target, 0, 0, w, h, kFaceRed, kFaceGreen, kFaceBlue, false);
+    if (flags == CTLF_DISABLE) {
+        // Disabled and nothing else: a light copy behind a dark one reads as embossed.
+        drawArrow(target, wrap::sub(w, kHighlightArrowInset), wrap::div(h, 2), ARROW_DROP_DOWN,
+                  ARROW_STYLE_SOLID, kEmbossLight);
+        draw.drawText(raster, text, kEmbossLight, kTextX + 1, kTextY + 1);
+        drawArrow(target, arrowX, arrowY, ARROW_DROP_DOWN, ARROW_STYLE_SOLID, kEmbossDark);
+        draw.drawText(raster, text, kEmbossDark, kTextX, kTextY);
+    } else {
+        drawArrow(target, arrowX, arrowY, ARROW_DROP_DOWN, ARROW_STYLE_SOLID, kTextColour);
+        draw.drawText(raster, text, kTextColour, kTextX, kTextY);
+    }
+}
+
+}  // namespace
+
+}  // namespace vesk
+
+// ---- Life cycle -------------------------------------------------------------------------
+
+MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, const char *text,
+                       const char **itemTexts, MenuNameFunc name, MenuCountFunc count)
+    : panelFuncs(nullptr), rasterFuncs(nullptr), contextMenuFuncs(nullptr), panel(panelId),
+      control(nullptr), menu(nullptr), label(text), select(nullptr), callbackData(nullptr),
+      countFunc(count), nameFunc(name), itemCount(vesk::countTexts(itemTexts)), items(itemTexts),
+      currentItem(0), global(globalFunc) {
+    using namespace vesk;
+    panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServices);
+    rasterFuncs = acquireService<LWRasterFuncs>(global, kRasterServices);
+    contextMenuFuncs = acquireService<ContextMenuFuncs>(global, kContextMenuServices);
+
+    control = addAreaControl(panelFuncs, panel, "AreaControl", wrap::sub(width, kWidthTrim),
+                             wrap::add(textHeight(panelFuncs), kHeightPad));
+    setPointer(control, CTL_USERDATA, this);
+    setCallback(control, CTL_USEREVENT, erased(&menuEventHandler));
+    setCallback(control, CTL_USERDRAW, erased(&menuDraw));
+
+    // The description still holds the area's width, which the pop-up keeps as its own.
+    controlDesc.type = LWT_POPUP;
+    controlDesc.popup.countFn = menuCountItems;
+    controlDesc.popup.nameFn = menuItemName;
+    menu = contextMenuFuncs->create(&controlDesc, this);
+}
+
+MenuButton::~MenuButton() {
+    using namespace vesk;
+    contextMenuFuncs->destroy(menu);
+    releaseService(global, kPanelServices);
+    releaseService(global, kRasterServices);
+    releaseService(global, kContextMenuServices);
+}
+
+namespace vesk {
+
+MenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
+                       const char **items) {
+    return create<MenuButton>(global, panel, width, label, items, nullptr, nullptr);
+}
+
+MenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const char *label,
+                           MenuNameFunc nameFunc, MenuCountFunc countFunc) {
+    return create<MenuButton>(global, panel, width, label, nullptr, nameFunc, countFunc);
+}
+
+void menuDestroy(MenuButton *button) { destroy(button); }
+
+// ---- Client entries -----------------------------------------------------------------------
+
+void menuSetCallback(MenuButton *button, MenuSelectFunc select, void *data) {
+    if (!button) return;
+    button->select = select;
+    button->callbackData = data;
+}
+
+int menuDeploy(MenuButton *button, int force) {
+    if (!button) return -1;
+    if (!force && getInt(button->control, CTL_FLAGS) != 0) return -1;
+    int chosen = button->contextMenuFuncs->deploy(button->menu, button->panel, button->currentItem);
+    if (chosen != -1) {
+        button->currentItem = chosen;
+        if (button->select) button->select(button, button->callbackData, chosen);
+    }
+    return chosen;
+}
+
+void *menuControl(MenuButton *button) { return button ? button->control : nullptr; }
+
+// ---- Host callbacks -------------------------------------------------------------------------
+
+int menuCountItems(void *userData) {
+    MenuButton *button = self(userData);
+    return button->countFunc ? button->countFunc(button, button->callbackData) : button->itemCount;
+}
+
+const char *menuItemName(void *userData, int index) {
+    MenuButton *button = self(userData);
+    if (button->nameFunc) return button->nameFunc(button, button->callbackData, index);
+    if (index >= 0 && index < button->itemCount) return button->items[index];
+    return emptyString;
+}
+
+void menuEventHandler(LWControl *, void *button) { menuDeploy(self(button), 0); }
+
+void menuDraw(LWControl *control, void *userData, int mode) {
+    MenuButton *button = self(userData);
+    const int x = wrap::sub(getInt(control, CTL_HOTX), kBorder);
+    const int y = wrap::sub(getInt(control, CTL_HOTY), kBorder);
+    const int w = wrap::add(getInt(control, CTL_HOTW), 2 * kBorder);
+    const int h = wrap::add(getInt(control, CTL_HOTH), 2 * kBorder);
+    LWRasterFuncs *rasters = button->rasterFuncs;
+    LWRasterID raster = rasters->create(w, h, 0);
+    const int flags = getInt(control, CTL_FLAGS);
+
+    if (mode == DR_ERASE) {
+        // Hidden and nothing else: leave the panel as it is (the raster still goes back).
+        if (flags == CTLF_INVISIBLE) {
+            rasters->destroy(raster);
+            return;
+        }
+        rasters->draw.drawBox(raster, kPaletteErase, 0, 0, w, h);
+    } else {
+        drawFace(button, raster, w, h, flags);
+    }
+    rasters->blitPanel(raster, 0, 0, button->panel, x, y, w, h);
+    rasters->destroy(raster);
+}
+
+}  // namespace vesk

@@ -1,0 +1,53 @@
+// MenuButton: a one-line button with a label and a drop-down arrow that pops up a host
+// context menu. Its items are fixed texts or come from two client callbacks; the index
+// chosen becomes the menu's initial item next time and is reported to the client.
+#pragma once
+
+#include "host/module_record.h"
+#include "host/panel_services.h"
+#include "include/vesk_panels.h"
+
+struct MenuButton {
+    LWPanelFuncs *panelFuncs;
+    LWRasterFuncs *rasterFuncs;
+    ContextMenuFuncs *contextMenuFuncs;
+    LWPanelID panel;
+    LWControl *control;       // the button's area control
+    void *menu;               // the host context menu
+    const char *label;        // the client's; null shows "(unknown)"
+    MenuSelectFunc select;
+    void *callbackData;       // handed to all three client callbacks
+    MenuCountFunc countFunc;  // menuCreateFunc only
+    MenuNameFunc nameFunc;    // menuCreateFunc only
+    int itemCount;            // menuCreate only
+    const char **items;       // the client's; menuCreate only
+    int currentItem;          // last index chosen, the menu's initial item
+    GlobalFunc global;
+
+    MenuButton(GlobalFunc global, LWPanelID panel, int width, const char *label,
+               const char **items, MenuNameFunc nameFunc, MenuCountFunc countFunc);
+    ~MenuButton();
+    MenuButton(const MenuButton &) = delete;
+    MenuButton &operator=(const MenuButton &) = delete;
+};
+
+namespace vesk {
+
+// The slots of the PanelControls table (0 to 5).
+MenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
+                       const char **items);
+MenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const char *label,
+                           MenuNameFunc nameFunc, MenuCountFunc countFunc);
+void menuSetCallback(MenuButton *button, MenuSelectFunc select, void *data);
+int menuDeploy(MenuButton *button, int force);
+void *menuControl(MenuButton *button);
+void menuDestroy(MenuButton *button);
+
+// What the host calls back: the control's draw and event callbacks, and the context
+// menu's item count and item names. The user data is always the button.
+void menuDraw(LWControl *control, void *button, int mode);
+void menuEventHandler(LWControl *control, void *button);
+int menuCountItems(void *button);
+const char *menuItemName(void *button, int index);
+
+}  // namespace vesk

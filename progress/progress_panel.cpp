@@ -1,0 +1,120 @@
+// Life cycle of a progress object and the check that lets the panel handle its events.
+//
+// One step of a client's loop: updateProgress -> checkAbort -> canvas draw (the host
+// calls drawProgress) -> panel handle; when handle reports the window closed, the abort
+// question, then either the open flag cleared (abort) or the window shown again.
+#include "module/heap.h"
+#include "host/statics.h"
+#include "progress/progress_panel.h"
+
+namespace vesk::progress {
+namespace {
+
+constexpr char kMessageServices[] = "Info Messages 2";
+constexpr char kPanelServices[] = "LWPanelServices";
+constexpr char kCanvasKind[] = "CanvasControl";
+constexpr char kCreationError[] = "Error creating progress panel, aborting";
+constexpr char kAbortQuestion[] = "Abort Processing?";
+
+constexpr int kCanvasWidth = 400;
+constexpr int kCanvasHeight = 20;
+constexpr int kNoPanel = -1;       // openProgress: nothing could be shown
+constexpr int kWindowClosed = -1;  // the panel's handle: the window is down
+constexpr int kYes = 1;
+
+void showPanel(ProgressPanel *p) { p->panelFuncs->open(p->panel, PANF_NOBUTT_NONBLOCKING); }
+
+void destroyPanel(ProgressPanel *p) {
+    p->panelFuncs->destroy(p->panel);
+    p->panel = nullptr;
+    p->canvas = nullptr;
+}
+
+LWControl *addCanvas(ProgressPanel *p) {
+    controlDesc.type = LWT_AREA;
+    controlDesc.area.width = kCanvasWidth;
+    controlDesc.area.height = kCanvasHeight;
+    return p->panelFuncs->addControl(p->panel, kCanvasKind, &controlDesc, emptyString);
+}
+
+void reportCreationFailure(ProgressPanel *p) {
+    if (p->messages) p->messages->error(kCreationError, nullptr);
+}
+
+}  // namespace
+
+// The two services are taken without a later release.
+ProgressPanel *newProgress(VeskGlobalFunc global) {
+    if (!global) return nullptr;
+    ProgressPanel *p = create<ProgressPanel>(global);
+    if (!p) return nullptr;
+    p->messages = static_cast<LWMessageFuncs *>(global(kMessageServices, GFUSE_TRANSIENT));
+    p->panelFuncs = static_cast<LWPanelFuncs *>(global(kPanelServices, GFUSE_TRANSIENT));
+    return p;
+}
+
+// An open object (even with its window closed by closeProgress) is left as it is;
+// otherwise any old panel is replaced by a new one.
+int openProgress(ProgressPanel *p, const char *title) {
+    if (!p) return 0;
+    if (p->open) return 1;
+    if (!p->panelFuncs) {
+        reportCreationFailure(p);
+        return kNoPanel;
+    }
+    if (p->panel) destroyPanel(p);
+    p->panel = p->panelFuncs->create(title, p->panelFuncs);
+    if (p->panel) p->canvas = addCanvas(p);
+    if (!p->canvas) {
+        if (p->panel) destroyPanel(p);
+        reportCreationFailure(p);
+        return kNoPanel;
+    }
+    setPointer(p->canvas, CTL_USERDATA, p);
+    setCallback(p->canvas, CTL_USEREVENT, nullptr);
+    setCallback(p->canvas, CTL_USERDRAW, reinterpret_cast<void (*)(void)>(drawProgress));
+    p->open = true;
+    return p->panelFuncs->open(p->panel, PANF_NOBUTT_NONBLOCKING);
+}
+
+void closeProgress(ProgressPanel *p) {
+    if (p && p->panel) p->panelFuncs->close(p->panel);
+}
+
+int isProgressOpen(ProgressPanel *p) { return p && p->open ? 1 : 0; }
+
+int checkAbort(ProgressPanel *p) {
+    if (!p) return 0;
+    if (!p->open) return 1;
+    p->canvas->draw(p->canvas, DR_REFRESH);
+    if (p->panelFuncs->handle(p->panel, 0) != kWindowClosed) return 1;
+    // Without message services nobody can be asked: carry on as after a no.
+    if (p->messages) {
+        const char *title = p->abortTitle.get() ? p->abortTitle.get() : kAbortQuestion;
+        const char *line1 = p->abortLine1.get() ? p->abortLine1.get() : kAbortQuestion;
+        if (p->messages->yesNo(title, line1, p->abortLine2.get()) == kYes) {
+            p->open = false;
+            return 0;
+        }
+    }
+    showPanel(p);
+    return 1;
+}
+
+int updateProgress(ProgressPanel *p, int value, const char *text) {
+    if (!p) return 0;
+    p->value = value;
+    p->text.set(text);
+    return checkAbort(p);
+}
+
+void freeProgress(ProgressPanel *p) {
+    if (!p) return;
+    if (p->panel) {
+        p->panelFuncs->close(p->panel);
+        destroyPanel(p);
+    }
+    destroy(p);
+}
+
+}  // namespace vesk::progress

@@ -1,0 +1,14 @@
+// What the test client plug-in hands out, shared with the tests that load it.
+#pragma once
+
+#define TEST_CLIENT_GLOBAL "VeskTest_Global"
+#define TEST_CLIENT_COMMAND "VeskTest_Command"
+#define TEST_CLIENT_COMMAND_CLASS "LayoutGeneric"
+
+struct TestClientState {
+    void *serverData;                       // what startup answered
+    int lastVersion;                        // of the last activation
+    void *lastServerData;                   // handed to the last activation
+    int commandActivations;
+    void (*onShutdown)(void *serverData);   // set by the test; called by shutdown
+};
