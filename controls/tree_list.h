@@ -48,7 +48,7 @@ struct TreeList {
     int resizeStartWidth;
     unsigned char deferredSelect;
     vesk::GrowArray<int> columnWidths;
-    vesk::GrowArray<TreeRow> rows;
+    vesk::GrowArray<TreeRow> rows;  // by value in one block, kept from one refresh to the next
     GlobalFunc global;
     unsigned refreshCount;      // tells a row collection that a callback rebuilt the rows
 };
