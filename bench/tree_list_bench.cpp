@@ -1,0 +1,255 @@
+// The tree list against a null host whose operations do nothing, over a fully expanded
+// tree of P parents with 1000 children each (trivial callbacks):
+// - Refresh vs BareWalk: the same callbacks, called the same way, each row stored in a
+//   std::vector; the floor the client's own callbacks set. n = 10^3 to 10^6 rows.
+// - Draw, Press (press and release), DragStep and AutoScroll at the same view for 10^2
+//   and 10^6 rows: they must not depend on the number of rows.
+// Before the benchmarks run, the peak resident size that 10^6 rows add over the empty
+// list is printed, per row.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "controls/tree_list.h"
+#include "host/module_record.h"
+#include "host/panel_services.h"
+#include "module/tables.h"
+
+namespace {
+
+const VeskPanelControls &pc = vesk::kPanelControls;
+
+// ---- The null host --------------------------------------------------------------------------
+
+constexpr int kHotX = 11, kHotY = 11, kHotW = 399, kHotH = 399;
+
+void nullPixel(void *, int, int, int) {}
+void nullRGBPixel(void *, int, int, int, int, int) {}
+void nullLine(void *, int, int, int, int, int) {}
+void nullBox(void *, int, int, int, int, int) {}
+void nullRGBBox(void *, int, int, int, int, int, int, int) {}
+void nullText(void *, const char *, int, int, int) {}
+constexpr LWDrawOps kNullOps = {nullPixel, nullRGBPixel, nullLine, nullBox, nullRGBBox, nullptr, nullptr, nullText};
+
+int gRasterObject;
+LWRasterID nullRasterCreate(int, int, int) { return reinterpret_cast<LWRasterID>(&gRasterObject); }
+void nullRasterDestroy(LWRasterID) {}
+void nullBlit(LWRasterID, int, int, LWPanelID, int, int, int, int) {}
+LWRasterFuncs gNullRaster = {kNullOps, nullRasterCreate, nullRasterDestroy, nullBlit};
+
+LWDisplayMetrics gMetrics = {{}, 14};
+const LWDisplayMetrics *nullMetrics() { return &gMetrics; }
+DrawFuncs gNullPanelDraw = {kNullOps, nullMetrics};
+
+void controlGet(LWControl *, int attribute, LWValue *out) {
+    switch (attribute) {
+    case CTL_HOTX: out->value.intValue = kHotX; break;
+    case CTL_HOTY: out->value.intValue = kHotY; break;
+    case CTL_HOTW: out->value.intValue = kHotW; break;
+    case CTL_HOTH: out->value.intValue = kHotH; break;
+    default: out->value.intValue = 0; break;
+    }
+}
+void controlSet(LWControl *, int, LWValue *) {}
+LWControl gControl = {nullptr, controlGet, controlSet, nullptr};
+LWControl *nullAddControl(LWPanelID, const char *, LWPanControlDesc *, const char *) { return &gControl; }
+LWPanelFuncs gNullPanelFuncs = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullAddControl, nullptr, &gNullPanelDraw};
+
+void *nullGlobal(const char *name, int) {
+    return name[0] == 'L' ? static_cast<void *>(&gNullPanelFuncs) : static_cast<void *>(&gNullRaster);
+}
+
+int gPanelObject;
+
+// ---- The client's tree -----------------------------------------------------------------------
+// Parent p (1-based) is p << 11; its child c (1-based) is (p << 11) | c.
+
+constexpr std::uintptr_t kChildBits = 11, kChildMask = (1u << kChildBits) - 1;
+int gChildren = 1000;
+int gParents = 1000;
+
+void *nextChild(TreeList *, void *, void *parent, void *previous) {
+    auto p = reinterpret_cast<std::uintptr_t>(parent), prev = reinterpret_cast<std::uintptr_t>(previous);
+    if (!p) {
+        std::uintptr_t next = prev ? (prev >> kChildBits) + 1 : 1;
+        return next > static_cast<std::uintptr_t>(gParents) ? nullptr : reinterpret_cast<void *>(next << kChildBits);
+    }
+    std::uintptr_t next = prev ? (prev & kChildMask) + 1 : 1;
+    return next > static_cast<std::uintptr_t>(gChildren) ? nullptr : reinterpret_cast<void *>(p | next);
+}
+int state(TreeList *, void *, void *item, int query) {
+    return query == LIST_HAS_CHILDREN && !(reinterpret_cast<std::uintptr_t>(item) & kChildMask);
+}
+intptr_t cell(TreeList *, void *, void *, int, void *, int phase, int, int, int, int) {
+    static const char kText[] = "item";
+    return phase == LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kText) : 0;
+}
+int selectItem(TreeList *, void *, void *, int, int) { return 0; }
+void *drop(TreeList *, void *, void *, void *target, int *, int) { return target; }
+
+// ---- The floor: the same walk into a std::vector ----------------------------------------------
+
+struct Row {
+    void *item;
+    int depth;
+    unsigned char hasChildren;
+};
+struct Callbacks {
+    ListNextChildFunc next;
+    ListStateFunc state;
+};
+
+void bareWalk(const Callbacks &f, std::vector<Row> &rows, void *parent, int depth) {
+    for (void *child = f.next(nullptr, nullptr, parent, nullptr); child;
+         child = f.next(nullptr, nullptr, parent, child)) {
+        bool has = f.state(nullptr, nullptr, child, LIST_HAS_CHILDREN) != 0;
+        rows.push_back({child, depth + 1, static_cast<unsigned char>(has)});
+        if (has && !f.state(nullptr, nullptr, child, LIST_COLLAPSED)) bareWalk(f, rows, child, depth + 1);
+    }
+}
+
+// ---- Lists ------------------------------------------------------------------------------------
+
+TreeList *newList(int parents, int children = 1000) {
+    gParents = parents;
+    gChildren = children;
+    const int widths[] = {150, 100, 100, 0};
+    TreeList *list = pc.listCreate(nullGlobal, &gPanelObject, 400, 400, widths, 0, 1, 1);
+    pc.listSetStateFunc(list, state);
+    pc.listSetNextChildFunc(list, nextChild);
+    pc.listSetCellDrawFunc(list, cell);
+    pc.listSetSelectFunc(list, selectItem);
+    pc.listSetDropFunc(list, drop);
+    pc.listRefresh(list);
+    return list;
+}
+
+void setRows(benchmark::State &state, TreeList *list) {
+    state.counters["rows"] = pc.listRowCount(list);
+}
+
+void Refresh(benchmark::State &state) {
+    TreeList *list = newList(static_cast<int>(state.range(0)));
+    for (auto _ : state) pc.listRefresh(list);
+    setRows(state, list);
+    state.SetItemsProcessed(state.iterations() * pc.listRowCount(list));
+    pc.listDestroy(list);
+}
+
+void BareWalk(benchmark::State &state) {
+    gParents = static_cast<int>(state.range(0));
+    gChildren = 1000;
+    Callbacks f{nextChild, ::state};
+    benchmark::DoNotOptimize(f);
+    size_t rows = 0;
+    std::vector<Row> out;  // kept, as the list keeps its block: the stricter floor
+    for (auto _ : state) {
+        out.clear();
+        bareWalk(f, out, nullptr, 0);
+        rows = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rows));
+}
+
+// The view for the constant-cost cases, scrolled to row 40: 10^2 rows (one parent of 99
+// children) or 10^6 (10^3 parents of 999).
+TreeList *viewList(benchmark::State &state) {
+    TreeList *list = state.range(0) == 100 ? newList(1, 99) : newList(1000, 999);
+    pc.listScrollToRow(list, 40);
+    setRows(state, list);
+    return list;
+}
+
+constexpr int kRowsY = kHotY + 18;
+constexpr int kRowHeight = 16;
+
+void Draw(benchmark::State &state) {
+    TreeList *list = viewList(state);
+    for (auto _ : state) vesk::listDraw(list->control, list, DR_REFRESH);
+    pc.listDestroy(list);
+}
+
+void Press(benchmark::State &state) {
+    TreeList *list = viewList(state);
+    const int x = kHotX + 60, y = kRowsY + 3 * kRowHeight + 8;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pc.listEvent(list, nullptr, VESK_MOUSE_DOWN, x, y));
+        benchmark::DoNotOptimize(pc.listEvent(list, list, 0, x, y));
+    }
+    pc.listDestroy(list);
+}
+
+void startDrag(TreeList *list) {
+    const int x = kHotX + 60, y = kRowsY + 3 * kRowHeight + 8;
+    pc.listEvent(list, nullptr, VESK_MOUSE_DOWN, x, y);
+    pc.listEvent(list, list, VESK_MOUSE_DOWN, x, y + 20);
+}
+
+void DragStep(benchmark::State &state) {
+    TreeList *list = viewList(state);
+    startDrag(list);
+    const int x = kHotX + 60;
+    int step = 0;
+    for (auto _ : state) {
+        int y = kRowsY + (5 + (step++ & 7)) * kRowHeight + 4;
+        benchmark::DoNotOptimize(pc.listEvent(list, list, VESK_MOUSE_DOWN, x, y));
+    }
+    pc.listDestroy(list);
+}
+
+// One step below the rows and one above the header: down a row, up a row.
+void AutoScroll(benchmark::State &state) {
+    TreeList *list = viewList(state);
+    startDrag(list);
+    const int x = kHotX + 60;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pc.listEvent(list, list, VESK_MOUSE_DOWN, x, kHotY + kHotH + 5));
+        benchmark::DoNotOptimize(pc.listEvent(list, list, VESK_MOUSE_DOWN, x, kHotY + 5));
+    }
+    pc.listDestroy(list);
+}
+
+BENCHMARK(Refresh)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWalk)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Draw)->Arg(100)->Arg(1000000);
+BENCHMARK(Press)->Arg(100)->Arg(1000000);
+BENCHMARK(DragStep)->Arg(100)->Arg(1000000);
+BENCHMARK(AutoScroll)->Arg(100)->Arg(1000000);
+
+long peakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Peak resident size that a million rows add over the empty list.
+void reportMemory() {
+    gParents = 0;
+    TreeList *list = newList(0);
+    long before = peakResidentKb();
+    gParents = gChildren = 1000;
+    pc.listRefresh(list);
+    long after = peakResidentKb();
+    int rows = pc.listRowCount(list);
+    std::printf("memory: %d rows, peak resident +%ld KiB, %.1f bytes per row\n", rows, after - before,
+                (after - before) * 1024.0 / rows);
+    pc.listDestroy(list);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    reportMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

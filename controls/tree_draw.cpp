@@ -1,0 +1,193 @@
+// Painting the list, the host's draw callback.
+//
+//   listDraw -> for each visible column: rasterCreate -> header -> header cell
+//            -> row slots (shading, expander, cell phases 0..3, separator, drop
+//               indicator) -> blitPanel -> rasterDestroy
+//            -> filler right of the last column -> vertical bar -> horizontal bar
+//
+// Each slot copies its row before the first callback: a cell-draw or state callback may
+// rebuild the rows, and the slot finishes with the values it started with.
+#include <cstdint>
+
+#include "controls/tree_list.h"
+#include "draw/draw_target.h"
+#include "draw/markers.h"
+#include "glyphs/icons.h"
+#include "host/statics.h"
+#include "module/wrap.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kHeaderColour = rgbColour(0x70, 0x70, 0x70);
+constexpr int kBlack = rgbColour(0, 0, 0);
+constexpr int kHeaderSeparator = rgbColour(0x40, 0x40, 0x40);
+constexpr int kRowColour = rgbColour(0x80, 0x80, 0x80);
+constexpr int kSelectedColour = rgbColour(0xA0, 0xA0, 0xA0);
+constexpr int kRowSeparator = rgbColour(0x70, 0x70, 0x70);
+constexpr int kExpanderColour = rgbColour(0xC8, 0xC8, 0xC8);
+constexpr int kBarLineColour = rgbColour(0xC8, 0xC8, 0xC8);
+constexpr int kDropColour = rgbColour(0xFF, 0xBF, 0xFF);
+constexpr int kHeaderBand = 17;
+constexpr int kCellPad = 3;             // indent of a cell outside the tree column
+constexpr int kDepthStep = 10;          // tree column: indent per level
+constexpr int kTreeIndentExtra = 8;     // tree column: indent = step x depth + this
+constexpr int kDropIntoIndent = 10;
+constexpr int kDropLineHeight = 2;
+
+// One column being painted.
+struct ColumnPaint {
+    TreeList *list;
+    LWRasterID raster;
+    DrawTarget target;
+    int column;
+    int width;    // the column's full width
+    int cut;      // pixels cut off on the left
+    int visible;  // the raster's width
+    int rowHeight;
+    bool disabled;
+};
+
+intptr_t cell(const ColumnPaint &p, void *item, int phase, int x, int y, int width, int height) {
+    ListCellDrawFunc f = p.list->cellDrawFunc;
+    return f ? f(p.list, p.list->userData, item, p.column, p.raster, phase, x, y, width, height) : 0;
+}
+
+void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
+    if (text == LIST_CELL_CHECK)
+        drawIcon(p.target, x, y, ICON_CHECK, kBlack, kBlack);
+    else if (text)
+        p.list->rasterFuncs->draw.drawText(p.raster, reinterpret_cast<const char *>(text), kBlack,
+                                           x, y);
+}
+
+void paintHeader(const ColumnPaint &p) {
+    p.target.box(kHeaderColour, 0, 0, p.visible, kHeaderBand);
+    p.target.box(kBlack, 0, kHeaderBand, p.visible, 1);
+    if (p.list->cellDrawFunc && !cell(p, nullptr, LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
+        int left = kCellPad - p.cut;
+        int indent = static_cast<int>(cell(p, nullptr, LIST_CELL_INDENT, left, 0, p.width, kHeaderHeight));
+        intptr_t text = cell(p, nullptr, LIST_CELL_TEXT, 0, 0, indent, p.rowHeight);
+        int textY = kHeaderHeight - p.rowHeight;
+        drawCellText(p, text, text == LIST_CELL_CHECK ? left : wrap::add(indent, left), textY);
+        cell(p, nullptr, LIST_CELL_AFTER, 0, 0, p.width, kHeaderHeight);
+    }
+    p.target.box(kHeaderSeparator, wrap::sub(wrap::sub(p.width, p.cut), 1), 0, 1, kHeaderHeight);
+}
+
+void paintDropIndicator(const ColumnPaint &p, const TreeRow &row, int indent, int y) {
+    TreeList *list = p.list;
+    if (list->mouseState != kMouseDragging || !list->dropTarget || row.item != list->dropTarget)
+        return;
+    if (list->dropPosition == LIST_DROP_NONE) return;
+    if (p.column != list->treeColumn && list->treeColumn != -1) return;
+    int x0 = list->dropPosition == LIST_DROP_INTO ? wrap::add(indent, kDropIntoIndent) : indent;
+    int y0 = list->dropPosition == LIST_DROP_BEFORE ? y : y + p.rowHeight - kDropLineHeight;
+    p.target.box(kDropColour, x0, y0, wrap::sub(p.visible, x0), kDropLineHeight);
+}
+
+void paintRow(const ColumnPaint &p, TreeRow row, int y) {
+    TreeList *list = p.list;
+    bool selected = !p.disabled && list->stateFunc && stateQuery(list, row.item, LIST_SELECTED);
+    p.target.box(selected ? kSelectedColour : kRowColour, 0, y, p.visible, p.rowHeight);
+
+    bool treeCell = p.column == list->treeColumn;
+    int indent = treeCell ? wrap::add(wrap::mul(kDepthStep, row.depth), kTreeIndentExtra) : kCellPad;
+    if (list->cellDrawFunc && !cell(p, row.item, LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
+        if (treeCell && row.hasChildren && list->stateFunc) {
+            bool collapsed = stateQuery(list, row.item, LIST_COLLAPSED) != 0;
+            drawExpander(p.target, wrap::sub(wrap::mul(kDepthStep, row.depth), p.cut),
+                         y + p.rowHeight / 2, 1, 1, kExpanderColour, collapsed, 0);
+        }
+        int extra = static_cast<int>(
+            cell(p, row.item, LIST_CELL_INDENT, wrap::sub(indent, p.cut), y, p.width, kHeaderHeight));
+        int x = wrap::sub(wrap::add(indent, extra), p.cut);
+        intptr_t text = cell(p, row.item, LIST_CELL_TEXT, x, y, p.width, p.rowHeight);
+        drawCellText(p, text, x, y + 1);
+        cell(p, row.item, LIST_CELL_AFTER, x, y, p.width, kHeaderHeight);
+    }
+    p.target.box(kRowSeparator, 0, y + p.rowHeight - 1, p.visible, 1);
+    paintDropIndicator(p, row, indent, y);
+}
+
+void paintColumn(ColumnPaint &p, const ListView &view, int drawnHeight) {
+    paintHeader(p);
+    int index = view.topRow;
+    for (int y = kHeaderHeight; y < drawnHeight; y += p.rowHeight, index = wrap::add(index, 1)) {
+        const TreeRow *row = p.list->rows.at(index);  // read afresh: the count may have changed
+        if (row)
+            paintRow(p, *row, y);
+        else
+            p.target.box(kRowColour, 0, y, p.visible, p.rowHeight);
+    }
+}
+
+int widthSum(const TreeList *list) {
+    int sum = 0;
+    for (int i = 0; i < list->columnWidths.count; ++i) sum = wrap::add(sum, list->columnWidths.block[i]);
+    return sum;
+}
+
+// The panel right of the last column: header band, black line, empty row background.
+void paintFiller(TreeList *list, const ListView &view, int drawnWidth, int drawnHeight) {
+    int total = list->horizontalBar ? list->horizontalBar->maximum : widthSum(list);
+    int extent = wrap::sub(total, view.scrollX);
+    if (extent >= drawnWidth) return;
+    DrawTarget panel(list->panel, list->panelFuncs->drawFuncs);
+    int x = wrap::add(view.hotX, extent), w = wrap::sub(drawnWidth, extent);
+    panel.box(kHeaderColour, x, view.hotY, w, kHeaderBand);
+    panel.box(kBlack, x, view.hotY + kHeaderBand, w, 1);
+    panel.box(kRowColour, x, view.hotY + kHeaderHeight, w, drawnHeight - kHeaderHeight);
+}
+
+void paintBars(TreeList *list, const ListView &view, int mode) {
+    DrawTarget panel(list->panel, list->panelFuncs->drawFuncs);
+    if (list->verticalBar)
+        scrollDraw(list->control, list->verticalBar, mode);
+    else
+        panel.box(kBarLineColour, view.hotX, view.hotY + view.hotH - kBarThickness, view.hotW + 1, 1);
+    if (list->horizontalBar)
+        scrollDraw(list->control, list->horizontalBar, mode);
+    else
+        panel.box(kBarLineColour, view.hotX + view.hotW - kBarThickness, view.hotY, 1, view.hotH + 1);
+}
+
+}  // namespace
+
+void listDraw(LWControl *, void *object, int mode) {
+    TreeList *list = static_cast<TreeList *>(object);
+    if (!list) return;
+    ListView view = readView(list);
+    bool disabled = (getInt(list->control, CTL_FLAGS) & CTLF_DISABLE) != 0;
+    int drawnWidth = list->verticalBar ? view.hotW - (kBarThickness - 1) : view.hotW + 1;
+    int drawnHeight = list->horizontalBar ? view.hotH - (kBarThickness - 1) : view.hotH;
+    LWRasterFuncs *rasters = list->rasterFuncs;
+
+    int left = 0;     // the columns before this one, in list pixels
+    int blitted = 0;  // the visible widths already copied to the panel
+    for (int column = 0; column < list->columnWidths.count; ++column) {
+        int width = columnWidth(list, column);  // a callback may have resized it
+        int start = wrap::sub(left, view.scrollX);
+        left = wrap::add(left, width);
+        int end = wrap::sub(left, view.scrollX);
+        if (end < 0) continue;
+        if (start > drawnWidth) break;
+        int cut = start < 0 ? wrap::neg(start) : 0;
+        int cutRight = end > drawnWidth ? end - drawnWidth : 0;
+        int visible = wrap::sub(wrap::sub(width, cut), cutRight);
+        if (visible <= 0) continue;
+
+        LWRasterID raster = rasters->create(visible, drawnHeight, 0);
+        ColumnPaint p{list, raster, DrawTarget(raster, rasters), column, width, cut, visible,
+                      view.rowHeight, disabled};
+        paintColumn(p, view, drawnHeight);
+        rasters->blitPanel(raster, 0, 0, list->panel, wrap::add(view.hotX, blitted), view.hotY,
+                           visible, drawnHeight);
+        rasters->destroy(raster);
+        blitted = wrap::add(blitted, visible);
+    }
+    paintFiller(list, view, drawnWidth, drawnHeight);
+    paintBars(list, view, mode);
+}
+
+}  // namespace vesk

@@ -1,0 +1,304 @@
+// Mouse interaction: the client forwards its panel's events and keeps the pointer that
+// comes back (the capture protocol shared with the scroll bars).
+//
+//   listEvent -> flags -> horizontal bar -> vertical bar
+//     release          -> drop commit or deferred exclusive select -> refresh or draw
+//     pressed (1)      -> drag threshold -> dragging (2)
+//     resizing (3)     -> new column width
+//     idle (0), 2, 4   -> column under the pointer -> header press | press below the
+//                         rows | row press (expander, range, click, select) | drag step
+//                         (auto-scroll at either end, drop target and position)
+//
+// Every selection, expansion and drop is the client's to make; its answers steer what
+// happens next. Callbacks may rebuild the rows, so a row is looked up by index each time
+// it is needed and only its item and depth, copied at the press, are carried across.
+#include "controls/tree_list.h"
+#include "host/statics.h"
+#include "module/wrap.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kDragThreshold = 3;   // pixels of movement before a press becomes a drag
+constexpr int kResizeGrab = 3;      // header pixels right of a border that grab it
+constexpr int kMinWidthOwn = 5;     // resizing without a column-width function
+constexpr int kMinWidthClient = 1;  // resizing with one
+constexpr double kBeforeFraction = 0.3333;
+constexpr double kAfterFraction = 0.6666;
+constexpr int kExpanderLeft = 7;    // the expander spans 10 x depth - 7 .. 10 x depth + 8
+constexpr int kExpanderRight = 8;
+
+enum ClickAnswer : int { kClickHandled = 1, kClickIgnoreRest = 2, kClickEndPress = 3 };
+enum BatchAnswer : int { kBatchGoOn = 0, kBatchFinish = 2, kBatchEndPress = 3 };
+
+struct Pointer {
+    int qualifiers, x, y;
+    ListView view;
+    int column, cellX;
+    int row, cellY;
+};
+
+int click(TreeList *list, void *item, const Pointer &at, int y) {
+    ListClickFunc f = list->clickFunc;
+    return f ? f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0) : 0;
+}
+
+int select(TreeList *list, void *item, int column, int action) {
+    ListSelectFunc f = list->selectFunc;
+    return f ? f(list, list->userData, item, column, action) : 0;
+}
+
+// The answer of a click on the header or below the rows.
+void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
+    if (!list->clickFunc) return list;
+    int answer = click(list, item, at, y);
+    if (answer == kClickIgnoreRest) {
+        list->mouseState = kMouseFinished;
+    } else if (answer == kClickEndPress) {
+        list->mouseState = kMouseIdle;
+        redrawList(list);
+        return nullptr;
+    }
+    return list;
+}
+
+void *release(TreeList *list) {
+    bool rebuild = false;
+    if (list->mouseState == kMouseDragging) {
+        ListDropFunc drop = list->dropFunc;
+        if (drop && list->draggedItem && list->dropTarget && list->dropPosition != LIST_DROP_NONE) {
+            void *answer = drop(list, list->userData, list->draggedItem, list->dropTarget,
+                                &list->dropPosition, 1);
+            rebuild = answer && list->dropPosition != LIST_DROP_NONE;
+        }
+    } else if (list->deferredSelect && list->selectFunc) {
+        if (const TreeRow *anchor = list->rows.at(list->anchorRow)) {
+            select(list, anchor->item, list->activeColumn, LIST_SELECT_ONLY);
+            select(list, nullptr, list->activeColumn, LIST_BATCH_END);
+        }
+    }
+    list->mouseState = kMouseIdle;
+    if (rebuild)
+        listRefresh(list);
+    else
+        redrawList(list);
+    return nullptr;
+}
+
+void *resizeStep(TreeList *list, int x) {
+    int width = wrap::add(list->resizeStartWidth, wrap::sub(x, list->pressX));
+    if (ListColumnWidthFunc f = list->columnWidthFunc) {
+        width = f(list, list->userData, list->activeColumn, width);
+        if (width < kMinWidthClient) width = kMinWidthClient;
+    } else if (width < kMinWidthOwn) {
+        width = kMinWidthOwn;
+    }
+    storeColumnWidth(list, list->activeColumn, width);
+    redrawList(list);
+    return list;
+}
+
+// Past this y a drag scrolls down.
+int rowsBottom(const TreeList *list, const ListView &v) {
+    return wrap::add(v.hotY, v.hotH + 1 - (list->horizontalBar ? kBarThickness : 0));
+}
+
+// The first column whose right edge lies right of x; false right of the last column.
+bool findColumn(const TreeList *list, Pointer &at) {
+    int left = 0;
+    for (int i = 0; i < list->columnWidths.count; ++i) {
+        int width = list->columnWidths.block[i];
+        int edge = wrap::sub(wrap::add(wrap::add(at.view.hotX, left), width), at.view.scrollX);
+        if (at.x < edge) {
+            at.column = i;
+            at.cellX = wrap::sub(wrap::add(wrap::sub(at.x, at.view.hotX), at.view.scrollX), left);
+            return true;
+        }
+        left = wrap::add(left, width);
+    }
+    return false;
+}
+
+void *headerPress(TreeList *list, const Pointer &at) {
+    list->mouseState = kMousePressed;
+    if (at.cellX < kResizeGrab && at.column > 0) {
+        list->mouseState = kMouseResizing;
+        list->activeColumn = at.column - 1;
+        list->resizeStartWidth = columnWidth(list, at.column - 1);
+        return list;
+    }
+    return clickOutsideRows(list, nullptr, at, wrap::sub(at.view.hotY + kHeaderHeight, at.y));
+}
+
+void *dragStep(TreeList *list, const Pointer &at) {
+    if (!list->dropFunc || !list->draggedItem || list->mouseState != kMouseDragging) {
+        redrawList(list);
+        return list;
+    }
+    const ListView &v = at.view;
+    ScrollBar *bar = list->verticalBar;
+    if (at.y < v.hotY + kHeaderHeight) {
+        if (bar && bar->position > 0) --bar->position;
+        list->dropTarget = nullptr;
+    } else if (at.y > rowsBottom(list, v)) {
+        if (bar && bar->position < bar->maximum) ++bar->position;
+        list->dropTarget = nullptr;
+    } else if (const TreeRow *row = list->rows.at(at.row)) {
+        double cellY = at.cellY;
+        list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? LIST_DROP_BEFORE
+                             : cellY > kAfterFraction * v.rowHeight ? LIST_DROP_AFTER
+                                                                    : LIST_DROP_INTO;
+        ListDropFunc drop = list->dropFunc;
+        list->dropTarget = drop(list, list->userData, list->draggedItem, row->item,
+                                &list->dropPosition, 0);
+    }
+    redrawList(list);
+    return list;
+}
+
+// Shift: ask for every row between the anchor and this one, in order, then end the batch.
+void *rangePress(TreeList *list, const Pointer &at, void *item) {
+    if (list->selectFunc) {
+        int last = list->rows.count - 1;
+        int lo = list->anchorRow < at.row ? list->anchorRow : at.row;
+        int hi = list->anchorRow < at.row ? at.row : list->anchorRow;
+        if (lo > last) lo = last;
+        if (hi > last) hi = last;
+        int action = stateQuery(list, item, LIST_SELECTED) ? LIST_DESELECT : LIST_SELECT_ADD;
+        int i = lo;
+        for (; i <= hi; ++i) {
+            const TreeRow *row = list->rows.at(i);  // the previous answer may have rebuilt them
+            if (!row || !list->selectFunc) break;
+            if (select(list, row->item, i, action)) break;
+        }
+        select(list, nullptr, i, LIST_BATCH_END);
+    }
+    list->anchorRow = at.row;
+    list->mouseState = kMouseFinished;
+    return nullptr;
+}
+
+void *rowPress(TreeList *list, const Pointer &at) {
+    const TreeRow *pressed = list->rows.at(at.row);
+    void *item = pressed->item;
+    int depth = pressed->depth;
+    list->mouseState = kMousePressed;
+    list->draggedItem = item;
+    list->dropTarget = nullptr;
+
+    if (at.column == list->treeColumn && list->stateFunc &&
+        stateQuery(list, item, LIST_HAS_CHILDREN)) {
+        int centre = wrap::mul(10, depth);
+        if (wrap::sub(centre, kExpanderLeft) < at.cellX && at.cellX < wrap::add(centre, kExpanderRight)) {
+            list->mouseState = kMouseFinished;
+            int action = stateQuery(list, item, LIST_COLLAPSED) ? LIST_EXPAND : LIST_COLLAPSE;
+            select(list, item, at.column, action);
+            listRefresh(list);  // even when the client ignored the request
+            return list;
+        }
+    }
+    if (at.qualifiers & VESK_QUAL_RANGE) return rangePress(list, at, item);
+
+    if (list->clickFunc) {
+        int answer = click(list, item, at, at.cellY);
+        if (answer == kClickEndPress) {
+            list->mouseState = kMouseIdle;
+            redrawList(list);
+            return nullptr;
+        }
+        if (answer == kClickIgnoreRest) list->mouseState = kMouseFinished;
+        if (answer == kClickHandled || answer == kClickIgnoreRest) {
+            list->anchorRow = at.row;
+            return list;
+        }
+    }
+    if (!list->selectFunc) {
+        list->anchorRow = at.row;
+        return list;
+    }
+
+    bool selected = stateQuery(list, item, LIST_SELECTED) != 0;
+    int action;
+    if (at.qualifiers & VESK_QUAL_TOGGLE) {
+        list->deferredSelect = 0;
+        action = selected ? LIST_DESELECT : LIST_SELECT_ADD;
+    } else {
+        // A press on a selected row selects it alone only at the release, so that a
+        // drag of several selected rows keeps them selected.
+        list->deferredSelect = selected;
+        list->anchorRow = at.row;
+        list->activeColumn = at.column;
+        action = LIST_SELECT_ONLY;
+    }
+    if (!list->deferredSelect) {
+        select(list, item, at.column, action);
+        int answer = select(list, nullptr, at.column, LIST_BATCH_END);
+        if (answer == kBatchEndPress) {
+            list->mouseState = kMouseIdle;
+            return nullptr;
+        }
+        list->anchorRow = at.row;
+        if (answer == kBatchFinish) list->mouseState = kMouseFinished;
+        if (answer != kBatchGoOn) return list;
+    } else {
+        list->anchorRow = at.row;
+    }
+    return dragStep(list, at);
+}
+
+}  // namespace
+
+void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
+    if (!list) return nullptr;
+    if (getInt(list->control, CTL_FLAGS) & (CTLF_DISABLE | CTLF_INVISIBLE)) return nullptr;
+    void *held = captured;
+    if (list->horizontalBar) held = scrollEvent(list->horizontalBar, held, qualifiers, x, y);
+    if (list->verticalBar) held = scrollEvent(list->verticalBar, held, qualifiers, x, y);
+    if (held && held != list) return held;
+
+    if (!(qualifiers & VESK_MOUSE_DOWN)) return release(list);
+    if (list->mouseState == kMousePressed) {
+        int dx = wrap::sub(x, list->pressX), dy = wrap::sub(y, list->pressY);
+        bool moved = dx > kDragThreshold || dx < -kDragThreshold || dy > kDragThreshold ||
+                     dy < -kDragThreshold;
+        if (!list->dropFunc || !list->draggedItem || !moved) return list;
+        list->mouseState = kMouseDragging;
+    } else if (list->mouseState == kMouseResizing) {
+        return resizeStep(list, x);
+    }
+
+    Pointer at{qualifiers, x, y, readView(list), 0, 0, 0, 0};
+    const ListView &v = at.view;
+    if (list->mouseState == kMouseIdle) {
+        list->deferredSelect = 0;
+        int hitW = list->verticalBar ? v.hotW + 1 - kBarThickness : v.hotW + 1;
+        int hitH = list->horizontalBar ? v.hotH + 1 - kBarThickness : v.hotH + 1;
+        if (x < v.hotX || x > wrap::add(v.hotX, hitW) || y < v.hotY || y > wrap::add(v.hotY, hitH))
+            return nullptr;
+        list->pressX = x;
+        list->pressY = y;
+        list->draggedItem = nullptr;
+        list->dropTarget = nullptr;
+    }
+    if (!findColumn(list, at)) return list;
+    if (list->mouseState == kMouseIdle && y < v.hotY + kHeaderHeight) return headerPress(list, at);
+
+    // A drag past either end scrolls, whatever row lies under the pointer.
+    if (list->mouseState == kMouseDragging && (y < v.hotY + kHeaderHeight || y > rowsBottom(list, v)))
+        return dragStep(list, at);
+
+    int d = wrap::sub(y, v.hotY + kHeaderHeight);
+    int slots = d / v.rowHeight;
+    at.row = wrap::add(v.topRow, slots);
+    at.cellY = d - slots * v.rowHeight;
+    // Slots outside the rows (past the last, or before the first when scrolled to a
+    // negative index) count as the space below the last row. Above the rows (d < 0,
+    // while dragging) the drag step scrolls up.
+    bool outside = at.row >= list->rows.count || (at.row < 0 && d >= 0);
+    if (outside) return clickOutsideRows(list, reinterpret_cast<void *>(intptr_t{-1}), at, at.cellY);
+    if (list->mouseState == kMouseDragging || list->mouseState == kMouseFinished)
+        return dragStep(list, at);
+    return rowPress(list, at);
+}
+
+}  // namespace vesk

@@ -1,0 +1,295 @@
+// Creation, destruction, the setters and the queries.
+#include <climits>
+
+#include "controls/grow_array.h"
+#include "tests/controls/tree_list_fixture.h"
+
+using namespace treetest;
+using namespace hostsim::expect;
+
+namespace {
+
+TEST(GrowArray, GrowsGeometricallyAndKeepsEveryValue) {
+    vesk::GrowArray<int> a;
+    a.start(vesk::kGrowArrayStart);
+    std::vector<int> capacities;
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(a.append(i));
+        if (capacities.empty() || capacities.back() != a.capacity) capacities.push_back(a.capacity);
+    }
+    EXPECT_EQ(capacities, (std::vector<int>{10, 20, 40, 80, 160, 320, 640, 1280}));
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(a.block[i], i);
+    EXPECT_EQ(a.at(1000), nullptr);
+    EXPECT_EQ(a.at(-1), nullptr);
+    a.free();
+}
+
+TEST(GrowArray, AValueWhoseBlockCannotBeHadIsLeftOut) {
+    vesk::GrowArray<int> a;
+    a.start(vesk::kGrowArrayStart);
+    for (int i = 0; i < 10; ++i) a.append(i);
+    vesk::failAllocationsFrom(1);
+    EXPECT_FALSE(a.append(10));
+    vesk::failAllocationsFrom(0);
+    EXPECT_EQ(a.count, 10);
+    EXPECT_EQ(a.capacity, 10);
+    EXPECT_TRUE(a.append(11)) << "the array goes on once blocks can be had again";
+    EXPECT_EQ(a.block[10], 11);
+    a.free();
+
+    vesk::failAllocationsFrom(1);
+    a.start(vesk::kGrowArrayStart);  // no first block: capacity 0, still usable
+    vesk::failAllocationsFrom(0);
+    EXPECT_EQ(a.capacity, 0);
+    EXPECT_TRUE(a.append(7));
+    EXPECT_EQ(a.block[0], 7);
+    a.free();
+}
+
+TEST_F(TreeListTest, CreationAcquiresAddsTheCanvasEmbedsTheBarsAndRegistersItsDraw) {
+    make({.widths = {100, 50, 0}, .width = 200, .height = 120});
+    ASSERT_NE(list, nullptr);
+    const std::string control = host.nameOf(list->control);
+    EXPECT_CALLS(host.log().only({"global", "addControl", "ctlSet"}),
+                 {Global("LWPanelServices", 1), Global("RasterServices", 1),
+                  {"addControl", {H("panel 1"), S("CanvasControl"), I(19), I(199), I(119), S("")}, control},
+                  Global("LWPanelServices", 1), Global("RasterServices", 1),  // horizontal bar
+                  Global("LWPanelServices", 1), Global("RasterServices", 1),  // vertical bar
+                  {"ctlSet", {H(control), I(13), AnyArg()}, {}},
+                  CtlSetPtr(control, 16, host.nameOf(list)),
+                  CtlSetPtr(control, 14, "null")});
+    hostsim::Control *hc = hostsim::SimHost::control(list->control);
+    EXPECT_EQ(hc->drawFn, &vesk::listDraw);
+    EXPECT_EQ(pc.listControl(list), list->control);
+
+    ScrollBar *h = list->horizontalBar, *v = list->verticalBar;
+    ASSERT_TRUE(h && v);
+    EXPECT_TRUE(h->horizontal);
+    EXPECT_EQ(h->width, 183);  // inner width 200 - 17
+    EXPECT_EQ(h->offsetX, 0);
+    EXPECT_EQ(h->offsetY, 103);  // inner height 120 - 17
+    EXPECT_EQ(h->maximum, 150) << "the sum of the widths";
+    EXPECT_EQ(h->span, 183);
+    EXPECT_FALSE(v->horizontal);
+    EXPECT_EQ(v->height, 104);  // inner height + 1
+    EXPECT_EQ(v->offsetX, 183);
+    EXPECT_EQ(v->offsetY, -1);
+    EXPECT_EQ(v->maximum, 1);
+    EXPECT_EQ(v->span, 1);
+    EXPECT_EQ(h->parent, list->control);
+    EXPECT_EQ(list->dropPosition, LIST_DROP_NONE);
+    EXPECT_EQ(pc.listRowCount(list), 0);
+}
+
+TEST_F(TreeListTest, ColumnWidthsAreReadUpToTheFirstValueBelowOne) {
+    struct Case {
+        std::vector<int> widths;
+        std::vector<int> columns;
+        int barMaximum;
+    };
+    const Case cases[] = {
+        {{100, 50, 0}, {100, 50}, 150},
+        {{0, 40}, {}, 0},
+        {{30, -2, 40}, {30}, 30},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 78},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.widths.size());
+        make({.widths = c.widths});
+        std::vector<int> got;
+        for (int i = 0; i < list->columnWidths.count; ++i) got.push_back(pc.listGetColumnWidth(list, i));
+        EXPECT_EQ(got, c.columns);
+        EXPECT_EQ(list->horizontalBar->maximum, c.barMaximum);
+        freshPanel();
+    }
+}
+
+TEST_F(TreeListTest, ColumnsThatDoNotExistAnswerZeroAndTakeNoWidth) {
+    make();
+    for (int column : {-1, 2, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(pc.listGetColumnWidth(list, column), 0);
+        pc.listSetColumnWidth(list, column, 80);
+        EXPECT_EQ(list->horizontalBar->maximum, 150);
+    }
+    EXPECT_EQ(pc.listGetColumnWidth(list, 0), 100);
+    EXPECT_EQ(pc.listGetColumnWidth(list, 1), 50);
+}
+
+TEST_F(TreeListTest, SettingAColumnWidthMovesTheBarMaximumByTheChange) {
+    make();
+    host.log().clear();
+    pc.listSetColumnWidth(list, 1, 70);
+    EXPECT_EQ(pc.listGetColumnWidth(list, 1), 70);
+    EXPECT_EQ(list->horizontalBar->maximum, 170);
+    list->horizontalBar->minimum = 160;
+    pc.listSetColumnWidth(list, 0, 10);  // 170 - 90 = 80 is below the minimum
+    EXPECT_EQ(list->horizontalBar->maximum, 160);
+    EXPECT_EQ(pc.listGetColumnWidth(list, 0), 10);
+    EXPECT_TRUE(host.log().only({"blitPanel", "drawBox"}).empty()) << "no redraw";
+}
+
+TEST_F(TreeListTest, FailedCreationLeavesNothingBehind) {
+    // The record and its two blocks come before any host call; each failure returns null.
+    for (int nth : {1, 2, 3}) {
+        SCOPED_TRACE(nth);
+        vesk::failAllocationsFrom(nth);
+        EXPECT_EQ(make(), nullptr);
+        vesk::failAllocationsFrom(0);
+        EXPECT_EQ(host.acquisitions("LWPanelServices"), 0);
+        EXPECT_TRUE(host.panel(panel)->controls.empty());
+    }
+}
+
+TEST_F(TreeListTest, BarsThatCannotBeHadAreLeftOut) {
+    vesk::failAllocationsFrom(4);  // record, widths, rows, then the horizontal bar
+    make();
+    vesk::failAllocationsFrom(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->horizontalBar, nullptr);
+    EXPECT_EQ(list->verticalBar, nullptr);
+    flat(3);
+    pc.listRefresh(list);
+    EXPECT_EQ(press(5, rowY(1)), list);
+    EXPECT_EQ(client.selects.front(), (SelectCall{rowItem(1), 0, LIST_SELECT_ONLY}));
+}
+
+TEST_F(TreeListTest, DestructionReleasesEveryAcquisitionOnceAndDetachesTheDraw) {
+    for (bool bars : {true, false}) {
+        SCOPED_TRACE(bars);
+        hostsim::SimHost local;
+        LWPanelID p = local.panelFuncs()->create("p", local.panelFuncs());
+        int widths[] = {40, 0};
+        TreeList *l = pc.listCreate(local.global(), p, 100, 80, widths, 0, bars, bars);
+        LWControl *control = l->control;
+        local.log().clear();
+        pc.listDestroy(l);
+        const int expected = bars ? 3 : 1;
+        for (const char *name : {"LWPanelServices", "RasterServices"}) {
+            EXPECT_EQ(local.acquisitions(name), expected);
+            EXPECT_EQ(local.releases(name), expected);
+        }
+        EXPECT_EQ(local.acquisitions("ContextMenuServices"), 0);
+        EXPECT_EQ(hostsim::SimHost::control(control)->drawFn, nullptr);
+        auto calls = local.log().only({"global", "ctlSet"});
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls[calls.size() - 3].op, "ctlSet") << "detached before the list lets go of its services";
+        EXPECT_EQ(local.panel(p)->controls.size(), 1u) << "the control stays on the panel";
+    }
+}
+
+TEST_F(TreeListTest, NullListIsRefusedByEveryEntry) {
+    host.log().clear();
+    int widths[] = {10, 0};
+    EXPECT_EQ(pc.listCreate(nullptr, panel, 100, 100, widths, 0, 1, 1), nullptr);
+    EXPECT_EQ(pc.listCreate(host.global(), nullptr, 100, 100, widths, 0, 1, 1), nullptr);
+    pc.listSetUserData(nullptr, &client);
+    pc.listSetStateFunc(nullptr, &Client::state);
+    pc.listSetClickFunc(nullptr, &Client::click);
+    pc.listSetSelectFunc(nullptr, &Client::select);
+    pc.listSetDropFunc(nullptr, &Client::drop);
+    pc.listSetCellDrawFunc(nullptr, &Client::cell);
+    pc.listSetSpareFunc(nullptr, &client);
+    pc.listSetColumnWidthFunc(nullptr, &Client::width);
+    pc.listSetNextChildFunc(nullptr, &Client::nextChild);
+    pc.listSetChildAtFunc(nullptr, &Client::childAt);
+    pc.listRefresh(nullptr);
+    pc.listRedraw(nullptr);
+    pc.listScrollToItem(nullptr, &client);
+    pc.listScrollToRow(nullptr, 3);
+    pc.listSetColumnWidth(nullptr, 0, 5);
+    pc.listDestroy(nullptr);
+    EXPECT_EQ(pc.listRowCount(nullptr), 0);
+    EXPECT_EQ(pc.listFirstRow(nullptr), nullptr);
+    EXPECT_EQ(pc.listVisibleRows(nullptr), 0);
+    EXPECT_EQ(pc.listRowHeight(nullptr), 0);
+    EXPECT_EQ(pc.listGetColumnWidth(nullptr, 0), 0);
+    EXPECT_EQ(pc.listEvent(nullptr, nullptr, kDown, 20, 40), nullptr);
+    EXPECT_EQ(pc.listControl(nullptr), nullptr);
+    EXPECT_TRUE(host.log().calls().empty());
+}
+
+TEST_F(TreeListTest, SettersStoreAndDoNothingElse) {
+    make({}, true);
+    host.log().clear();
+    pc.listSetSpareFunc(list, &client);
+    pc.listSetColumnWidthFunc(list, &Client::width);
+    pc.listSetChildAtFunc(list, &Client::childAt);
+    EXPECT_EQ(list->spare, &client);
+    EXPECT_EQ(list->columnWidthFunc, &Client::width);
+    EXPECT_EQ(list->childAtFunc, &Client::childAt);
+    EXPECT_TRUE(host.log().calls().empty());
+}
+
+TEST_F(TreeListTest, RowHeightIsTheTextHeightPlusTwoAndNeverBelowOne) {
+    make();
+    flat(3);
+    for (auto [text, row] : {std::pair{14, 16}, {0, 2}, {-2, 1}, {-40, 1}}) {
+        SCOPED_TRACE(text);
+        host.setTextHeight(text);
+        EXPECT_EQ(pc.listRowHeight(list), row);
+        // None of these divides by the row height without it being at least 1.
+        pc.listRefresh(list);
+        pc.listVisibleRows(list);
+        pc.listEvent(list, nullptr, kDown, kHotX + 5, kRowsY + 3);
+        pc.listEvent(list, list, kUp, kHotX + 5, kRowsY + 3);
+    }
+}
+
+TEST_F(TreeListTest, VisibleRowsAreTheSlotsThatFitButNoMoreThanTheRows) {
+    // Hot height 119: with a horizontal bar (119 - 17 - 18) / 16 = 5, without (119 - 18) / 16 = 6.
+    struct Case {
+        bool horizontalBar;
+        int rows, visible;
+    };
+    for (Case c : {Case{true, 20, 5}, Case{false, 20, 6}, Case{true, 3, 3}, Case{true, 0, 0}}) {
+        SCOPED_TRACE(c.rows);
+        client = Client{};
+        make({.horizontalBar = c.horizontalBar});
+        flat(c.rows);
+        pc.listRefresh(list);
+        EXPECT_EQ(pc.listVisibleRows(list), c.visible);
+        freshPanel();
+    }
+}
+
+TEST_F(TreeListTest, ScrollToItemFindsTheFirstRowShowingIt) {
+    make();
+    flat(6);
+    pc.listRefresh(list);
+    host.log().clear();
+    pc.listScrollToItem(list, client.find("r4"));
+    EXPECT_EQ(list->verticalBar->position, 4);
+    pc.listScrollToItem(list, &client);  // shown in no row
+    EXPECT_EQ(list->verticalBar->position, 4);
+    pc.listScrollToItem(list, nullptr);
+    EXPECT_EQ(list->verticalBar->position, 4);
+    EXPECT_TRUE(host.log().only({"blitPanel"}).empty()) << "no redraw";
+}
+
+TEST_F(TreeListTest, ScrollingWithoutAVerticalBarDoesNothing) {
+    make({.verticalBar = false});
+    flat(6);
+    pc.listRefresh(list);
+    pc.listScrollToItem(list, client.find("r4"));
+    pc.listScrollToRow(list, 3);
+    EXPECT_EQ(list->verticalBar, nullptr);
+    press(5, rowY(0));
+    EXPECT_EQ(client.selects.front().item, client.find("r0")) << "the top row stays 0";
+}
+
+TEST_F(TreeListTest, FirstRowIsTheFirstRowsRecordOrNullWhenThereAreNone) {
+    make();
+    EXPECT_EQ(pc.listFirstRow(list), nullptr) << "an empty list hands out nothing";
+    flat(3);
+    pc.listRefresh(list);
+    pc.listScrollToRow(list, 2);
+    void *first = pc.listFirstRow(list);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*static_cast<void **>(first), client.find("r0")) << "its first field is the item";
+    client.root.children.clear();
+    pc.listRefresh(list);
+    EXPECT_EQ(pc.listFirstRow(list), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,491 @@
+// Mouse interaction: presses, drags and releases fed through listEvent.
+#include <climits>
+
+#include "tests/controls/tree_list_fixture.h"
+
+using namespace treetest;
+
+namespace {
+
+// Hot area 199 x 119 at (11, 11) with both bars: hits up to x 11 + 183 and y 11 + 103;
+// five row slots from y 29; columns 100 and 50.
+class TreeEventsTest : public TreeListTest {
+protected:
+    void SetUp() override {
+        make();
+        flat(8);
+        pc.listRefresh(list);
+        forget();
+    }
+    Node *r(int i) { return client.find("r" + std::to_string(i)); }
+    int paints() { return static_cast<int>(host.log().only({"rasterCreate"}).size()); }
+    // Press r0 and pull it far enough to drag; the drop function is asked from then on.
+    void startDrag() {
+        press(10, rowY(0));
+        move(10, rowY(0, 12));
+        ASSERT_EQ(list->mouseState, vesk::kMouseDragging);
+    }
+};
+
+TEST_F(TreeEventsTest, HeaderPressNearABorderResizesTheColumnOnItsLeft) {
+    struct Case {
+        const char *what;
+        int x;       // in the list
+        bool resizes;
+    };
+    const Case cases[] = {
+        {"2 right of the border", 102, true},
+        {"on the border's first pixel", 100, true},
+        {"3 right of the border", 103, false},
+        {"in the first column", 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        EXPECT_EQ(press(c.x, kHotY + 5), list);
+        if (c.resizes) {
+            EXPECT_EQ(list->mouseState, vesk::kMouseResizing);
+            EXPECT_TRUE(client.clicks.empty());
+            EXPECT_EQ(move(c.x + 10, kHotY + 5), list);
+            EXPECT_EQ(pc.listGetColumnWidth(list, 0), 110);
+            EXPECT_EQ(list->horizontalBar->maximum, 160);
+            EXPECT_EQ(paints(), 2 + 2) << "drawn: two columns and two bars";
+            move(c.x - 500, kHotY + 5);
+            EXPECT_EQ(pc.listGetColumnWidth(list, 0), 5) << "no width below 5 without a column-width function";
+            EXPECT_EQ(list->horizontalBar->maximum, 55);
+            releaseAt(c.x, kHotY + 5);
+            pc.listSetColumnWidth(list, 0, 100);
+        } else {
+            EXPECT_EQ(list->mouseState, vesk::kMousePressed);
+            int column = c.x < 100 ? 0 : 1;
+            EXPECT_EQ(client.clicks, (std::vector<ClickCall>{{nullptr, column, kDown, c.x - 100 * column, 13}}));
+            releaseAt(c.x, kHotY + 5);
+            EXPECT_EQ(pc.listGetColumnWidth(list, 0), 100);
+        }
+    }
+}
+
+TEST_F(TreeEventsTest, AColumnWidthFunctionHasTheLastWordDownToOne) {
+    pc.listSetColumnWidthFunc(list, &Client::width);
+    struct Case {
+        int dx, answer, width;
+    };
+    for (Case c : {Case{10, 42, 42}, Case{-99, 0, 1}, Case{-20, -7, 1}, Case{-98, 2, 2}}) {
+        SCOPED_TRACE(c.dx);
+        client.widthCalls.clear();
+        client.widthAnswer = [&](int, int) { return c.answer; };
+        press(102, kHotY + 5);
+        move(102 + c.dx, kHotY + 5);
+        EXPECT_EQ(client.widthCalls, (std::vector<std::pair<int, int>>{{0, 100 + c.dx}}));
+        EXPECT_EQ(pc.listGetColumnWidth(list, 0), c.width);
+        releaseAt(0, kHotY + 5);
+        pc.listSetColumnWidth(list, 0, 100);
+    }
+}
+
+TEST_F(TreeEventsTest, HeaderAndBelowRowsPressesGoToTheClickFunction) {
+    // Item 0 for the header (y counted up from its bottom edge), -1 below the last row.
+    pc.listScrollToRow(list, 5);  // rows 5, 6, 7 then two empty slots
+    struct Case {
+        int x, y;
+        ClickCall expected;
+    };
+    const Case cases[] = {
+        {20, kHotY, {nullptr, 0, kDown, 20, 18}},
+        {120, kHotY + 17, {nullptr, 1, kDown, 20, 1}},
+        {30, rowY(3, 4), {kBelowRows, 0, kDown, 30, 4}},
+        {149, rowY(4, 15), {kBelowRows, 1, kDown, 49, 15}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.y);
+        for (int answer : {0, 1, 2, 3}) {
+            SCOPED_TRACE(answer);
+            client.clicks.clear();
+            client.clickAnswer = [&](const ClickCall &) { return answer; };
+            host.log().clear();
+            void *result = press(c.x, c.y);
+            EXPECT_EQ(client.clicks, std::vector<ClickCall>{c.expected});
+            EXPECT_EQ(result, answer == 3 ? nullptr : list);
+            EXPECT_EQ(paints() > 0, answer == 3) << "an answer 3 draws";
+            int below = c.expected.item == kBelowRows;
+            int state = answer == 2 ? vesk::kMouseFinished : answer == 3 || below ? vesk::kMouseIdle : vesk::kMousePressed;
+            EXPECT_EQ(list->mouseState, state);
+            releaseAt(c.x, c.y);
+        }
+    }
+    EXPECT_TRUE(client.selects.empty());
+}
+
+TEST_F(TreeEventsTest, ClickAnswersSteerARowPress) {
+    struct Case {
+        int answer;
+        void *result;  // 0 for null, 1 for the list
+        int state;
+        bool selectsNow;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, (void *)1, vesk::kMousePressed, true, true},
+        {1, (void *)1, vesk::kMousePressed, false, false},
+        {2, (void *)1, vesk::kMouseFinished, false, false},
+        {3, nullptr, vesk::kMouseIdle, false, true},
+        {7, (void *)1, vesk::kMousePressed, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        forget();
+        list->anchorRow = 0;
+        client.clickAnswer = [&](const ClickCall &) { return c.answer; };
+        void *result = press(110, rowY(2, 3), kToggle);
+        EXPECT_EQ(client.clicks, (std::vector<ClickCall>{{r(2), 1, kDown | kToggle, 10, 3}}));
+        EXPECT_EQ(result, c.result ? list : nullptr);
+        EXPECT_EQ(list->mouseState, c.state);
+        EXPECT_EQ(!client.selects.empty(), c.selectsNow);
+        EXPECT_EQ(paints() > 0, c.drawn);
+        if (c.answer == 1 || c.answer == 2) {
+            EXPECT_EQ(list->anchorRow, 2);
+        }
+        releaseAt(110, rowY(2, 3));
+    }
+}
+
+TEST_F(TreeEventsTest, PressingAnUnselectedRowSelectsItAtOnce) {
+    EXPECT_EQ(press(110, rowY(3)), list);
+    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(3), 1, LIST_SELECT_ONLY}, {nullptr, 1, LIST_BATCH_END}}));
+    EXPECT_EQ(list->anchorRow, 3);
+    client.selects.clear();
+    EXPECT_EQ(releaseAt(110, rowY(3)), nullptr);
+    EXPECT_TRUE(client.selects.empty());
+}
+
+TEST_F(TreeEventsTest, PressingASelectedRowSelectsItAloneOnlyAtTheRelease) {
+    r(3)->selected = true;
+    EXPECT_EQ(press(110, rowY(3)), list);
+    EXPECT_TRUE(client.selects.empty());
+    EXPECT_EQ(releaseAt(110, rowY(3)), nullptr);
+    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(3), 1, LIST_SELECT_ONLY}, {nullptr, 1, LIST_BATCH_END}}));
+
+    // Not when the press became a drag: the drop is committed instead.
+    forget();
+    press(110, rowY(3));
+    move(110, rowY(1, 8));
+    EXPECT_EQ(list->mouseState, vesk::kMouseDragging);
+    releaseAt(110, rowY(1, 8));
+    EXPECT_TRUE(client.selects.empty());
+    EXPECT_EQ(client.drops.back(), (DropCall{r(3), r(1), LIST_DROP_INTO, 1}));
+
+    // Nor when the rows were rebuilt meanwhile so that the anchor row is gone.
+    forget();
+    press(110, rowY(3));
+    client.root.children.resize(2);
+    pc.listRefresh(list);
+    releaseAt(110, rowY(3));
+    EXPECT_TRUE(client.selects.empty());
+}
+
+TEST_F(TreeEventsTest, ToggleAsksToAddOrRemoveThePressedRow) {
+    for (bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        client.selects.clear();
+        r(1)->selected = selected;
+        press(10, rowY(1), kToggle);
+        EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(1), 0, selected ? LIST_DESELECT : LIST_SELECT_ADD},
+                                                           {nullptr, 0, LIST_BATCH_END}}));
+        releaseAt(10, rowY(1));
+        EXPECT_EQ(client.selects.size(), 2u) << "nothing deferred";
+    }
+}
+
+TEST_F(TreeEventsTest, TheBatchEndAnswerSteersThePress) {
+    struct Case {
+        int answer;
+        bool returnsList;
+        int state;
+        bool drawn;
+    };
+    for (Case c : {Case{0, true, vesk::kMousePressed, true}, Case{2, true, vesk::kMouseFinished, false},
+                   Case{3, false, vesk::kMouseIdle, false}, Case{1, true, vesk::kMousePressed, false}}) {
+        SCOPED_TRACE(c.answer);
+        forget();
+        client.selectAnswer = [&](const SelectCall &s) { return s.action == LIST_BATCH_END ? c.answer : 0; };
+        void *result = press(10, rowY(2), kToggle);
+        EXPECT_EQ(result, c.returnsList ? list : nullptr);
+        EXPECT_EQ(list->mouseState, c.state);
+        EXPECT_EQ(paints() > 0, c.drawn);
+        EXPECT_EQ(list->anchorRow, c.answer == 3 ? 0 : 2) << "an answer 3 leaves the anchor";
+        releaseAt(10, rowY(2));
+        list->anchorRow = 0;
+    }
+}
+
+TEST_F(TreeEventsTest, RangePressAsksForEveryRowFromTheAnchorInOrder) {
+    // Rows 1 to 5 in view: slot s shows row s + 1.
+    pc.listScrollToRow(list, 1);
+    struct Case {
+        const char *what;
+        int anchor, pressedSlot;
+        bool pressedSelected;
+        int stopAt;  // the row whose select answers nonzero, -1 for none
+        std::vector<int> rows;
+        int action, endIndex;
+    };
+    const Case cases[] = {
+        {"anchor 5, press on 2", 5, 1, false, -1, {2, 3, 4, 5}, LIST_SELECT_ADD, 6},
+        {"anchor 2, press on 5", 2, 4, false, -1, {2, 3, 4, 5}, LIST_SELECT_ADD, 6},
+        {"pressed row selected: deselect", 5, 1, true, -1, {2, 3, 4, 5}, LIST_DESELECT, 6},
+        {"stops at the first nonzero answer", 5, 1, false, 3, {2, 3}, LIST_SELECT_ADD, 3},
+        {"anchor past the rows is capped", 40, 2, false, -1, {3, 4, 5, 6, 7}, LIST_SELECT_ADD, 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        list->anchorRow = c.anchor;
+        Node *pressed = r(c.pressedSlot + 1);
+        pressed->selected = c.pressedSelected;
+        client.selectAnswer = [&](const SelectCall &s) { return s.item == r(c.stopAt) && c.stopAt >= 0; };
+        EXPECT_EQ(press(10, rowY(c.pressedSlot), kRange), nullptr);
+        std::vector<SelectCall> expected;
+        for (int row : c.rows) expected.push_back({r(row), row, c.action});
+        expected.push_back({nullptr, c.endIndex, LIST_BATCH_END});
+        EXPECT_EQ(client.selects, expected);
+        EXPECT_EQ(list->anchorRow, c.pressedSlot + 1);
+        EXPECT_EQ(list->mouseState, vesk::kMouseFinished);
+        releaseAt(10, rowY(c.pressedSlot));
+        pressed->selected = false;
+    }
+    // Without a select function a range press only moves the anchor.
+    pc.listSetSelectFunc(list, nullptr);
+    list->anchorRow = 5;
+    EXPECT_EQ(press(10, rowY(0), kRange), nullptr);
+    EXPECT_EQ(list->anchorRow, 1);
+    EXPECT_EQ(list->mouseState, vesk::kMouseFinished);
+}
+
+TEST_F(TreeEventsTest, AnExpanderPressAsksAndRebuildsTheRows) {
+    // r1 gets children; at depth 1 its expander spans cell x 4 to 17.
+    client.add(r(1), "c1");
+    r(1)->collapsed = true;
+    pc.listRefresh(list);
+    struct Case {
+        int cellX;
+        bool expander;
+    };
+    for (Case c : {Case{3, false}, Case{4, true}, Case{17, true}, Case{18, false}}) {
+        for (bool collapsed : {true, false}) {
+            SCOPED_TRACE(c.cellX);
+            SCOPED_TRACE(collapsed);
+            r(1)->collapsed = collapsed;
+            pc.listRefresh(list);
+            forget();
+            int walks = client.nextChildCalls;
+            EXPECT_EQ(press(c.cellX, rowY(1)), list);
+            if (c.expander) {
+                EXPECT_EQ(client.selects,
+                          (std::vector<SelectCall>{{r(1), 0, collapsed ? LIST_EXPAND : LIST_COLLAPSE}}));
+                EXPECT_GT(client.nextChildCalls, walks) << "rebuilt although the client changed nothing";
+                EXPECT_EQ(list->mouseState, vesk::kMouseFinished);
+            } else {
+                EXPECT_EQ(client.selects.front().action, LIST_SELECT_ONLY);
+                EXPECT_EQ(client.nextChildCalls, walks);
+            }
+            releaseAt(c.cellX, rowY(1));
+        }
+    }
+    // Not in another column, and not for a row without children.
+    forget();
+    press(100 + 10, rowY(1));
+    press(10, rowY(0));
+    for (const SelectCall &s : client.selects) EXPECT_NE(s.action, LIST_EXPAND);
+}
+
+TEST_F(TreeEventsTest, ADragStartsOnlyBeyondThreePixels) {
+    struct Case {
+        int dx, dy;
+        bool drags;
+    };
+    for (Case c : {Case{3, 0, false}, Case{0, -3, false}, Case{-3, 3, false}, Case{4, 0, true}, Case{0, -4, true},
+                   Case{-4, 4, true}}) {
+        SCOPED_TRACE(c.dx * 10 + c.dy);
+        forget();
+        press(20, rowY(2));
+        EXPECT_EQ(move(20 + c.dx, rowY(2) + c.dy), list);
+        EXPECT_EQ(list->mouseState == vesk::kMouseDragging, c.drags);
+        EXPECT_EQ(client.drops.size(), c.drags ? 1u : 0u);
+        releaseAt(20, rowY(2));
+    }
+    pc.listSetDropFunc(list, nullptr);
+    press(20, rowY(2));
+    move(60, rowY(4));
+    EXPECT_EQ(list->mouseState, vesk::kMousePressed) << "no drag without a drop function";
+}
+
+TEST_F(TreeEventsTest, DropPositionFollowsTheCellY) {
+    struct Case {
+        int cellY, position;
+    };
+    for (Case c : {Case{0, LIST_DROP_BEFORE}, Case{5, LIST_DROP_BEFORE}, Case{6, LIST_DROP_INTO},
+                   Case{10, LIST_DROP_INTO}, Case{11, LIST_DROP_AFTER}, Case{15, LIST_DROP_AFTER}}) {
+        SCOPED_TRACE(c.cellY);
+        startDrag();
+        client.drops.clear();
+        move(20, rowY(3, c.cellY));
+        EXPECT_EQ(client.drops, (std::vector<DropCall>{{r(0), r(3), c.position, 0}}));
+        EXPECT_EQ(list->dropTarget, r(3));
+        releaseAt(20, rowY(3, c.cellY));
+    }
+}
+
+TEST_F(TreeEventsTest, TheDropFunctionChoosesTargetAndPosition) {
+    client.dropAnswer = [&](const DropCall &d) -> void * { return d.commit ? d.target : r(5); };
+    startDrag();
+    move(20, rowY(3, 8));
+    EXPECT_EQ(list->dropTarget, r(5));
+    int walks = client.nextChildCalls;
+    EXPECT_EQ(releaseAt(20, rowY(3, 8)), nullptr);
+    EXPECT_EQ(client.drops.back(), (DropCall{r(0), r(5), LIST_DROP_INTO, 1}));
+    EXPECT_GT(client.nextChildCalls, walks) << "an accepted drop rebuilds the rows";
+    EXPECT_EQ(list->mouseState, vesk::kMouseIdle);
+}
+
+TEST_F(TreeEventsTest, ReleasesThatCommitNothing) {
+    struct Case {
+        const char *what;
+        std::function<void *(TreeList *, const DropCall &, int *)> answer;
+        bool commitCalled, rebuilt;
+    };
+    Client *cl = &client;
+    const Case cases[] = {
+        {"position rewritten to none while dragging", [](TreeList *, const DropCall &d, int *p) -> void * {
+             if (!d.commit) *p = LIST_DROP_NONE;
+             return d.target;
+         }, false, false},
+        {"target refused", [](TreeList *, const DropCall &d, int *) -> void * { return d.commit ? d.target : nullptr; },
+         false, false},
+        {"commit answers 0", [](TreeList *, const DropCall &d, int *) -> void * { return d.commit ? nullptr : d.target; },
+         true, false},
+        {"commit rewrites the position to none", [](TreeList *, const DropCall &d, int *p) -> void * {
+             if (d.commit) *p = LIST_DROP_NONE;
+             return d.target;
+         }, true, false},
+    };
+    static const Case *current;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        current = &c;
+        pc.listSetDropFunc(list, [](TreeList *l, void *ud, void *dragged, void *target, int *p, int commit) -> void * {
+            Client &k = Client::of(ud);
+            DropCall call{dragged, target, *p, commit};
+            k.drops.push_back(call);
+            return current->answer(l, call, p);
+        });
+        startDrag();
+        move(20, rowY(3, 8));
+        cl->drops.clear();
+        int walks = cl->nextChildCalls;
+        releaseAt(20, rowY(3, 8));
+        EXPECT_EQ(!cl->drops.empty(), c.commitCalled);
+        EXPECT_EQ(cl->nextChildCalls > walks, c.rebuilt);
+    }
+}
+
+TEST_F(TreeEventsTest, DraggingPastEitherEndScrollsOneRowPerEvent) {
+    // Eight rows: the bar's maximum is 7. Below the rows means y > 11 + 119 + 1 - 17.
+    startDrag();
+    move(20, rowY(2));
+    ASSERT_NE(list->dropTarget, nullptr);
+    std::vector<int> positions;
+    for (int i = 0; i < 9; ++i) {
+        move(20, 115);
+        positions.push_back(list->verticalBar->position);
+    }
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 7, 7}));
+    EXPECT_EQ(list->dropTarget, nullptr);
+    move(20, 114);  // the bound itself is not past it
+    EXPECT_EQ(list->verticalBar->position, 7);
+    positions.clear();
+    for (int i = 0; i < 9; ++i) {
+        move(20, kHotY + 17);
+        positions.push_back(list->verticalBar->position);
+    }
+    EXPECT_EQ(positions, (std::vector<int>{6, 5, 4, 3, 2, 1, 0, 0, 0}));
+    move(20, -500);  // far above the list: still scrolling up, no row is read
+    EXPECT_EQ(list->verticalBar->position, 0);
+}
+
+TEST_F(TreeEventsTest, SlotsOutsideTheRowsCountAsBelowTheLastRow) {
+    struct Case {
+        int topRow, slot;
+    };
+    for (Case c : {Case{-3, 0}, Case{-1, 0}, Case{8, 0}, Case{INT_MAX, 1}, Case{INT_MIN, 0}, Case{INT_MAX - 2, 4}}) {
+        SCOPED_TRACE(c.topRow);
+        forget();
+        pc.listScrollToRow(list, c.topRow);
+        EXPECT_EQ(press(20, rowY(c.slot, 4)), list);
+        EXPECT_EQ(client.clicks, (std::vector<ClickCall>{{kBelowRows, 0, kDown, 20, 4}}));
+        EXPECT_TRUE(client.selects.empty());
+        releaseAt(20, rowY(c.slot, 4));
+    }
+    // A drag onto such a slot finds no target either.
+    pc.listScrollToRow(list, 0);
+    startDrag();
+    pc.listScrollToRow(list, -2);
+    client.drops.clear();
+    move(20, rowY(1));
+    EXPECT_TRUE(client.drops.empty());
+    pc.listScrollToRow(list, -2);
+    move(20, rowY(3));
+    EXPECT_EQ(client.drops.back().target, r(1));
+}
+
+TEST_F(TreeEventsTest, AnEmptyListTakesPressesAsBelowTheLastRow) {
+    client.root.children.clear();
+    pc.listRefresh(list);
+    forget();
+    EXPECT_EQ(press(20, rowY(0)), list);
+    EXPECT_EQ(client.clicks, (std::vector<ClickCall>{{kBelowRows, 0, kDown, 20, 8}}));
+}
+
+TEST_F(TreeEventsTest, PressesOutsideTheHitAreaAreNotForTheList) {
+    // Hits from (11, 11) to (11 + 183, 11 + 103), bounds included; the far bounds are the
+    // bars' first pixels, which take the event first.
+    struct Case {
+        int x, y;  // panel coordinates
+        bool forList;
+    };
+    // (196, 120) lies past both bounds and on neither bar.
+    for (Case c : {Case{10, 40, false}, Case{196, 120, false}, Case{20, 10, false},
+                   Case{11, 40, true}, Case{20, 11, true}}) {
+        SCOPED_TRACE(c.x * 1000 + c.y);
+        void *held = pc.listEvent(list, nullptr, kDown, c.x, c.y);
+        EXPECT_EQ(held == list, c.forList);
+        pc.listEvent(list, held, kUp, c.x, c.y);
+    }
+}
+
+TEST_F(TreeEventsTest, ADisabledOrHiddenListLetsGoOfEverything) {
+    for (int flags : {CTLF_DISABLE, CTLF_INVISIBLE}) {
+        SCOPED_TRACE(flags);
+        hostsim::SimHost::control(list->control)->flags = flags;
+        forget();
+        EXPECT_EQ(pc.listEvent(list, list, kDown, 30, rowY(1)), nullptr);
+        EXPECT_EQ(pc.listEvent(list, &client, kDown, 30, rowY(1)), nullptr);
+        EXPECT_TRUE(client.selects.empty() && client.clicks.empty());
+        EXPECT_EQ(paints(), 0);
+    }
+}
+
+TEST_F(TreeEventsTest, AnotherObjectsCaptureIsPassedOnUntouched) {
+    for (int q : {kDown, kUp}) {
+        forget();
+        EXPECT_EQ(pc.listEvent(list, &client, q, 30, rowY(1)), &client);
+        EXPECT_TRUE(client.selects.empty());
+        EXPECT_EQ(paints(), 0);
+    }
+    // A press on an embedded bar is the bar's: it captures, the list does nothing.
+    forget();
+    EXPECT_EQ(pc.listEvent(list, nullptr, kDown, kHotX + 190, rowY(2)), list->verticalBar);
+    EXPECT_TRUE(client.selects.empty());
+    EXPECT_EQ(pc.listEvent(list, list->verticalBar, kUp, kHotX + 190, rowY(2)), nullptr);
+}
+
+}  // namespace

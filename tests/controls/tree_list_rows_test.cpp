@@ -1,0 +1,173 @@
+// Row collection through the client's callbacks, and what a refresh leaves behind.
+#include "tests/controls/tree_list_fixture.h"
+
+using namespace treetest;
+
+namespace {
+
+struct RowView {
+    std::string name;
+    int depth;
+    bool hasChildren;
+    bool operator==(const RowView &) const = default;
+};
+std::ostream &operator<<(std::ostream &o, const RowView &r) {
+    return o << r.name << "/" << r.depth << (r.hasChildren ? "+" : "");
+}
+
+class TreeRowsTest : public TreeListTest {
+protected:
+    std::vector<RowView> rows() {
+        std::vector<RowView> out;
+        for (int i = 0; i < pc.listRowCount(list); ++i) {
+            const TreeRow &r = list->rows.block[i];
+            out.push_back({nodeOf(r.item)->name, r.depth, r.hasChildren != 0});
+        }
+        return out;
+    }
+    // a (a1, a2 (a2x)), b collapsed (b1), c claiming children it does not have.
+    void sample() {
+        Node *a = client.add(nullptr, "a");
+        client.add(a, "a1");
+        client.add(client.add(a, "a2"), "a2x");
+        Node *b = client.add(nullptr, "b");
+        b->collapsed = true;
+        client.add(b, "b1");
+        client.add(nullptr, "c")->claimsChildren = true;
+    }
+};
+
+TEST_F(TreeRowsTest, RowsAreTheExpandedTreeDepthFirstWithParentsFirst) {
+    make();
+    sample();
+    pc.listRefresh(list);
+    EXPECT_EQ(rows(), (std::vector<RowView>{{"a", 1, true}, {"a1", 2, false}, {"a2", 2, true},
+                                            {"a2x", 3, false}, {"b", 1, true}, {"c", 1, true}}));
+    // The collapsed item's children are never asked about.
+    Node *b1 = client.find("b1");
+    for (auto &[item, query] : client.stateCalls) EXPECT_NE(item, b1);
+    // Childless items are not asked whether they are collapsed.
+    for (auto &[item, query] : client.stateCalls) {
+        if (query != LIST_COLLAPSED) continue;
+        EXPECT_TRUE(nodeOf(item)->claimsChildren || !nodeOf(item)->children.empty());
+    }
+}
+
+TEST_F(TreeRowsTest, EnumerationPrefersNextChildThenChildAt) {
+    struct Case {
+        const char *what;
+        bool nextChild, childAt;
+        bool rowsExpected;
+    };
+    const Case cases[] = {
+        {"both set: only next-child is called", true, true, true},
+        {"child-at alone", false, true, true},
+        {"neither: no rows", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        client = Client{};
+        sample();
+        make();
+        pc.listSetNextChildFunc(list, c.nextChild ? &Client::nextChild : nullptr);
+        pc.listSetChildAtFunc(list, c.childAt ? &Client::childAt : nullptr);
+        pc.listRefresh(list);
+        EXPECT_EQ(rows().size(), c.rowsExpected ? 6u : 0u);
+        EXPECT_EQ(client.nextChildCalls > 0, c.nextChild);
+        EXPECT_EQ(client.childAtCalls > 0, c.childAt && !c.nextChild);
+        freshPanel();
+    }
+}
+
+TEST_F(TreeRowsTest, WithoutAStateFunctionNoItemHasChildren) {
+    make();
+    sample();
+    pc.listSetStateFunc(list, nullptr);
+    pc.listRefresh(list);
+    EXPECT_EQ(rows(), (std::vector<RowView>{{"a", 1, false}, {"b", 1, false}, {"c", 1, false}}));
+}
+
+TEST_F(TreeRowsTest, RefreshSetsTheVerticalBarToTheRows) {
+    // Hot height 119; with the horizontal bar (119 - 17 - 18) / 16 - 1 = 4, without
+    // (119 - 18) / 16 - 1 = 5. No rows gives maximum 1, one row 0 (range 0).
+    struct Case {
+        int rows;
+        bool horizontalBar;
+        int maximum, span;
+    };
+    for (Case c : {Case{0, true, 1, 4}, Case{1, true, 0, 4}, Case{10, true, 9, 4}, Case{10, false, 9, 5}}) {
+        SCOPED_TRACE(c.rows);
+        client = Client{};
+        make({.horizontalBar = c.horizontalBar});
+        flat(c.rows);
+        pc.listScrollToRow(list, 7);
+        pc.listRefresh(list);
+        EXPECT_EQ(list->verticalBar->maximum, c.maximum);
+        EXPECT_EQ(list->verticalBar->span, c.span);
+        EXPECT_EQ(list->verticalBar->position, 7) << "the position is left as it was";
+        freshPanel();
+    }
+}
+
+TEST_F(TreeRowsTest, RefreshForgetsTheDragAndDrawsUnlessHidden) {
+    make();
+    flat(3);
+    list->draggedItem = client.find("r1");
+    list->dropTarget = client.find("r2");
+    list->dropPosition = LIST_DROP_INTO;
+    host.log().clear();
+    pc.listRefresh(list);
+    EXPECT_EQ(list->draggedItem, nullptr);
+    EXPECT_EQ(list->dropTarget, nullptr);
+    EXPECT_EQ(list->dropPosition, LIST_DROP_NONE);
+    EXPECT_EQ(host.log().only({"blitPanel"}).size(), 4u) << "two columns and two bars";
+
+    for (auto [flags, draws] : {std::pair{CTLF_INVISIBLE, false}, {CTLF_DISABLE, true}}) {
+        hostsim::SimHost::control(list->control)->flags = flags;
+        host.log().clear();
+        pc.listRefresh(list);
+        EXPECT_EQ(!host.log().only({"blitPanel"}).empty(), draws) << flags;
+    }
+    host.log().clear();
+    pc.listRedraw(list);  // hidden or not
+    EXPECT_FALSE(host.log().only({"blitPanel"}).empty());
+}
+
+TEST_F(TreeRowsTest, RowsWhoseBlockCannotBeHadAreLeftOut) {
+    // The rows block of ten is kept from one refresh to the next; 1 fails its first
+    // growth, 2 the second.
+    struct Case {
+        int failFrom, rows;
+    };
+    for (Case c : {Case{1, 10}, Case{2, 20}}) {
+        SCOPED_TRACE(c.failFrom);
+        client = Client{};
+        make();
+        flat(25);
+        vesk::failAllocationsFrom(c.failFrom);
+        pc.listRefresh(list);
+        vesk::failAllocationsFrom(0);
+        EXPECT_EQ(pc.listRowCount(list), c.rows);
+        for (int i = 0; i < c.rows; ++i) EXPECT_EQ(rowItem(i), client.find("r" + std::to_string(i)));
+        pc.listRefresh(list);
+        EXPECT_EQ(pc.listRowCount(list), 25) << "the next refresh gets them all";
+        freshPanel();
+    }
+}
+
+TEST_F(TreeRowsTest, AListThatShrinksGivesBackMostOfItsBlock) {
+    make();
+    flat(1000);
+    pc.listRefresh(list);
+    EXPECT_EQ(list->rows.capacity, 1280);
+    client.root.children.resize(320);
+    pc.listRefresh(list);
+    EXPECT_EQ(list->rows.capacity, 1280) << "a quarter or more in use: kept";
+    client.root.children.resize(7);
+    pc.listRefresh(list);
+    EXPECT_EQ(list->rows.capacity, 14);
+    EXPECT_EQ(pc.listRowCount(list), 7);
+    EXPECT_EQ(rowItem(6), client.find("r6"));
+}
+
+}  // namespace
