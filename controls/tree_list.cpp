@@ -52,12 +52,13 @@ int rowsAreaHeight(const TreeList *list, int hotH) {
     return list->horizontalBar ? wrap::sub(hotH, kBarThickness) : hotH;
 }
 
-ListView readView(TreeList *list) {
+ListView readView(TreeList *list, int *flags) {
     ListView view;
     view.hotX = getInt(list->control, CTL_HOTX);
     view.hotY = getInt(list->control, CTL_HOTY);
     view.hotW = getInt(list->control, CTL_HOTW);
     view.hotH = getInt(list->control, CTL_HOTH);
+    if (flags) *flags = getInt(list->control, CTL_FLAGS);
     view.scrollX = barPosition(list->horizontalBar);
     view.topRow = barPosition(list->verticalBar);
     view.rowHeight = rowHeight(list);
