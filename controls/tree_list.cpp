@@ -196,7 +196,13 @@ void listRedraw(TreeList *list) {
 
 int listRowCount(TreeList *list) { return list ? list->rows.count : 0; }
 
-void *listFirstRow(TreeList *list) { return list ? list->rows.at(0) : nullptr; }
+// With a horizontal bar, only while its position is below the number of rows; never a
+// record of an empty list.
+void *listFirstRow(TreeList *list) {
+    if (!list) return nullptr;
+    if (list->horizontalBar && list->horizontalBar->position >= list->rows.count) return nullptr;
+    return list->rows.at(0);
+}
 
 int listVisibleRows(TreeList *list) {
     if (!list) return 0;
