@@ -319,4 +319,17 @@ TEST_F(TreeListTest, FirstRowWithAHorizontalBarOnlyWhileItsPositionIsBelowTheRow
     }
 }
 
+TEST_F(TreeListTest, DestructionAsExactHostCalls) {
+    make();
+    const std::string control = host.nameOf(list->control);
+    host.log().clear();
+    pc.listDestroy(list);
+    list = nullptr;
+    EXPECT_CALLS(host.log().only({"global", "ctlSet", "addControl", "rasterCreate", "drawBox"}),
+                 {Global("LWPanelServices", 2), Global("RasterServices", 2),  // horizontal bar
+                  Global("LWPanelServices", 2), Global("RasterServices", 2),  // vertical bar
+                  {"ctlSet", {H(control), I(13), H("null")}, {}},
+                  Global("LWPanelServices", 2), Global("RasterServices", 2)});
+}
+
 }  // namespace

@@ -400,4 +400,42 @@ TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
     }
 }
 
+TEST_F(TreeDrawTest, TheFillerStartsAtTheBarsMaximumOrTheSumOfTheWidths) {
+    // Columns 60 and 40; drawn width 183 with a vertical bar, 200 without; hot x 11.
+    struct Case {
+        bool bars;
+        int barMaximum, scrollX;
+        int fillerX, fillerWidth;  // 0 width: no filler
+    };
+    const Case cases[] = {
+        {true, 100, 0, 111, 83},
+        {true, 150, 0, 161, 33},
+        {true, 150, 30, 131, 63},
+        {true, 183, 0, 0, 0},   // ends at the view's right edge
+        {true, 60, 0, 71, 123},  // the bar's maximum, not the widths
+        {false, 0, 0, 111, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bars << " " << c.barMaximum << " " << c.scrollX);
+        freshPanel();
+        make({.widths = {60, 40, 0}, .horizontalBar = c.bars, .verticalBar = c.bars, .width = 200, .height = 100});
+        if (c.bars) {
+            list->horizontalBar->maximum = c.barMaximum;
+            list->horizontalBar->position = c.scrollX;
+        }
+        const int drawnHeight = c.bars ? 83 : 99;
+        std::vector<Call> filler;
+        for (const Call &k : listCalls())
+            if (k.op == "drawBox" && k.args[0].kind == hostsim::Arg::Handle && k.args[0].text == host.nameOf(panel) &&
+                k.args[1].value != kBarLine)
+                filler.push_back(k);
+        std::vector<Call> expected;
+        if (c.fillerWidth)
+            expected = {On(host.nameOf(panel), Box(kHeader, c.fillerX, 11, c.fillerWidth, 17)),
+                        On(host.nameOf(panel), Box(kBlack, c.fillerX, 28, c.fillerWidth, 1)),
+                        On(host.nameOf(panel), Box(kRow, c.fillerX, 29, c.fillerWidth, drawnHeight - 18))};
+        EXPECT_TRUE(callsMatch(filler, expected));
+    }
+}
+
 }  // namespace
