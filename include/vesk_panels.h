@@ -163,8 +163,9 @@ typedef void (*ScrollChangeFunc)(void *data, int position);
  *
  * listScrollToRow takes any index; slots outside the rows draw empty and count as the
  * space below the last row. listFirstRow answers the address of the first row's record,
- * whose first member is that row's item (void *), or null when the list has no rows; the
- * address is valid until the next refresh. */
+ * whose first member is that row's item (void *), or null when the list has no rows or
+ * has a horizontal bar whose position is not below the number of rows; the address is
+ * valid until the next refresh. */
 enum ListStateQuery { LIST_SELECTED = 0, LIST_HAS_CHILDREN = 1, LIST_COLLAPSED = 2 };
 enum ListSelectAction {
     LIST_SELECT_ONLY = 0,

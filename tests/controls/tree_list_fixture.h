@@ -231,7 +231,10 @@ protected:
     void flat(int n) {
         for (int i = 0; i < n; ++i) client.add(nullptr, "r" + std::to_string(i));
     }
-    void *rowItem(int index) { return pc.listFirstRow(list) ? list->rows.block[index].item : nullptr; }
+    void *rowItem(int index) {
+        const TreeRow *row = list->rows.at(index);
+        return row ? row->item : nullptr;
+    }
     void forget() {
         client.stateCalls.clear();
         client.cellCalls.clear();
