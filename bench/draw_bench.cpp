@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "host/drawing_tables.h"
-#include "host/panel_services.h"
+#include "hostsim/null_host.h"
 #include "module/tables.h"
 
 // ---- Counting allocations -----------------------------------------------------------------
@@ -27,49 +26,21 @@ void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// ---- The null host ------------------------------------------------------------------------
+namespace nh = hostsim::null_host;
 
-// Counting is switched on only for one untimed pass, so the timed loop calls empty functions.
-long gHostCalls = 0;
-bool gCounting = false;
-
-void touch() {
-    if (gCounting) ++gHostCalls;
-}
-void nullPixel(void *, int, int, int) { touch(); }
-void nullRGBPixel(void *, int, int, int, int, int) { touch(); }
-void nullLine(void *, int, int, int, int, int) { touch(); }
-void nullBox(void *, int, int, int, int, int) { touch(); }
-void nullRGBBox(void *, int, int, int, int, int, int, int) { touch(); }
-void nullText(void *, const char *, int, int, int) { touch(); }
-
-const LWRasterFuncs kNullRaster = {
-    {nullPixel, nullRGBPixel, nullLine, nullBox, nullRGBBox, nullptr, nullptr, nullText},
-    nullptr, nullptr, nullptr};
-DrawFuncs gNullPanelDraw = {
-    {nullPixel, nullRGBPixel, nullLine, nullBox, nullRGBBox, nullptr, nullptr, nullText},
-    nullptr};
-
-void nullGet(LWPanelID, int attribute, void *out) {
-    touch();
-    *static_cast<int *>(out) = attribute == 2 ? 640 : attribute == 3 ? 480 : 630;
-}
-LWPanelFuncs gNullPanelFuncs = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                nullGet, nullptr, nullptr, nullptr, &gNullPanelDraw};
-
-int gRasterObject, gPanelObject;
-void *const kRaster = &gRasterObject;
-void *const kPanel = &gPanelObject;
-const void *const kRasterFuncs = &kNullRaster;
-const void *const kPanelFuncs = &gNullPanelDraw;
+void *const kRaster = nh::raster();
+void *const kPanel = nh::panel();
+const void *const kRasterFuncs = nh::rasterFuncs();
+const void *const kPanelFuncs = nh::drawFuncs();
 
 template <class Draw>
 void run(benchmark::State &state, Draw draw) {
-    gHostCalls = 0;
-    gCounting = true;
+    // Counting only in one untimed pass, so the timed loop calls empty functions.
+    nh::resetCalls();
+    nh::setCounting(true);
     draw();
-    gCounting = false;
-    const long perIteration = gHostCalls;
+    nh::setCounting(false);
+    const long perIteration = nh::calls();
 
     const long allocationsBefore = gAllocations.load();
     for (auto _ : state) benchmark::DoNotOptimize(draw());
@@ -153,7 +124,7 @@ void PanelArrowCatalogue(benchmark::State &s) {  // the same through PanelDraw
     });
 }
 void SizeGrip(benchmark::State &s) {
-    run(s, [] { return P.drawSizeGrip(&gNullPanelFuncs, kPanel, 1); });
+    run(s, [] { return P.drawSizeGrip(nh::panelFuncs(), kPanel, 1); });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "controls/menu_button.h"
 #include "controls/scroll_bar.h"
 #include "controls/tree_list.h"
-#include "module/placeholder.h"
 #include "module/tables.h"
 
 namespace vesk {

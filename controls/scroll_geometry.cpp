@@ -21,7 +21,7 @@ ScrollOrigin scrollOrigin(const ScrollBar &bar) {
 
 int scrollRangeLength(const ScrollBar &bar) { return wrap::sub(bar.maximum, bar.minimum); }
 
-double perLength(double n, int length) { return length > 0 ? n / length : 0.0; }
+double perLength(double n, int length) { return length != 0 ? n / length : 0.0; }
 
 ScrollGeometry scrollGeometry(const ScrollBar &bar, int length) {
     ScrollGeometry g{};

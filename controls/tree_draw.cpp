@@ -157,8 +157,9 @@ void paintBars(TreeList *list, const ListView &view, int mode) {
 void listDraw(LWControl *, void *object, int mode) {
     TreeList *list = static_cast<TreeList *>(object);
     if (!list) return;
-    ListView view = readView(list);
-    bool disabled = (getInt(list->control, CTL_FLAGS) & CTLF_DISABLE) != 0;
+    int flags = 0;
+    ListView view = readView(list, &flags);
+    bool disabled = (flags & CTLF_DISABLE) != 0;
     int drawnWidth = list->verticalBar ? view.hotW - (kBarThickness - 1) : view.hotW + 1;
     int drawnHeight = list->horizontalBar ? view.hotH - (kBarThickness - 1) : view.hotH;
     LWRasterFuncs *rasters = list->rasterFuncs;

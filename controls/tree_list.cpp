@@ -52,12 +52,13 @@ int rowsAreaHeight(const TreeList *list, int hotH) {
     return list->horizontalBar ? wrap::sub(hotH, kBarThickness) : hotH;
 }
 
-ListView readView(TreeList *list) {
+ListView readView(TreeList *list, int *flags) {
     ListView view;
     view.hotX = getInt(list->control, CTL_HOTX);
     view.hotY = getInt(list->control, CTL_HOTY);
     view.hotW = getInt(list->control, CTL_HOTW);
     view.hotH = getInt(list->control, CTL_HOTH);
+    if (flags) *flags = getInt(list->control, CTL_FLAGS);
     view.scrollX = barPosition(list->horizontalBar);
     view.topRow = barPosition(list->verticalBar);
     view.rowHeight = rowHeight(list);
@@ -195,7 +196,13 @@ void listRedraw(TreeList *list) {
 
 int listRowCount(TreeList *list) { return list ? list->rows.count : 0; }
 
-void *listFirstRow(TreeList *list) { return list ? list->rows.at(0) : nullptr; }
+// With a horizontal bar, only while its position is below the number of rows; never a
+// record of an empty list.
+void *listFirstRow(TreeList *list) {
+    if (!list) return nullptr;
+    if (list->horizontalBar && list->horizontalBar->position >= list->rows.count) return nullptr;
+    return list->rows.at(0);
+}
 
 int listVisibleRows(TreeList *list) {
     if (!list) return 0;

@@ -48,7 +48,7 @@ struct TreeList {
     int resizeStartWidth;
     unsigned char deferredSelect;
     vesk::GrowArray<int> columnWidths;
-    vesk::GrowArray<TreeRow> rows;
+    vesk::GrowArray<TreeRow> rows;  // by value in one block, kept from one refresh to the next
     GlobalFunc global;
     unsigned refreshCount;      // tells a row collection that a callback rebuilt the rows
 };
@@ -66,14 +66,15 @@ enum ListMouseState : int {
 inline constexpr int kHeaderHeight = 18;  // 17 of header colour and a black line
 inline constexpr int kBarThickness = 17;
 
-// The hot area and the view, read from the host and the bars.
+// The hot area and the view, read from the host and the bars. With flags, the control's
+// flags are read between the hot area and the text height, the order the draw reads them.
 struct ListView {
     int hotX, hotY, hotW, hotH;
     int scrollX;    // the horizontal bar's position
     int topRow;     // the vertical bar's position
     int rowHeight;  // never below 1
 };
-ListView readView(TreeList *list);
+ListView readView(TreeList *list, int *flags = nullptr);
 
 int rowHeight(TreeList *list);
 int barPosition(const ScrollBar *bar);

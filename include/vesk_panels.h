@@ -156,8 +156,16 @@ typedef void (*ScrollChangeFunc)(void *data, int position);
  * a cell, 0 is the header; as the item of a click, (void *)-1 is the space below the last
  * row. Every callback gets the list and its user data first.
  *
- * Callbacks may call back into the list (refresh, redraw, setters, scrolling). Destroying
- * the list from inside one of its own callbacks is an error. */
+ * Callbacks may call back into the list (refresh, redraw, setters, scrolling, events):
+ * the list looks its rows up afresh after every callback, and a refresh made from inside
+ * a row collection replaces that collection. Destroying the list from inside one of its
+ * own callbacks is an error: the list is still in use when the callback returns.
+ *
+ * listScrollToRow takes any index; slots outside the rows draw empty and count as the
+ * space below the last row. listFirstRow answers the address of the first row's record,
+ * whose first member is that row's item (void *), or null when the list has no rows or
+ * has a horizontal bar whose position is not below the number of rows; the address is
+ * valid until the next refresh. */
 enum ListStateQuery { LIST_SELECTED = 0, LIST_HAS_CHILDREN = 1, LIST_COLLAPSED = 2 };
 enum ListSelectAction {
     LIST_SELECT_ONLY = 0,

@@ -7,7 +7,8 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-for pkg in cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libfreetype-dev \
+for pkg in cmake g++ make googletest libgtest-dev libbenchmark-dev libpng-dev libfreetype-dev \
+           clang libclang-rt-14-dev \
            fonts-dejavu-core pkg-config g++-mingw-w64-i686 wine; do
   have "$pkg" || need+=("$pkg")
 done

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Every test: the native build under the sanitizers, then the 32-bit Windows build under wine.
+# Every test: the native build under the sanitizers, the 32-bit Windows build under wine,
+# and a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export WINEDEBUG=-all
 cmake --workflow --preset dev
 cmake --workflow --preset win32
+cmake --workflow --preset release   # the benchmarks and the demo must build
+bash scripts/fuzz.sh 15

@@ -107,6 +107,24 @@ TEST_F(MenuDeployTest, ForcedShowsTheMenuWhateverTheFlags) {
     }
 }
 
+// The choice is kept before the client hears of it: a deploy from inside the select
+// callback already opens on the item just chosen.
+MenuButton *reopened = nullptr;
+void reopenOnce(MenuButton *button, void *, int) {
+    if (reopened) return;
+    reopened = button;
+    vesk::kPanelControls.menuDeploy(button, 1);
+}
+
+TEST_F(MenuDeployTest, CurrentItemIsSetBeforeTheSelectCallback) {
+    reopened = nullptr;
+    vesk::kPanelControls.menuSetCallback(button, reopenOnce, nullptr);
+    host.queueMenuChoice(1);
+    EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, 1), 1);
+    EXPECT_CALLS(host.log().only({"menuDeploy"}), {shown(0, "1"), shown(1, "-1")});
+    EXPECT_EQ(reopened, button);
+}
+
 // The host calls the event callback on a click: an unforced deploy.
 TEST_F(MenuDeployTest, ClickDeploysUnforced) {
     hostsim::Control *control = controlOf(button);

@@ -196,6 +196,78 @@ TEST_F(ScrollBarTest, ReleaseAlwaysEndsTheInteractionAndRedraws) {
     EXPECT_TRUE(changes.positions.empty());
 }
 
+// What one event asks of the host, and when the change callback comes: the origin is
+// read first, the callback runs before the repaint, and the repaint reads the origin and
+// the flags again. A release repaints without reading the origin first; a miss reads it
+// and stops.
+struct SequenceCase {
+    const char *what;
+    int position;
+    bool grabFirst;  // a press on the thumb (at 5 pixels) before the event
+    int qualifiers, d;
+    bool repaints;
+    int callbackAfter;  // host calls made before the change callback; -1: not called
+    int positionAfter;
+};
+
+const SequenceCase kSequences[] = {
+    {"page forward", 0, false, kDown, 50, true, 2, 10},
+    {"page back", 50, false, kDown, 5, true, 2, 40},
+    {"press on the thumb", 0, false, kDown, 5, true, -1, 0},
+    {"drag step", 0, true, kDown, 25, true, 2, 20},
+    {"release after a drag", 0, true, kUp, 25, true, -1, 0},
+    {"press past the far end", 0, false, kDown, 101, false, -1, 0},
+};
+
+struct CallbackMoment {
+    std::vector<std::size_t> logSizes;
+    std::vector<int> positions;
+    ScrollBar *bar = nullptr;
+    static void record(void *data, int position) {
+        auto *m = static_cast<CallbackMoment *>(data);
+        m->logSizes.push_back(hostsim::SimHost::current().log().calls().size());
+        m->positions.push_back(position);
+        EXPECT_EQ(m->bar->position, position) << "stored before the callback";
+    }
+};
+
+TEST_F(ScrollBarTest, EventHostCallsAndTheMomentOfTheCallback) {
+    using namespace hostsim::expect;
+    for (const SequenceCase &c : kSequences) {
+        SCOPED_TRACE(c.what);
+        ScrollBar *bar = prepared(vertical(100), 10, c.position);
+        CallbackMoment moment;
+        moment.bar = bar;
+        if (c.grabFirst) {
+            ASSERT_EQ(alongV(bar, kDown, 5), bar);
+        }
+        pc.scrollSetCallback(bar, &CallbackMoment::record, &moment);
+        host.log().clear();
+        alongV(bar, c.qualifiers, c.d, c.grabFirst ? bar : nullptr);
+
+        const std::string ctl = host.nameOf(bar->control);
+        std::vector<hostsim::Call> expected;
+        if (c.qualifiers & kDown) expected = {CtlGet(ctl, 5), CtlGet(ctl, 6)};
+        if (c.repaints) {
+            for (const hostsim::Call &call :
+                 {CtlGet(ctl, 5), CtlGet(ctl, 6), CtlGet(ctl, 12),
+                  hostsim::Call{"rasterCreate", {I(17), I(100), I(0)}, {}},
+                  hostsim::Call{"blitPanel", {AnyArg(), I(0), I(0), H("panel 1"), I(x0(bar)), I(y0(bar)), I(17), I(100)}, {}},
+                  hostsim::Call{"rasterDestroy", {AnyArg()}, {}}})
+                expected.push_back(call);
+        }
+        EXPECT_CALLS(host.log().only({"ctlGet", "rasterCreate", "blitPanel", "rasterDestroy"}), (expected));
+        if (c.callbackAfter < 0) {
+            EXPECT_TRUE(moment.logSizes.empty());
+        } else {
+            EXPECT_EQ(moment.logSizes, std::vector<std::size_t>{static_cast<std::size_t>(c.callbackAfter)});
+            EXPECT_EQ(moment.positions, std::vector<int>{c.positionAfter});
+        }
+        EXPECT_EQ(pc.scrollGetPosition(bar), c.positionAfter);
+        pc.scrollEvent(bar, nullptr, kUp, 0, 0);
+    }
+}
+
 // Two bars on one panel, every event passed through both in turn, as a client does.
 TEST_F(ScrollBarTest, CapturePassesThroughTwoControls) {
     ScrollBar *a = prepared(horizontal(100), 10, 0);

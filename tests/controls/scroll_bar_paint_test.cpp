@@ -1,5 +1,6 @@
 #include <string>
 
+#include "controls/scroll_geometry.h"
 #include "tests/controls/scroll_bar_fixture.h"
 
 using namespace scrolltest;
@@ -177,6 +178,44 @@ TEST_F(ScrollBarTest, AnEmbeddedBarPaintsAtItsOffsetIntoTheParent) {
     vesk::scrollDraw(parent, bar, 0);
     EXPECT_TRUE(host.log().only({"drawBox"}).empty()) << "hidden with its parent";
     pc.scrollDestroy(bar);
+}
+
+}  // namespace
+
+namespace {
+
+// The thumb's fractions as the events and the paint see them.
+struct GeometryCase {
+    const char *what;
+    int length, minimum, maximum, span, position;
+    double visible, thumb, at, start;
+};
+
+const GeometryCase kGeometries[] = {
+    {"30-pixel minimum beats the span", 100, 0, 100, 10, 0, 0.1, 0.3, 0.0, 0.0},
+    {"position 85", 100, 0, 100, 10, 85, 0.1, 0.3, 0.85, 0.68},
+    {"position past the end is held at 1 - v", 100, 0, 100, 10, 500, 0.1, 0.3, 0.9, 0.7},
+    {"long bar: the span decides", 1000, 0, 100, 10, 50, 0.1, 0.1, 0.5, 0.5},
+    {"range 0 shows everything", 100, 40, 40, 10, 7, 1.0, 1.0, 0.0, 0.0},
+    {"span beyond the range is one whole", 100, 0, 50, 80, 20, 1.0, 1.0, 0.0, 0.0},
+    // 30 / L is negative too, so a negative span keeps its own size.
+    {"negative length and span", -20, 0, 100, -10, 0, -0.1, -0.1, 0.0, 0.0},
+};
+
+TEST(ScrollGeometry, FractionsOfTheThumb) {
+    for (const GeometryCase &c : kGeometries) {
+        SCOPED_TRACE(c.what);
+        ScrollBar bar{};
+        bar.minimum = c.minimum;
+        bar.maximum = c.maximum;
+        bar.span = c.span;
+        bar.position = c.position;
+        const vesk::ScrollGeometry g = vesk::scrollGeometry(bar, c.length);
+        EXPECT_NEAR(g.visible, c.visible, 1e-12);
+        EXPECT_NEAR(g.thumb, c.thumb, 1e-12);
+        EXPECT_NEAR(g.at, c.at, 1e-12);
+        EXPECT_NEAR(g.start, c.start, 1e-12);
+    }
 }
 
 }  // namespace

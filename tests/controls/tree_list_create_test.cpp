@@ -292,4 +292,44 @@ TEST_F(TreeListTest, FirstRowIsTheFirstRowsRecordOrNullWhenThereAreNone) {
     EXPECT_EQ(pc.listFirstRow(list), nullptr);
 }
 
+TEST_F(TreeListTest, FirstRowWithAHorizontalBarOnlyWhileItsPositionIsBelowTheRowCount) {
+    struct Case {
+        bool horizontalBar;
+        int rows, scrollX;
+        bool first;
+    };
+    const Case cases[] = {
+        {true, 3, 0, true},   {true, 3, 2, true},    {true, 3, 3, false}, {true, 3, 40, false},
+        {true, 3, -5, true},  {true, 0, -1, false},  {true, 0, 0, false},
+        {false, 3, 0, true},  {false, 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.horizontalBar << " " << c.rows << " " << c.scrollX);
+        client = Client{};
+        make({.horizontalBar = c.horizontalBar});
+        flat(c.rows);
+        pc.listRefresh(list);
+        if (list->horizontalBar) list->horizontalBar->position = c.scrollX;
+        void *first = pc.listFirstRow(list);
+        EXPECT_EQ(first != nullptr, c.first);
+        if (first) {
+            EXPECT_EQ(*static_cast<void **>(first), client.find("r0"));
+        }
+        freshPanel();
+    }
+}
+
+TEST_F(TreeListTest, DestructionAsExactHostCalls) {
+    make();
+    const std::string control = host.nameOf(list->control);
+    host.log().clear();
+    pc.listDestroy(list);
+    list = nullptr;
+    EXPECT_CALLS(host.log().only({"global", "ctlSet", "addControl", "rasterCreate", "drawBox"}),
+                 {Global("LWPanelServices", 2), Global("RasterServices", 2),  // horizontal bar
+                  Global("LWPanelServices", 2), Global("RasterServices", 2),  // vertical bar
+                  {"ctlSet", {H(control), I(13), H("null")}, {}},
+                  Global("LWPanelServices", 2), Global("RasterServices", 2)});
+}
+
 }  // namespace

@@ -317,4 +317,125 @@ TEST_F(TreeDrawTest, DropIndicatorUnderTheTargetRowByPosition) {
     }
 }
 
+TEST_F(TreeDrawTest, DrawReadsTheHotAreaAndFlagsBeforeTheTextHeight) {
+    make({.widths = {60, 0}});
+    flat(1);
+    pc.listRefresh(list);
+    host.log().clear();
+    pc.listRedraw(list);
+    auto reads = host.log().only({"ctlGet", "dispMetrics"});
+    ASSERT_GE(reads.size(), 6u);
+    reads.resize(6);
+    const std::string c = host.nameOf(list->control);
+    EXPECT_CALLS(reads, {CtlGet(c, 5), CtlGet(c, 6), CtlGet(c, 7), CtlGet(c, 8), CtlGet(c, 12),
+                         {"dispMetrics", {}, {}}});
+}
+
+TEST_F(TreeDrawTest, OnlyTheBarsReceiveTheDrawMode) {
+    make({.widths = {60, 40, 0}, .width = 200, .height = 100});
+    flat(2);
+    pc.listRefresh(list);
+    auto barsIn = [&](int mode) {
+        return drawn([&] {
+            vesk::scrollDraw(list->control, list->verticalBar, mode);
+            vesk::scrollDraw(list->control, list->horizontalBar, mode);
+        });
+    };
+    auto refreshed = drawn([&] { vesk::listDraw(list->control, list, DR_REFRESH); });
+    const size_t barCalls = barsIn(DR_REFRESH).size();
+    ASSERT_GT(refreshed.size(), barCalls);
+    std::vector<Call> ownPainting(refreshed.begin(), refreshed.end() - static_cast<long>(barCalls));
+    for (int mode : {int{DR_ERASE}, 1, 2}) {
+        SCOPED_TRACE(mode);
+        std::vector<Call> expected = ownPainting;
+        append(expected, barsIn(mode));
+        EXPECT_TRUE(callsMatch(drawn([&] { vesk::listDraw(list->control, list, mode); }), expected));
+    }
+}
+
+TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
+    // Columns 60 and 40 scrolled by 20: column 0 shows 40 pixels, cut 20 on the left.
+    // The client's indent is 5 everywhere; the header answers a text or a check mark.
+    for (bool headerCheck : {false, true}) {
+        SCOPED_TRACE(headerCheck);
+        client = Client{};
+        make({.widths = {60, 40, 0}, .width = 200, .height = 100});
+        client.add(client.add(nullptr, "a"), "a1");
+        pc.listRefresh(list);
+        list->horizontalBar->position = 20;
+        client.cellAnswer = [&](const CellCall &c) -> intptr_t {
+            if (c.phase == LIST_CELL_INDENT) return 5;
+            if (c.phase != LIST_CELL_TEXT) return 0;
+            if (!c.item) return headerCheck ? LIST_CELL_CHECK : reinterpret_cast<intptr_t>("H");
+            return reinterpret_cast<intptr_t>(nodeOf(c.item)->name.c_str());
+        };
+        client.cellCalls.clear();
+        auto calls = listCalls();
+        void *a = client.find("a"), *a1 = client.find("a1");
+        std::vector<CellCall> column0;
+        for (const CellCall &c : client.cellCalls)
+            if (c.column == 0) column0.push_back(c);
+        EXPECT_EQ(column0, (std::vector<CellCall>{
+                               {nullptr, 0, 0, -20, 0, 60, 18}, {nullptr, 0, 1, -17, 0, 60, 18},
+                               {nullptr, 0, 2, 0, 0, 5, 16}, {nullptr, 0, 3, 0, 0, 60, 18},
+                               {a, 0, 0, -20, 0, 60, 18}, {a, 0, 1, -2, 18, 60, 18},
+                               {a, 0, 2, 3, 18, 60, 16}, {a, 0, 3, 3, 18, 60, 18},
+                               {a1, 0, 0, -20, 0, 60, 18}, {a1, 0, 1, 8, 34, 60, 18},
+                               {a1, 0, 2, 13, 34, 60, 16}, {a1, 0, 3, 13, 34, 60, 18}}));
+
+        // The header's check mark sits at the cell's left edge, its text after the indent.
+        std::vector<Call> expected = {{"rasterCreate", {I(40), I(83), I(0)}, {}},
+                                      Box(kHeader, 0, 0, 40, 17), Box(kBlack, 0, 17, 40, 1)};
+        append(expected, headerCheck ? check(-17, 2) : std::vector<Call>{Text("H", kBlack, -12, 2)});
+        append(expected, {Box(kHeaderLine, 39, 0, 1, 18), Box(kRow, 0, 18, 40, 16)});
+        append(expected, expander(-10, 26, false));
+        append(expected, {Text("a", kBlack, 3, 19), Box(kRowLine, 0, 33, 40, 1),
+                          Box(kRow, 0, 34, 40, 16), Text("a1", kBlack, 13, 35), Box(kRowLine, 0, 49, 40, 1),
+                          Box(kRow, 0, 50, 40, 16), Box(kRow, 0, 66, 40, 16), Box(kRow, 0, 82, 40, 16),
+                          {"blitPanel", {AnyArg(), I(0), I(0), H(host.nameOf(panel)), I(11), I(11), I(40), I(83)}, {}},
+                          {"rasterDestroy", {AnyArg()}, {}}});
+        ASSERT_GE(calls.size(), expected.size());
+        EXPECT_TRUE(callsMatch(std::vector<Call>(calls.begin(), calls.begin() + static_cast<long>(expected.size())), expected));
+        freshPanel();
+    }
+}
+
+TEST_F(TreeDrawTest, TheFillerStartsAtTheBarsMaximumOrTheSumOfTheWidths) {
+    // Columns 60 and 40; drawn width 183 with a vertical bar, 200 without; hot x 11.
+    struct Case {
+        bool bars;
+        int barMaximum, scrollX;
+        int fillerX, fillerWidth;  // 0 width: no filler
+    };
+    const Case cases[] = {
+        {true, 100, 0, 111, 83},
+        {true, 150, 0, 161, 33},
+        {true, 150, 30, 131, 63},
+        {true, 183, 0, 0, 0},   // ends at the view's right edge
+        {true, 60, 0, 71, 123},  // the bar's maximum, not the widths
+        {false, 0, 0, 111, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bars << " " << c.barMaximum << " " << c.scrollX);
+        freshPanel();
+        make({.widths = {60, 40, 0}, .horizontalBar = c.bars, .verticalBar = c.bars, .width = 200, .height = 100});
+        if (c.bars) {
+            list->horizontalBar->maximum = c.barMaximum;
+            list->horizontalBar->position = c.scrollX;
+        }
+        const int drawnHeight = c.bars ? 83 : 99;
+        std::vector<Call> filler;
+        for (const Call &k : listCalls())
+            if (k.op == "drawBox" && k.args[0].kind == hostsim::Arg::Handle && k.args[0].text == host.nameOf(panel) &&
+                k.args[1].value != kBarLine)
+                filler.push_back(k);
+        std::vector<Call> expected;
+        if (c.fillerWidth)
+            expected = {On(host.nameOf(panel), Box(kHeader, c.fillerX, 11, c.fillerWidth, 17)),
+                        On(host.nameOf(panel), Box(kBlack, c.fillerX, 28, c.fillerWidth, 1)),
+                        On(host.nameOf(panel), Box(kRow, c.fillerX, 29, c.fillerWidth, drawnHeight - 18))};
+        EXPECT_TRUE(callsMatch(filler, expected));
+    }
+}
+
 }  // namespace

@@ -36,7 +36,6 @@ struct Node {
     bool claimsChildren = false;  // answers "has children" without having any
 };
 
-inline void *itemOf(Node *n) { return n; }
 inline Node *nodeOf(void *item) { return static_cast<Node *>(item); }
 inline void *const kBelowRows = reinterpret_cast<void *>(intptr_t{-1});
 
@@ -232,7 +231,10 @@ protected:
     void flat(int n) {
         for (int i = 0; i < n; ++i) client.add(nullptr, "r" + std::to_string(i));
     }
-    void *rowItem(int index) { return pc.listFirstRow(list) ? list->rows.block[index].item : nullptr; }
+    void *rowItem(int index) {
+        const TreeRow *row = list->rows.at(index);
+        return row ? row->item : nullptr;
+    }
     void forget() {
         client.stateCalls.clear();
         client.cellCalls.clear();

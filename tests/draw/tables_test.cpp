@@ -4,7 +4,12 @@
 #include <functional>
 #include <set>
 
+#include "draw/fills.h"
+#include "draw/frames.h"
+#include "draw/markers.h"
 #include "draw_fixture.h"
+#include "glyphs/arrows.h"
+#include "glyphs/icons.h"
 #include "module/tables.h"
 
 namespace vesk::testing {
@@ -142,6 +147,90 @@ TEST_F(TwoTargets, EveryGlyphMakesTheSameCallsInBothTables) {
                     [&](const void *f) { return kPanelDraw.drawArrow(panel, f, 9, 8, type, style, kA); });
         }
 }
+
+// ---- Each slot hands its arguments to its routine unchanged and in order ----------------
+
+struct ForwardCase {
+    const char *name;
+    int answer;
+    std::function<int(const VeskRasterDraw &, void *, const void *)> onRaster;
+    std::function<int(const VeskPanelDraw &, void *, const void *)> onPanel;
+    std::function<bool(const DrawTarget &)> routine;
+};
+
+// Every argument differs from its neighbours, so a swapped or dropped one shows in the calls.
+#define FORWARD_CASE(name, answer, slotCall, routineCall)                                \
+    ForwardCase {                                                                        \
+        name, answer,                                                                    \
+            [](const VeskRasterDraw &d, void *t, const void *f) { return d.slotCall; },  \
+            [](const VeskPanelDraw &d, void *t, const void *f) { return d.slotCall; },   \
+            [](const DrawTarget &target) { return routineCall; }                         \
+    }
+
+const std::vector<ForwardCase> kForwardCases = {
+    FORWARD_CASE("checker", 1, drawChecker(t, f, 1, 2, 13, 11, 3, 4, kA, kB, 2),
+                 drawChecker(target, 1, 2, 13, 11, 3, 4, kA, kB, 2)),
+    FORWARD_CASE("horzGroove", 1, drawHorzGroove(t, f, 3, 5, 17, 7),
+                 drawHorzGroove(target, 3, 5, 17, 7)),
+    FORWARD_CASE("vertGroove", 1, drawVertGroove(t, f, 3, 5, 17, 7),
+                 drawVertGroove(target, 3, 5, 17, 7)),
+    FORWARD_CASE("bevelFrame", 1, drawBevelFrame(t, f, 1, 2, 30, 20, 3, 4, kLight, kDark),
+                 drawBevelFrame(target, 1, 2, 30, 20, 3, 4, kLight, kDark)),
+    FORWARD_CASE("bevelBox", 1, drawBevelBox(t, f, 1, 2, 30, 20, 3, 4, kLight, kDark, kFill),
+                 drawBevelBox(target, 1, 2, 30, 20, 3, 4, kLight, kDark, kFill)),
+    FORWARD_CASE("outlinedBevelBox", 1,
+                 drawOutlinedBevelBox(t, f, 1, 2, 30, 20, 3, 4, kLight, kDark, kFill),
+                 drawOutlinedBevelBox(target, 1, 2, 30, 20, 3, 4, kLight, kDark, kFill)),
+    FORWARD_CASE("gradientButtonReleased", 1,
+                 drawGradientButton(t, f, 1, 2, 9, 7, 100, 150, 200, 0),
+                 drawGradientButton(target, 1, 2, 9, 7, 100, 150, 200, false)),
+    FORWARD_CASE("gradientButtonPressed", 1,
+                 drawGradientButton(t, f, 1, 2, 9, 7, 100, 150, 200, 4),
+                 drawGradientButton(target, 1, 2, 9, 7, 100, 150, 200, true)),
+    FORWARD_CASE("icon", 1, drawIcon(t, f, 3, 4, ICON_MOVIE_CAMERA, kA, kB),
+                 drawIcon(target, 3, 4, ICON_MOVIE_CAMERA, kA, kB)),
+    FORWARD_CASE("expanderSignCollapsed", 1, drawExpander(t, f, 2, 3, 11, 9, kA, 3, 1),
+                 drawExpander(target, 2, 3, 11, 9, kA, true, 1)),
+    FORWARD_CASE("expanderSignExpanded", 1, drawExpander(t, f, 2, 3, 11, 9, kA, 0, 1),
+                 drawExpander(target, 2, 3, 11, 9, kA, false, 1)),
+    FORWARD_CASE("expanderTriangle", 1, drawExpander(t, f, 20, 30, 11, 9, kA, -2, 0),
+                 drawExpander(target, 20, 30, 11, 9, kA, true, 0)),
+    FORWARD_CASE("expanderRefused", 0, drawExpander(t, f, 2, 3, 11, 0, kA, 1, 1),
+                 drawExpander(target, 2, 3, 11, 0, kA, true, 1)),
+    FORWARD_CASE("arrow", 1, drawArrow(t, f, 20, 30, ARROW_PAIR_VERTICAL_A, ARROW_STYLE_OUTLINE, kA),
+                 drawArrow(target, 20, 30, ARROW_PAIR_VERTICAL_A, ARROW_STYLE_OUTLINE, kA)),
+    FORWARD_CASE("horzGradient", 1, drawHorzGradient(t, f, 1, 2, 5, 3, 10, 20, 30, 250, 140, 70),
+                 drawHorzGradient(target, 1, 2, 5, 3, 10, 20, 30, 250, 140, 70)),
+    FORWARD_CASE("vertGradient", 1, drawVertGradient(t, f, 1, 2, 3, 5, 10, 20, 30, 250, 140, 70),
+                 drawVertGradient(target, 1, 2, 3, 5, 10, 20, 30, 250, 140, 70)),
+};
+
+void PrintTo(const ForwardCase &c, std::ostream *os) { *os << c.name; }
+
+class Forwarding : public TwoTargets, public ::testing::WithParamInterface<ForwardCase> {};
+
+TEST_P(Forwarding, SlotMakesExactlyTheCallsOfItsRoutine) {
+    const ForwardCase &c = GetParam();
+    const DrawTarget onRaster(raster, host.rasterFuncs());
+    const DrawTarget onPanel(panel, host.drawFuncs());
+    auto logOf = [&](const std::function<int()> &draw) {
+        host.log().clear();
+        EXPECT_EQ(draw(), c.answer);
+        return host.log().calls();
+    };
+    const auto direct = logOf([&] { return c.routine(onRaster) ? 1 : 0; });
+    EXPECT_EQ(direct.empty(), c.answer == 0);
+    EXPECT_EQ(hostsim::firstDifference(
+                  logOf([&] { return c.onRaster(kRasterDraw, raster, host.rasterFuncs()); }), direct),
+              "");
+    const auto panelDirect = logOf([&] { return c.routine(onPanel) ? 1 : 0; });
+    EXPECT_EQ(hostsim::firstDifference(
+                  logOf([&] { return c.onPanel(kPanelDraw, panel, host.drawFuncs()); }), panelDirect),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, Forwarding, ::testing::ValuesIn(kForwardCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- Flags count as set when nonzero ----------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "module/descriptor.h"
@@ -27,7 +28,10 @@ TEST(ModuleDescriptor, MembersAndServerList) {
     EXPECT_EQ(_mod_descrip.sysSync, 0x04121994u);
     EXPECT_EQ(_mod_descrip.sysVersion, 3u);
     EXPECT_EQ(_mod_descrip.sysMachine, 0x300u);
-    EXPECT_NE(_mod_descrip.startup(), nullptr);
+    EXPECT_EQ(_mod_descrip.startup, &vesk::moduleStartup);
+    EXPECT_EQ(_mod_descrip.shutdown, &vesk::moduleShutdown);
+    // Non-null server data although nothing is set up.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(_mod_descrip.startup()), 4u);
     const ServerRecord *s = _mod_descrip.serverDefs;
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);

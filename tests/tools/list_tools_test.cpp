@@ -93,6 +93,11 @@ TEST(ListTools, AlignRightListReference) {
           CtlGet(A, 2), CtlGet(A, 1), CtlSet(A, 0, 60), CtlSet(A, 1, 90),
           CtlGet(B, 2), CtlGet(B, 1), CtlSet(B, 0, 20), CtlSet(B, 1, 30),
           CtlGet(C, 2), CtlGet(C, 1), CtlSet(C, 0, 40), CtlSet(C, 1, 150)}},
+        {"any nonzero below flag stacks", {kA, kB},
+         [](Bench &t, void **l) { return t.tools.alignRightList(l, 0, -1, 0); }, 1,
+         Calls{CtlGet(A, 2), CtlGet(A, 0), CtlGet(B, 2)} +
+             Calls{CtlGet(A, 2), CtlGet(A, 1), CtlSet(A, 0, 20), CtlSet(A, 1, 30)} +
+             Calls{CtlGet(B, 2), CtlGet(B, 1), CtlSet(B, 0, 60), CtlSet(B, 1, 90)} + below(A, B, 60, 49)},
         {"equal widths keep the earlier control", {{50, 90, 60, 18}, {5, 150, 60, 20}},
          [](Bench &t, void **l) { return t.tools.alignRightList(l, 0, 0, 0); }, 1,
          {CtlGet(A, 2), CtlGet(A, 0), CtlGet(B, 2),

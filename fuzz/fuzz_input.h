@@ -1,0 +1,32 @@
+// Reads ints out of the fuzzer's bytes; past the end every read answers 0.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+class FuzzInput {
+public:
+    FuzzInput(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
+    int next() {
+        int v = 0;
+        if (size_ >= sizeof v) {
+            std::memcpy(&v, data_, sizeof v);
+            data_ += sizeof v;
+            size_ -= sizeof v;
+        }
+        return v;
+    }
+    // Mostly small values, where the interesting cases are, with the extremes mixed in.
+    int coordinate() {
+        int v = next();
+        switch (v & 3) {
+        case 0: return v >> 2;
+        default: return (v >> 2) % 64;
+        }
+    }
+
+private:
+    const std::uint8_t *data_;
+    std::size_t size_;
+};

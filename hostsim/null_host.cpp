@@ -1,0 +1,112 @@
+#include "hostsim/null_host.h"
+
+#include <cstring>
+
+namespace hostsim::null_host {
+namespace {
+
+bool counting = false;
+long callCount = 0;
+inline void touch() {
+    if (counting) ++callCount;
+}
+
+int rasterObject, panelObject;
+
+void pixel(void *, int, int, int) { touch(); }
+void rgbPixel(void *, int, int, int, int, int) { touch(); }
+void line(void *, int, int, int, int, int) { touch(); }
+void box(void *, int, int, int, int, int) { touch(); }
+void rgbBox(void *, int, int, int, int, int, int, int) { touch(); }
+void text(void *, const char *, int, int, int) { touch(); }
+
+constexpr LWDrawOps kOps = {pixel, rgbPixel, line, box, rgbBox, nullptr, nullptr, text};
+
+LWDisplayMetrics metrics = {{}, 14};
+const LWDisplayMetrics *dispMetrics() {
+    touch();
+    return &metrics;
+}
+
+LWRasterFuncs rasterTable = {
+    kOps,
+    [](int, int, int) {
+        touch();
+        return reinterpret_cast<LWRasterID>(&rasterObject);
+    },
+    [](LWRasterID) { touch(); },
+    [](LWRasterID, int, int, LWPanelID, int, int, int, int) { touch(); },
+};
+DrawFuncs drawTable = {kOps, dispMetrics};
+
+int controlValues[32];
+void controlDraw(LWControl *, int) { touch(); }
+void controlGet(LWControl *, int attribute, LWValue *v) {
+    touch();
+    v->value.intValue = (attribute >= 0 && attribute < 32) ? controlValues[attribute] : 0;
+}
+void controlSet(LWControl *, int attribute, LWValue *v) {
+    touch();
+    if (attribute >= 0 && attribute < 32 && attribute != 13 && attribute != 14 && attribute != 16)
+        controlValues[attribute] = v->value.intValue;
+}
+LWControl controls[8];
+
+LWControl *addControl(LWPanelID, const char *, LWPanControlDesc *, const char *) {
+    touch();
+    return &controls[0];
+}
+void panelGet(LWPanelID, int attribute, void *out) {
+    touch();
+    int v = attribute == 2 ? 640 : attribute == 3 ? 480 : attribute == 4 ? 630 : 470;
+    std::memcpy(out, &v, sizeof v);
+}
+
+LWPanelFuncs panelTable = {
+    [](const char *, LWPanelFuncs *) {
+        touch();
+        return static_cast<LWPanelID>(&panelObject);
+    },
+    [](LWPanelID) { touch(); },
+    [](LWPanelID, int) { touch(); return 1; },
+    [](LWPanelID, int) { touch(); return 0; },
+    [](LWPanelID, int) { touch(); },
+    [](LWPanelID) { touch(); },
+    panelGet,
+    [](LWPanelID, int, void *) { touch(); },
+    addControl,
+    nullptr,
+    &drawTable,
+};
+
+void *globalLookup(const char *name, int) {
+    touch();
+    if (!name) return nullptr;
+    if (!std::strcmp(name, "LWPanelServices")) return &panelTable;
+    if (!std::strcmp(name, "RasterServices")) return &rasterTable;
+    return nullptr;
+}
+
+struct Init {
+    Init() {
+        for (LWControl &c : controls) c = {controlDraw, controlGet, controlSet, nullptr};
+        controlValues[5] = controlValues[6] = 10;
+        controlValues[7] = 200;
+        controlValues[8] = 100;
+    }
+} init;
+
+}  // namespace
+
+LWRasterFuncs *rasterFuncs() { return &rasterTable; }
+DrawFuncs *drawFuncs() { return &drawTable; }
+LWPanelFuncs *panelFuncs() { return &panelTable; }
+GlobalFunc global() { return globalLookup; }
+LWRasterID raster() { return reinterpret_cast<LWRasterID>(&rasterObject); }
+LWPanelID panel() { return &panelObject; }
+LWControl *control(int index) { return &controls[index & 7]; }
+void setCounting(bool on) { counting = on; }
+long calls() { return callCount; }
+void resetCalls() { callCount = 0; }
+
+}  // namespace hostsim::null_host
