@@ -23,6 +23,7 @@ constexpr int kBlack = 0x01000000;
 constexpr int kWhite = 0x01FFFFFF;
 constexpr int kBevelLight = 0x01D8D8D8, kBevelDark = 0x01505050, kPreviewFill = 0x01909090;
 constexpr int kCheckerA = 0x01B0B0B0, kCheckerB = 0x01707070;
+constexpr int kCheckerBoth = 3;  // flags: paint the cells of both colours
 constexpr int kIconSecond = 0x01303030;
 
 // Kind icons and their colours, by ItemKind.
@@ -220,7 +221,7 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
         return;
     }
     d->drawBevelBox(panel, f, a.x, a.y, a.w, a.h, 1, 1, kBevelDark, kBevelLight, kPreviewFill);
-    d->drawChecker(panel, f, a.x + 8, a.y + 8, 48, 48, 8, 8, kCheckerA, kCheckerB, 0);
+    d->drawChecker(panel, f, a.x + 8, a.y + 8, 48, 48, 8, 8, kCheckerA, kCheckerB, kCheckerBoth);
 
     int r, g, bl;
     hueToRgb(b->s_.controls->scrollGetPosition(b->hueBar_), r, g, bl);
@@ -250,8 +251,11 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
         d->drawArrow(panel, f, a.x + 118 + 20 * i, a.y + 135, ARROW_DOUBLE_LEFT + i, ARROW_STYLE_SOLID,
                      kKindColours[i + 1]);
     }
-    if (b->rebuilds_ > 0) {
-        std::snprintf(line, sizeof line, "Rebuilt %d times", b->rebuilds_);
+    if (b->rebuildTotal_ > 0) {
+        if (b->rebuilt_ == b->rebuildTotal_)
+            std::snprintf(line, sizeof line, "Rebuilt all %d items", b->rebuildTotal_);
+        else
+            std::snprintf(line, sizeof line, "Rebuild stopped: %d of %d", b->rebuilt_, b->rebuildTotal_);
         f->draw.drawText(panel, line, kBlack, a.x + 14, a.y + a.h - 24);
     }
 }
@@ -303,15 +307,17 @@ void Browser::rebuildScene() {
     p->setAbortText(progress, "Rebuild scene", "Stop rebuilding the scene?",
                     "Items already rebuilt stay rebuilt.");
     p->setProgressTotal(progress, scene_.count());
+    rebuildTotal_ = scene_.count();
+    rebuilt_ = 0;
     if (p->openProgress(progress, kProgressTitle) >= 0) {
         char text[64];
         for (int i = 0; i < scene_.count(); ++i) {
             std::snprintf(text, sizeof text, "Item %d of %d", i + 1, scene_.count());
-            if (!p->updateProgress(progress, i + 1, text)) break;
+            if (!p->updateProgress(progress, i + 1, text)) break;  // the user chose to stop
+            rebuilt_ = i + 1;
         }
     }
     p->freeProgress(progress);
-    ++rebuilds_;
     redrawPreview();
 }
 

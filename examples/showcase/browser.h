@@ -77,5 +77,5 @@ private:
     LWControl *rebuild_ = nullptr;
     void *captured_ = nullptr;  // what the last listEvent / scrollEvent answered
     char filterLabel_[32] = "";
-    int rebuilds_ = 0;
+    int rebuilt_ = 0, rebuildTotal_ = 0;  // items done by the last rebuild, of how many
 };
