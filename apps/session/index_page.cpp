@@ -23,7 +23,7 @@ constexpr const char *kStyle =
     "body{font-family:sans-serif;background:#2b2b2b;color:#ddd;margin:24px}"
     "figure{display:inline-block;vertical-align:top;margin:0 24px 24px 0}"
     "img{image-rendering:pixelated;border:1px solid #000}"
-    "figcaption{max-width:640px;font-size:14px}code{color:#fc6}";
+    "figcaption{max-width:640px;font-size:14px}code{color:#fc6;font-size:12px}";
 
 }  // namespace
 
@@ -40,9 +40,10 @@ std::string indexPage(const Script &script, const std::vector<Frame> &frames) {
         else
             html += "<p>(" + escape(f.file) + " was not written: this build has no PNG support)</p>";
         html += "<figcaption><b>" + std::to_string(f.number) + ". " + escape(f.step->name) + "</b> &mdash; window \"" +
-                escape(f.window) + "\", line " + std::to_string(f.step->line) + ": <code>" + escape(f.step->source) +
-                "</code>";
+                escape(f.window) + "\", line " + std::to_string(f.step->line);
         if (!f.step->caption.empty()) html += "<br>" + escape(f.step->caption);
+        for (const Step *s : f.since)
+            html += "<br><code>" + std::to_string(s->line) + ": " + escape(s->source) + "</code>";
         html += "</figcaption></figure>\n";
     }
     html += "</body></html>\n";

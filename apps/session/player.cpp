@@ -73,6 +73,7 @@ void Player::play(const Step &step, LWPanelID window) {
     std::fprintf(out_, "%3d  line %-3d %s", played_, step.line, step.source.c_str());
     lineOpen_ = true;
     int number = played_;
+    if (step.kind != StepKind::Snapshot) sinceFrame_.push_back(&step);
     act(step, window);
     std::string shown = notes(from);
     if (lineOpen_)
@@ -124,6 +125,8 @@ void Player::snapshot(const Step &step, LWPanelID window) {
     f.file = prefix + step.name + ".png";
     f.window = host_.panel(window)->title;
     f.step = &step;
+    f.since = std::move(sinceFrame_);
+    sinceFrame_.clear();
     if (hostsim::pngSupported()) {
         std::string why;
         if (!hostsim::writePng(host_.panel(window)->canvas, frameDir_ + "/" + f.file, &why)) {

@@ -16,7 +16,8 @@ struct Frame {
     int number = 0;      // from 1
     std::string file;    // "03-menu-open.png", inside the output folder
     std::string window;  // the window's title
-    const Step *step = nullptr;
+    const Step *step = nullptr;       // the snapshot step
+    std::vector<const Step *> since;  // the steps played since the previous frame
     bool written = false;
 };
 
@@ -60,6 +61,7 @@ private:
     bool lineOpen_ = false;        // the current step's line is not ended yet           // handle() calls an idle step still lets pass
     std::map<std::string, int> handleCalls_;  // by window title
     std::vector<Frame> frames_;
+    std::vector<const Step *> sinceFrame_;
     std::string error_;
 };
 
