@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test: the native build under the sanitizers, the 32-bit Windows build under wine,
-# and a short run of each fuzzer.
+# the example sessions' host-call logs compared between the two, and a short run of each
+# fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,4 +9,8 @@ export WINEDEBUG=-all
 cmake --workflow --preset dev
 cmake --workflow --preset win32
 cmake --workflow --preset release   # the benchmarks and the demo must build
+# Every example session makes the same host calls natively and as 32-bit Windows code.
+for session in examples/showcase/*.session; do
+  bash scripts/session-logs-match.sh "$session"
+done
 bash scripts/fuzz.sh 15
