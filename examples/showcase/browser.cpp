@@ -17,6 +17,11 @@ constexpr const char *kColumnTitles[] = {"Name", "Visible", "Kind"};
 constexpr int kPreviewWidth = 200, kPreviewHeight = 180;
 constexpr int kHueBarLength = 200;
 constexpr int kHueSpan = 30;  // one page of the hue bar, in degrees
+// The brightness bar runs beside the preview, 100 percent at the top. A bar's position
+// stops one page short of its maximum, so the range reaches a page past 100 for the
+// thumb to get down to 0 percent.
+constexpr int kFullBrightness = 100;
+constexpr int kBrightnessPage = 25;
 constexpr int kButtonWidth = 110, kButtonHeight = 18;
 
 constexpr int kBlack = 0x01000000;
@@ -83,8 +88,9 @@ HotArea hotArea(LWControl *control) {
             getInt(control, CTL_HOTH)};
 }
 
-// A fully saturated colour around the hue circle, hue in degrees.
-void hueToRgb(int hue, int &r, int &g, int &b) {
+// A fully saturated colour around the hue circle, hue in degrees, at a brightness in
+// percent.
+void colourOf(int hue, int brightness, int &r, int &g, int &b) {
     hue = ((hue % 360) + 360) % 360;
     int rise = (hue % 60) * 255 / 60, fall = 255 - rise;
     switch (hue / 60) {
@@ -95,6 +101,9 @@ void hueToRgb(int hue, int &r, int &g, int &b) {
     case 4: r = rise, g = 0, b = 255; break;
     default: r = 255, g = 0, b = fall; break;
     }
+    r = r * brightness / kFullBrightness;
+    g = g * brightness / kFullBrightness;
+    b = b * brightness / kFullBrightness;
 }
 
 Browser *self(void *data) { return static_cast<Browser *>(data); }
@@ -155,7 +164,14 @@ const char *Browser::addControls() {
     c->scrollSetRange(hueBar_, 0, 360);
     c->scrollSetSpan(hueBar_, kHueSpan);
     c->scrollSetPosition(hueBar_, 200);
-    c->scrollSetCallback(hueBar_, &Browser::onHueChanged, this);
+    c->scrollSetCallback(hueBar_, &Browser::onColourChanged, this);
+
+    brightnessBar_ = c->scrollCreateVertical(global_, panel_, kPreviewHeight);
+    if (!brightnessBar_) return "the module could not create the brightness bar";
+    c->scrollSetRange(brightnessBar_, 0, kFullBrightness + kBrightnessPage);
+    c->scrollSetSpan(brightnessBar_, kBrightnessPage);
+    c->scrollSetPosition(brightnessBar_, 0);
+    c->scrollSetCallback(brightnessBar_, &Browser::onColourChanged, this);
     return nullptr;
 }
 
@@ -165,15 +181,17 @@ void Browser::arrange() {
     const VeskPanelTools *t = s_.tools;
     void *menu = s_.controls->menuControl(filterMenu_);
     void *list = s_.controls->listControl(list_);
-    void *bar = s_.controls->scrollControl(hueBar_);
+    void *hue = s_.controls->scrollControl(hueBar_);
+    void *brightness = s_.controls->scrollControl(brightnessBar_);
     t->placeRight(menu, rebuild_, 0);
     t->placeBelow(menu, list, 8);
     t->placeRight(list, preview_, 3);
-    t->alignCenter(preview_, bar, 10);
+    t->alignCenter(preview_, hue, 10);
+    t->placeRight(preview_, brightness, 0);
     t->alignPanelRight(s_.panels, panel_, rebuild_, 3);
 }
 
-// The list detaches itself from its control; the menu button and the bar keep theirs,
+// The list detaches itself from its control; the menu button and the bars keep theirs,
 // so they go only once the panel that calls them back has gone.
 void Browser::destroy() {
     const VeskPanelControls *c = s_.controls;
@@ -181,23 +199,26 @@ void Browser::destroy() {
     if (panel_) s_.panels->destroy(panel_);
     if (filterMenu_) c->menuDestroy(filterMenu_);
     if (hueBar_) c->scrollDestroy(hueBar_);
+    if (brightnessBar_) c->scrollDestroy(brightnessBar_);
     list_ = nullptr;
     panel_ = nullptr;
     filterMenu_ = nullptr;
-    hueBar_ = nullptr;
+    hueBar_ = brightnessBar_ = nullptr;
     preview_ = rebuild_ = nullptr;
 }
 
 // ---- The panel's mouse and drawing ---------------------------------------------------------
 
-// Every press, drag step and release goes through the list and then the bar, each with
+// Every press, drag step and release goes through the list and then the bars, each with
 // what the previous one answered, so that whichever has the mouse keeps it. The list
 // comes first: it sees every press, also those meant for the bar, and so forgets the
 // selection it would otherwise still make at the next release.
 void Browser::onMouse(LWPanelID, void *data, int qualifiers, int x, int y) {
     Browser *b = self(data);
-    void *captured = b->s_.controls->listEvent(b->list_, b->captured_, qualifiers, x, y);
-    b->captured_ = b->s_.controls->scrollEvent(b->hueBar_, captured, qualifiers, x, y);
+    const VeskPanelControls *c = b->s_.controls;
+    void *captured = c->listEvent(b->list_, b->captured_, qualifiers, x, y);
+    captured = c->scrollEvent(b->hueBar_, captured, qualifiers, x, y);
+    b->captured_ = c->scrollEvent(b->brightnessBar_, captured, qualifiers, x, y);
     if (qualifiers & VESK_MOUSE_DOWN) b->s_.panelDraw->drawSizeGrip(b->s_.panels, b->panel_, 1);
 }
 
@@ -208,7 +229,7 @@ void Browser::drawPanelExtras(LWPanelID, void *data, int) {
 
 void Browser::redrawPreview() { preview_->draw(preview_, DR_REFRESH); }
 
-// The preview: a bevelled well with a checkerboard, the hue bar's colour as gradients,
+// The preview: a bevelled well with a checkerboard, the colour of the two bars as gradients,
 // and the first selected item with its kind's icon and a row of arrows.
 void Browser::drawPreview(LWControl *control, void *data, int mode) {
     Browser *b = self(data);
@@ -224,7 +245,7 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
     d->drawChecker(panel, f, a.x + 8, a.y + 8, 48, 48, 8, 8, kCheckerA, kCheckerB, kCheckerBoth);
 
     int r, g, bl;
-    hueToRgb(b->s_.controls->scrollGetPosition(b->hueBar_), r, g, bl);
+    colourOf(b->s_.controls->scrollGetPosition(b->hueBar_), b->brightness(), r, g, bl);
     d->drawHorzGradient(panel, f, a.x + 64, a.y + 8, a.w - 72, 22, r, g, bl, 255, 255, 255);
     d->drawVertGradient(panel, f, a.x + 64, a.y + 34, a.w - 72, 22, r, g, bl, 0, 0, 0);
     d->drawHorzGroove(panel, f, a.x + 8, a.y + 64, a.w - 16, 2);
@@ -289,12 +310,14 @@ void Browser::onFilterChosen(MenuButton *button, void *data, int index) {
     b->s_.controls->listRefresh(b->list_);
 }
 
-void Browser::onHueChanged(void *data, int) {
-    Browser *b = self(data);
-    auto *bar = static_cast<LWControl *>(b->s_.controls->scrollControl(b->hueBar_));
-    bar->draw(bar, DR_REFRESH);
-    b->redrawPreview();
+// Positions count from the top, brightness from the bottom.
+int Browser::brightness() const {
+    return kFullBrightness - s_.controls->scrollGetPosition(brightnessBar_);
 }
+
+// Both bars report here: a bar repaints itself once it has reported, so only the
+// preview that shows the colour needs painting.
+void Browser::onColourChanged(void *data, int) { self(data)->redrawPreview(); }
 
 void Browser::onRebuildPressed(LWControl *, void *data) { self(data)->rebuildScene(); }
 

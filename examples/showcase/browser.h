@@ -1,18 +1,19 @@
 // The scene browser: one panel that puts every service of the module to work.
 //
-//   +----------------------------------------------------------------+
-//   | [Show: All kinds v]                              [ Rebuild... ] |
-//   | +- Name --------+ Visible + Kind -----+   +- preview canvas -+ |
-//   | | > Set 1       |   v     | [] Group  |   |  bevel, gradient,| |
-//   | |   Camera 1    |   v     | [] Camera |   |  icons, arrows   | |
-//   | |   ...         |         |           |   +------------------+ |
-//   | +------------------------------------+   [==== hue bar ====]   |
-//   |                                                             // |
-//   +----------------------------------------------------------------+
+//   +------------------------------------------------------------------------+
+//   | [Show: All kinds v]                                     [ Rebuild... ] |
+//   | +- Name --------+ Visible + Kind -----+   +- preview canvas -+  +-+    |
+//   | | > Set 1       |   v     | [] Group  |   |  bevel, gradient,|  |=|    |
+//   | |   Camera 1    |   v     | [] Camera |   |  icons, arrows   |  | |    |
+//   | |   ...         |         |           |   +------------------+  +-+    |
+//   | +-------------------------------------+   [==== hue bar ====]          |
+//   |                                                                     // |
+//   +------------------------------------------------------------------------+
 //
 // The menu button filters the kinds, the tree list shows the scene (select, expand,
-// drag and drop, visibility by clicking the check column), the standalone scroll bar
-// sets the hue of the preview, the preview is painted with Vesk_PanelDraw, the panel's
+// drag and drop, visibility by clicking the check column), two standalone scroll bars
+// set the colour of the preview (the hue bar below it, the brightness bar beside it,
+// brightest at the top), the preview is painted with Vesk_PanelDraw, the panel's
 // corner carries the size grip, and Rebuild runs a long operation under a progress
 // window.
 #pragma once
@@ -46,6 +47,7 @@ private:
     void rebuildScene();  // the long operation
     void redrawPreview();
     void setFilter(int index);
+    int brightness() const;  // percent, from the brightness bar
 
     // Host and module callbacks: each gets the browser back as its user data.
     static void onMouse(LWPanelID panel, void *data, int qualifiers, int x, int y);
@@ -54,7 +56,7 @@ private:
     static void drawRebuildButton(LWControl *control, void *data, int mode);
     static void onRebuildPressed(LWControl *control, void *data);
     static void onFilterChosen(MenuButton *button, void *data, int index);
-    static void onHueChanged(void *data, int position);
+    static void onColourChanged(void *data, int position);
 
     static int listState(TreeList *list, void *data, void *item, int query);
     static void *listNextChild(TreeList *list, void *data, void *parent, void *previous);
@@ -73,6 +75,7 @@ private:
     MenuButton *filterMenu_ = nullptr;
     TreeList *list_ = nullptr;
     ScrollBar *hueBar_ = nullptr;
+    ScrollBar *brightnessBar_ = nullptr;
     LWControl *preview_ = nullptr;
     LWControl *rebuild_ = nullptr;
     void *captured_ = nullptr;  // what the last listEvent / scrollEvent answered

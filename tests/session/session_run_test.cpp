@@ -96,6 +96,10 @@ TEST_F(SessionRun, TheShowcasePlaysEveryStepAndWritesFramesIndexAndLog) {
     ASSERT_NE(no, std::string::npos);
     EXPECT_NE(log.find("-> 0", no), std::string::npos);
     EXPECT_NE(log.find("msgYesNo(\"Rebuild scene\"", no + 1), std::string::npos);
+    // Both standalone bars are on the panel: the hue bar (horizontal, 200 long) and the
+    // brightness bar (vertical, 180 long), each with its own canvas control.
+    EXPECT_NE(log.find("addControl(panel 1, \"CanvasControl\", 19, 200, 15, \"\")"), std::string::npos);
+    EXPECT_NE(log.find("addControl(panel 1, \"CanvasControl\", 19, 15, 180, \"\")"), std::string::npos);
     // The user closed the browser at the end and the client went.
     EXPECT_NE(log.find("userCloseWindow(panel 1)"), std::string::npos);
     EXPECT_NE(log.find("panelDestroy(panel 1)"), std::string::npos);
