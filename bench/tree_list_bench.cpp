@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "controls/tree_list.h"
-#include "host/module_record.h"
-#include "host/panel_services.h"
+#include "hostsim/null_host.h"
 #include "module/tables.h"
 
 namespace {
@@ -27,44 +26,17 @@ const VeskPanelControls &pc = vesk::kPanelControls;
 
 constexpr int kHotX = 11, kHotY = 11, kHotW = 399, kHotH = 399;
 
-void nullPixel(void *, int, int, int) {}
-void nullRGBPixel(void *, int, int, int, int, int) {}
-void nullLine(void *, int, int, int, int, int) {}
-void nullBox(void *, int, int, int, int, int) {}
-void nullRGBBox(void *, int, int, int, int, int, int, int) {}
-void nullText(void *, const char *, int, int, int) {}
-constexpr LWDrawOps kNullOps = {nullPixel, nullRGBPixel, nullLine, nullBox, nullRGBBox, nullptr, nullptr, nullText};
+namespace nh = hostsim::null_host;
 
-int gRasterObject;
-LWRasterID nullRasterCreate(int, int, int) { return reinterpret_cast<LWRasterID>(&gRasterObject); }
-void nullRasterDestroy(LWRasterID) {}
-void nullBlit(LWRasterID, int, int, LWPanelID, int, int, int, int) {}
-LWRasterFuncs gNullRaster = {kNullOps, nullRasterCreate, nullRasterDestroy, nullBlit};
-
-LWDisplayMetrics gMetrics = {{}, 14};
-const LWDisplayMetrics *nullMetrics() { return &gMetrics; }
-DrawFuncs gNullPanelDraw = {kNullOps, nullMetrics};
-
-void controlGet(LWControl *, int attribute, LWValue *out) {
-    switch (attribute) {
-    case CTL_HOTX: out->value.intValue = kHotX; break;
-    case CTL_HOTY: out->value.intValue = kHotY; break;
-    case CTL_HOTW: out->value.intValue = kHotW; break;
-    case CTL_HOTH: out->value.intValue = kHotH; break;
-    default: out->value.intValue = 0; break;
+// The list's control (the null host's controls share one record of attributes).
+void placeListControl() {
+    LWControl *control = nh::control(0);
+    const int area[][2] = {{CTL_HOTX, kHotX}, {CTL_HOTY, kHotY}, {CTL_HOTW, kHotW}, {CTL_HOTH, kHotH}};
+    for (const auto &[attribute, value] : area) {
+        LWValue v{LWT_INTEGER, {value}};
+        control->set(control, attribute, &v);
     }
 }
-void controlSet(LWControl *, int, LWValue *) {}
-LWControl gControl = {nullptr, controlGet, controlSet, nullptr};
-LWControl *nullAddControl(LWPanelID, const char *, LWPanControlDesc *, const char *) { return &gControl; }
-LWPanelFuncs gNullPanelFuncs = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                nullptr, nullAddControl, nullptr, &gNullPanelDraw};
-
-void *nullGlobal(const char *name, int) {
-    return name[0] == 'L' ? static_cast<void *>(&gNullPanelFuncs) : static_cast<void *>(&gNullRaster);
-}
-
-int gPanelObject;
 
 // ---- The client's tree -----------------------------------------------------------------------
 // Parent p (1-based) is p << 11; its child c (1-based) is (p << 11) | c.
@@ -119,7 +91,8 @@ TreeList *newList(int parents, int children = 1000) {
     gParents = parents;
     gChildren = children;
     const int widths[] = {150, 100, 100, 0};
-    TreeList *list = pc.listCreate(nullGlobal, &gPanelObject, 400, 400, widths, 0, 1, 1);
+    placeListControl();
+    TreeList *list = pc.listCreate(nh::global(), nh::panel(), 400, 400, widths, 0, 1, 1);
     pc.listSetStateFunc(list, state);
     pc.listSetNextChildFunc(list, nextChild);
     pc.listSetCellDrawFunc(list, cell);
