@@ -29,11 +29,18 @@ Rgb rgbOf(int r, int g, int b) {
 
 Canvas::Canvas(int width, int height, Rgb fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+      pixels_(static_cast<size_t>(width_) * height_, fill), changeX1_(width_), changeY1_(height_) {}
+
+Canvas::Area Canvas::takeChanges() {
+    Area a{changeX0_, changeY0_, changeX1_ - changeX0_, changeY1_ - changeY0_};
+    changeX0_ = width_, changeY0_ = height_, changeX1_ = changeY1_ = 0;
+    return a.empty() ? Area{} : a;
+}
 
 void Canvas::pixel(Rgb colour, long long x, long long y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+    touch(x, y, x + 1, y + 1);
 }
 
 void Canvas::line(Rgb colour, long long x1, long long y1, long long x2, long long y2) {
@@ -68,6 +75,8 @@ void Canvas::box(Rgb colour, long long x, long long y, long long w, long long h)
     long long x0 = std::max(x, 0LL), y0 = std::max(y, 0LL);
     long long x1 = std::min(x + w, static_cast<long long>(width_));
     long long y1 = std::min(y + h, static_cast<long long>(height_));
+    if (x0 >= x1 || y0 >= y1) return;
+    touch(x0, y0, x1, y1);
     for (long long yy = y0; yy < y1; ++yy)
         for (long long xx = x0; xx < x1; ++xx) pixels_[static_cast<size_t>(yy) * width_ + xx] = colour;
 }
@@ -83,12 +92,17 @@ void Canvas::blit(const Canvas &src, long long sx, long long sy, long long x, lo
     long long j0 = std::max({0LL, -sy, -y});
     long long i1 = std::min({w, src.width_ - sx, width_ - x});
     long long j1 = std::min({h, src.height_ - sy, height_ - y});
+    if (i0 >= i1 || j0 >= j1) return;
+    touch(x + i0, y + j0, x + i1, y + j1);
     for (long long j = j0; j < j1; ++j)
         for (long long i = i0; i < i1; ++i)
             pixels_[static_cast<size_t>(y + j) * width_ + static_cast<size_t>(x + i)] =
                 src.pixels_[static_cast<size_t>(sy + j) * src.width_ + static_cast<size_t>(sx + i)];
 }
 
-void Canvas::fill(Rgb colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Canvas::fill(Rgb colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+    touch(0, 0, width_, height_);
+}
 
 }  // namespace hostsim

@@ -34,11 +34,29 @@ public:
               long long w, long long h);
     void fill(Rgb colour);
 
-    bool operator==(const Canvas &other) const = default;
+    // The bounding box of everything painted since the last call (a new canvas counts as
+    // painted whole): what a window showing the canvas has to present again.
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool empty() const { return w <= 0 || h <= 0; }
+    };
+    Area takeChanges();
+
+    bool operator==(const Canvas &other) const {
+        return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    }
 
 private:
+    void touch(long long x0, long long y0, long long x1, long long y1) {
+        if (x0 < changeX0_) changeX0_ = static_cast<int>(x0);
+        if (y0 < changeY0_) changeY0_ = static_cast<int>(y0);
+        if (x1 > changeX1_) changeX1_ = static_cast<int>(x1);
+        if (y1 > changeY1_) changeY1_ = static_cast<int>(y1);
+    }
+
     int width_ = 0, height_ = 0;
     std::vector<Rgb> pixels_;
+    int changeX0_ = 0, changeY0_ = 0, changeX1_ = 0, changeY1_ = 0;  // x1, y1 exclusive
 };
 
 }  // namespace hostsim

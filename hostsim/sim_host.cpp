@@ -458,6 +458,7 @@ int SimHost::menuDeploy(void *menu, LWPanelID panelId, int current) {
         const char *name = m->nameFn(m->userData, i);
         m->lastShown.push_back(name ? name : "");
     }
+    if (menuChoices_.empty() && menuHook_) menuHook_(*m, panelId);
     int choice = -1;
     if (!menuChoices_.empty()) {
         choice = menuChoices_.front();
@@ -481,16 +482,19 @@ void SimHost::message(const char *kind, const char *line1, const char *line2) {
               line2 ? line2 : "", line2 != nullptr};
     if (m.kind == "error") errors_.push_back(m.line1);
     messages_.push_back(std::move(m));
+    if (messageHook_) messageHook_(messages_.back());
 }
 
 int SimHost::question(const char *kind, const char *title, const char *line1, const char *line2) {
+    if (answers_.empty() && questionHook_)
+        questionHook_({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", 0, kind});
     int answer = 0;
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
     }
     record(kind, {Arg::string(title), Arg::string(line1), Arg::string(line2)}, std::to_string(answer));
-    questions_.push_back({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", answer});
+    questions_.push_back({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", answer, kind});
     return answer;
 }
 

@@ -115,6 +115,7 @@ struct Menu {
 struct Question {
     std::string title, line1, line2;
     int answer;
+    std::string kind;  // "msgYesNo", "msgOkCancel": which buttons answer it
 };
 
 struct Message {
@@ -189,6 +190,13 @@ public:
     // Called at the start of every handle(), before it answers: the clock of a scripted
     // session, whose user acts there, as a real user's events arrive during handle().
     void onHandle(std::function<void(LWPanelID panel)> hook) { handleHook_ = std::move(hook); }
+    // A person at real windows (the live host): called when a menu is deployed or a
+    // question asked with nothing queued, to queue the person's choice or answer through
+    // SimUser (the answer is 0 and the menu dismissed if nothing is queued), and at every
+    // message, once it is recorded.
+    void onMenu(std::function<void(const Menu &menu, LWPanelID panel)> hook) { menuHook_ = std::move(hook); }
+    void onQuestion(std::function<void(const Question &question)> hook) { questionHook_ = std::move(hook); }
+    void onMessage(std::function<void(const Message &message)> hook) { messageHook_ = std::move(hook); }
 
     // ---- Host operations (what the C tables call) ------------------------------------
     LWRasterID rasterCreate(int w, int h, int flags);
@@ -243,6 +251,9 @@ private:
     std::map<Menu *, std::unique_ptr<Menu>> menus_;
     std::deque<int> menuChoices_, answers_;
     std::function<void(LWPanelID)> handleHook_;
+    std::function<void(const Menu &, LWPanelID)> menuHook_;
+    std::function<void(const Question &)> questionHook_;
+    std::function<void(const Message &)> messageHook_;
     std::vector<Question> questions_;
     std::vector<std::string> errors_;
     std::vector<Message> messages_;

@@ -1,0 +1,64 @@
+// The window system under the live host: top-level windows that show canvases at their
+// own pixels, and the person's input in them. SDL2 on Linux (desktop_sdl.cpp), plain
+// Win32 windows on Windows (desktop_win32.cpp); everything above this is the same code.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "hostsim/canvas.h"
+
+namespace live {
+
+using WindowId = int;  // from 1; 0 is no window
+
+enum class WindowKind {
+    Panel,   // a framed window with a title and a close box
+    Popup,   // a context menu: no frame, at a screen position, above the others
+    Dialog,  // a message or question: framed, above the others
+};
+
+enum class EventKind { Press, Move, Release, Key, Wheel, Close, Expose };
+
+// Mouse buttons and keyboard modifiers in the desktop's own terms; the live host turns
+// them into the host's qualifiers.
+enum MouseButton : int { kLeftButton = 1, kMiddleButton = 2, kRightButton = 3 };
+enum Modifier : int { kCtrl = 1, kShift = 2, kAlt = 4 };
+
+// Keys the live host itself acts on; other keys arrive as their character code.
+enum DesktopKey : int { kKeyEscape = 27, kKeyReturn = 13, kKeyF12 = 0x10000 + 12 };
+
+struct DesktopEvent {
+    EventKind kind = EventKind::Expose;
+    WindowId window = 0;
+    int x = 0, y = 0;    // window pixels (mouse events)
+    int button = 0;      // MouseButton (press, release)
+    int modifiers = 0;   // Modifier bits held at the event
+    int key = 0;         // DesktopKey or a character (key); wheel: +1 away from the user, -1 towards
+};
+
+struct ScreenPoint {
+    int x = 0, y = 0;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // A window showing a canvas of w x h; Panel and Dialog windows go where the window
+    // system puts them unless at is given, Popup windows always at `at`.
+    virtual WindowId open(WindowKind kind, const std::string &title, int w, int h, const ScreenPoint *at) = 0;
+    virtual void close(WindowId window) = 0;
+    virtual void resize(WindowId window, int w, int h) = 0;
+    // Shows the given area of canvas (as large as the window) in the window, at once.
+    virtual void present(WindowId window, const hostsim::Canvas &canvas, hostsim::Canvas::Area area) = 0;
+    virtual ScreenPoint origin(WindowId window) = 0;  // the screen position of window pixel (0, 0)
+
+    // Waits at most timeoutMs (0: only what is pending) for the next event.
+    virtual bool next(DesktopEvent &event, int timeoutMs) = 0;
+};
+
+// The platform's desktop, or null with a reason (no display, no window system).
+std::unique_ptr<Desktop> openDesktop(std::string &error);
+
+}  // namespace live

@@ -1,0 +1,176 @@
+// The desktop on SDL2: one SDL window per live window, painted through its window surface
+// (no renderer: the canvas is the picture, copied unscaled).
+#include <SDL.h>
+
+#include <map>
+
+#include "apps/host/desktop.h"
+
+namespace live {
+namespace {
+
+int modifiersOf(SDL_Keymod mod) {
+    return ((mod & KMOD_CTRL) ? kCtrl : 0) | ((mod & KMOD_SHIFT) ? kShift : 0) | ((mod & KMOD_ALT) ? kAlt : 0);
+}
+
+int buttonOf(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return kLeftButton;
+    case SDL_BUTTON_MIDDLE: return kMiddleButton;
+    case SDL_BUTTON_RIGHT: return kRightButton;
+    default: return 0;
+    }
+}
+
+int keyOf(SDL_Keycode key) {
+    if (key == SDLK_ESCAPE) return kKeyEscape;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return kKeyReturn;
+    if (key >= SDLK_F1 && key <= SDLK_F12) return 0x10000 + 1 + (key - SDLK_F1);
+    if (key > 0 && key < 0x80) return key;
+    return 0;
+}
+
+class SdlDesktop final : public Desktop {
+public:
+    ~SdlDesktop() override {
+        for (auto &[id, window] : windows_) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    WindowId open(WindowKind kind, const std::string &title, int w, int h, const ScreenPoint *at) override {
+        Uint32 flags = SDL_WINDOW_SHOWN;
+        if (kind == WindowKind::Popup) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP;
+        if (kind == WindowKind::Dialog) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+        int x = at ? at->x : SDL_WINDOWPOS_UNDEFINED, y = at ? at->y : SDL_WINDOWPOS_UNDEFINED;
+        SDL_Window *window = SDL_CreateWindow(title.c_str(), x, y, w > 0 ? w : 1, h > 0 ? h : 1, flags);
+        if (!window) return 0;
+        WindowId id = ++lastId_;
+        windows_[id] = window;
+        return id;
+    }
+
+    void close(WindowId id) override {
+        auto it = windows_.find(id);
+        if (it == windows_.end()) return;
+        SDL_DestroyWindow(it->second);
+        windows_.erase(it);
+    }
+
+    void resize(WindowId id, int w, int h) override {
+        if (SDL_Window *window = find(id)) SDL_SetWindowSize(window, w, h);
+    }
+
+    void present(WindowId id, const hostsim::Canvas &canvas, hostsim::Canvas::Area area) override {
+        SDL_Window *window = find(id);
+        if (!window || area.empty() || canvas.width() == 0) return;
+        SDL_Surface *target = SDL_GetWindowSurface(window);
+        if (!target) return;
+        // The canvas holds 0x00RRGGBB words: SDL's XRGB8888, shared without a copy.
+        SDL_Surface *source = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<hostsim::Rgb *>(canvas.pixels().data()), canvas.width(), canvas.height(), 32,
+            canvas.width() * 4, SDL_PIXELFORMAT_RGB888);
+        if (!source) return;
+        SDL_Rect rect{area.x, area.y, area.w, area.h};
+        SDL_Rect to = rect;
+        SDL_BlitSurface(source, &rect, target, &to);
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+    }
+
+    ScreenPoint origin(WindowId id) override {
+        ScreenPoint p;
+        if (SDL_Window *window = find(id)) SDL_GetWindowPosition(window, &p.x, &p.y);
+        return p;
+    }
+
+    bool next(DesktopEvent &event, int timeoutMs) override {
+        SDL_Event e;
+        while (timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) : SDL_PollEvent(&e)) {
+            if (translate(e, event)) return true;
+        }
+        return false;
+    }
+
+private:
+    SDL_Window *find(WindowId id) {
+        auto it = windows_.find(id);
+        return it == windows_.end() ? nullptr : it->second;
+    }
+
+    WindowId idOf(Uint32 sdlWindow) {
+        for (auto &[id, window] : windows_)
+            if (SDL_GetWindowID(window) == sdlWindow) return id;
+        return 0;
+    }
+
+    bool translate(const SDL_Event &e, DesktopEvent &out) {
+        out = {};
+        out.modifiers = modifiersOf(SDL_GetModState());
+        switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::Press : EventKind::Release;
+            out.window = idOf(e.button.windowID);
+            out.x = e.button.x, out.y = e.button.y;
+            out.button = buttonOf(e.button.button);
+            return out.window && out.button;
+        case SDL_MOUSEMOTION: {
+            // Only the latest position of a run of moves matters to a drag.
+            SDL_Event later;
+            SDL_MouseMotionEvent m = e.motion;
+            while (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1 &&
+                   later.motion.windowID == m.windowID) {
+                SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+                m = later.motion;
+            }
+            out.kind = EventKind::Move;
+            out.window = idOf(m.windowID);
+            out.x = m.x, out.y = m.y;
+            return out.window != 0;
+        }
+        case SDL_MOUSEWHEEL:
+            out.kind = EventKind::Wheel;
+            out.window = idOf(e.wheel.windowID);
+            SDL_GetMouseState(&out.x, &out.y);
+            out.key = e.wheel.y > 0 ? 1 : e.wheel.y < 0 ? -1 : 0;
+            return out.window && out.key;
+        case SDL_KEYDOWN:
+            out.kind = EventKind::Key;
+            out.window = idOf(e.key.windowID);
+            out.key = keyOf(e.key.keysym.sym);
+            out.modifiers = modifiersOf(static_cast<SDL_Keymod>(e.key.keysym.mod));
+            return out.window && out.key;
+        case SDL_WINDOWEVENT:
+            out.window = idOf(e.window.windowID);
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                out.kind = EventKind::Close;
+                return out.window != 0;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                out.kind = EventKind::Expose;
+                return out.window != 0;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    std::map<WindowId, SDL_Window *> windows_;
+    WindowId lastId_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Desktop> openDesktop(std::string &error) {
+    // Closing a window is the panel's business, not the end of the program.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open the display: ") + SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<SdlDesktop>();
+}
+
+}  // namespace live

@@ -1,0 +1,111 @@
+#include "apps/host/dialogs.h"
+
+#include <algorithm>
+
+#include "hostsim/font.h"
+
+namespace live {
+namespace {
+
+constexpr hostsim::Rgb kFace = 0xC8C8C8, kEdge = 0x505050, kText = 0x000000;
+constexpr hostsim::Rgb kHighlight = 0x3060C0, kHighlightText = 0xFFFFFF;
+constexpr hostsim::Rgb kDialogFace = 0xA0A0A0, kButtonDown = 0x909090;
+
+constexpr int kItemHeight = 18;  // text height 14 and two pixels above and below
+constexpr int kItemPad = 8;
+constexpr int kMargin = 12, kLineHeight = 18, kButtonW = 80, kButtonH = 22, kButtonGap = 10;
+constexpr int kMinDialogWidth = 240;
+
+void outline(hostsim::Canvas &c, hostsim::Rgb colour, int x, int y, int w, int h) {
+    c.box(colour, x, y, w, 1);
+    c.box(colour, x, y + h - 1, w, 1);
+    c.box(colour, x, y, 1, h);
+    c.box(colour, x + w - 1, y, 1, h);
+}
+
+}  // namespace
+
+// ---- Context menus -----------------------------------------------------------------------
+
+int MenuPicture::width() const {
+    int w = minWidth;
+    for (const std::string &item : items) w = std::max(w, hostsim::textWidth(item) + 2 * kItemPad);
+    return std::max(w, 2 * kItemPad);
+}
+
+int MenuPicture::height() const { return static_cast<int>(std::max<size_t>(items.size(), 1)) * kItemHeight + 2; }
+
+int MenuPicture::itemAt(int x, int y) const {
+    if (x < 0 || x >= width() || y < 1) return -1;
+    int i = (y - 1) / kItemHeight;
+    return i < static_cast<int>(items.size()) ? i : -1;
+}
+
+hostsim::Canvas MenuPicture::draw(int highlighted) const {
+    hostsim::Canvas c(width(), height(), kFace);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        int y = 1 + i * kItemHeight;
+        if (i == highlighted) c.box(kHighlight, 1, y, c.width() - 2, kItemHeight);
+        c.text(i == highlighted ? kHighlightText : kText, kItemPad, y + 2, items[i]);
+    }
+    outline(c, kEdge, 0, 0, c.width(), c.height());
+    return c;
+}
+
+// ---- Messages and questions --------------------------------------------------------------
+
+void DialogPicture::layOut() {
+    int textW = 0;
+    for (const std::string &line : lines) textW = std::max(textW, hostsim::textWidth(line));
+    int buttonsW = static_cast<int>(buttons.size()) * (kButtonW + kButtonGap) - kButtonGap;
+    w = std::max({kMinDialogWidth, textW + 2 * kMargin, buttonsW + 2 * kMargin});
+    int by = kMargin + static_cast<int>(lines.size()) * kLineHeight + kMargin;
+    h = by + kButtonH + kMargin;
+    int bx = (w - buttonsW) / 2;
+    for (DialogButton &b : buttons) {
+        b.x = bx, b.y = by, b.w = kButtonW, b.h = kButtonH;
+        bx += kButtonW + kButtonGap;
+    }
+}
+
+int DialogPicture::buttonAt(int x, int y) const {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const DialogButton &b = buttons[i];
+        if (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+hostsim::Canvas DialogPicture::draw(int pressed) const {
+    hostsim::Canvas c(w, h, kDialogFace);
+    for (size_t i = 0; i < lines.size(); ++i) c.text(kText, kMargin, kMargin + static_cast<int>(i) * kLineHeight, lines[i]);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const DialogButton &b = buttons[i];
+        c.box(static_cast<int>(i) == pressed ? kButtonDown : kFace, b.x, b.y, b.w, b.h);
+        outline(c, kEdge, b.x, b.y, b.w, b.h);
+        c.text(kText, b.x + (b.w - hostsim::textWidth(b.label)) / 2, b.y + 4, b.label);
+    }
+    return c;
+}
+
+namespace {
+DialogPicture picture(const std::string &line1, const std::string &line2, std::vector<DialogButton> buttons) {
+    DialogPicture d;
+    d.lines.push_back(line1);
+    if (!line2.empty()) d.lines.push_back(line2);
+    d.buttons = std::move(buttons);
+    d.layOut();
+    return d;
+}
+}  // namespace
+
+DialogPicture questionPicture(const std::string &kind, const std::string &line1, const std::string &line2) {
+    if (kind == "msgOkCancel") return picture(line1, line2, {{"OK", 1}, {"Cancel", 0}});
+    return picture(line1, line2, {{"Yes", 1}, {"No", 0}});
+}
+
+DialogPicture messagePicture(const std::string &line1, const std::string &line2) {
+    return picture(line1, line2, {{"OK", 1}});
+}
+
+}  // namespace live

@@ -1,0 +1,46 @@
+// The live host's own windows, drawn on canvases like panels: a context menu's items, and
+// the small window of a message or question with its buttons.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostsim/canvas.h"
+
+namespace live {
+
+// ---- Context menus -----------------------------------------------------------------------
+
+struct MenuPicture {
+    std::vector<std::string> items;
+    int minWidth = 0;  // the menu's own width, when it gives one
+    int width() const;
+    int height() const;
+    int itemAt(int x, int y) const;  // -1 outside the items
+    hostsim::Canvas draw(int highlighted) const;
+};
+
+// ---- Messages and questions --------------------------------------------------------------
+
+struct DialogButton {
+    std::string label;
+    int answer = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct DialogPicture {
+    std::vector<std::string> lines;
+    std::vector<DialogButton> buttons;  // laid out by layOut()
+    int w = 0, h = 0;
+
+    void layOut();
+    int buttonAt(int x, int y) const;  // an index into buttons, or -1
+    hostsim::Canvas draw(int pressed) const;
+};
+
+// The buttons of a question of the given kind ("msgYesNo", "msgOkCancel"): the first
+// answers 1, the second 0. A message has one "OK" button.
+DialogPicture questionPicture(const std::string &kind, const std::string &line1, const std::string &line2);
+DialogPicture messagePicture(const std::string &line1, const std::string &line2);
+
+}  // namespace live

@@ -1,0 +1,146 @@
+#include "apps/host/launcher.h"
+
+#include <set>
+#include <system_error>
+
+#include "host/generic_server.h"
+#include "hostsim/sim_host.h"
+#include "include/vesk_panels.h"
+
+#if defined(_WIN32)
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace live {
+namespace {
+
+const char *const kModuleServices[] = {VESK_PANEL_TOOLS, VESK_PANEL_CONTROLS, VESK_PANEL_PROGRESS,
+                                       VESK_PANEL_DRAW, VESK_RASTER_DRAW};
+
+// Looks at the files this many times in a row unchanged before reloading.
+constexpr int kSettleLooks = 3;
+
+void replaceAll(std::string &text, const std::string &from, const std::string &to) {
+    for (size_t at = 0; !from.empty() && (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+Launcher::Launcher(hostsim::SimHost &host, std::string module, std::vector<std::string> clients, std::string command)
+    : host_(host), modulePath_(std::move(module)), clientPaths_(std::move(clients)), wanted_(std::move(command)) {
+    std::error_code ec;
+    shadowDir_ = fs::temp_directory_path(ec) / ("vesk-host-" + std::to_string(getpid()));
+}
+
+Launcher::~Launcher() {
+    unloadClients();
+    module_.reset();
+    std::error_code ec;
+    fs::remove_all(shadowDir_, ec);
+}
+
+Launcher::Stamp Launcher::stampOf(const std::string &path) {
+    std::error_code ec;
+    Stamp s;
+    s.time = fs::last_write_time(path, ec);
+    s.size = fs::file_size(path, ec);
+    return s;
+}
+
+bool Launcher::load(std::string &error) {
+    if (!module_) {
+        module_ = hostsim::Plugin::load(host_, modulePath_, error);
+        if (!module_) return false;
+        std::set<std::string> names;
+        for (const hostsim::PluginServer &s : module_->globalServers()) names.insert(s.name);
+        for (const char *name : kModuleServices)
+            if (!names.count(name)) {
+                error = modulePath_ + ": not the Vesk Panels module (it has no \"Global\" server " + name + ")";
+                module_.reset();
+                return false;
+            }
+    }
+    std::error_code ec;
+    fs::create_directories(shadowDir_, ec);
+    loaded_.clear();
+    commandNames_.clear();
+    commandPlugin_ = nullptr;
+    commandServer_ = nullptr;
+    std::vector<std::pair<const hostsim::Plugin *, const hostsim::PluginServer *>> found;
+    for (const std::string &path : clientPaths_) {
+        loaded_.push_back(stampOf(path));
+        fs::path copy = shadowDir_ / (std::to_string(++loads_) + "-" + fs::path(path).filename().string());
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            error = path + ": cannot be read (" + ec.message() + ")";
+            unloadClients();
+            return false;
+        }
+        std::unique_ptr<hostsim::Plugin> client = hostsim::Plugin::load(host_, copy.string(), error);
+        if (!client) {
+            replaceAll(error, copy.string(), path);  // name the developer's file, not the copy
+            unloadClients();
+            return false;
+        }
+        for (const hostsim::PluginServer &s : client->otherServers())
+            if (s.className == LAYOUT_GENERIC_CLASS) {
+                commandNames_.push_back(path + ": " + s.name);
+                found.push_back({client.get(), &s});
+            }
+        clients_.push_back(std::move(client));
+    }
+    seen_ = loaded_;
+    settled_ = 0;
+    for (auto &[plugin, server] : found)
+        if (wanted_.empty() ? found.size() == 1 : server->name == wanted_) {
+            commandPlugin_ = plugin;
+            commandServer_ = server;
+        }
+    if (commandServer_) {
+        command_ = commandServer_->name;
+        return true;
+    }
+    if (found.empty())
+        error = "no client has a \"" LAYOUT_GENERIC_CLASS "\" server to start";
+    else if (!wanted_.empty())
+        error = "no client has a \"" LAYOUT_GENERIC_CLASS "\" server named " + wanted_;
+    else
+        error = "the clients have " + std::to_string(found.size()) + " \"" LAYOUT_GENERIC_CLASS
+                "\" servers: name one with --start";
+    return false;
+}
+
+void Launcher::unloadClients() {
+    commandPlugin_ = nullptr;
+    commandServer_ = nullptr;
+    while (!clients_.empty()) clients_.pop_back();  // the last loaded goes first
+}
+
+bool Launcher::start(std::string &error) {
+    GenericLocal local{nullptr};
+    int result = commandPlugin_->activate(*commandServer_, &local);
+    if (result == AFUNC_OK) return true;
+    error = "the client " + command_ + " could not run: " +
+            (local.failure ? local.failure : "activation answered " + std::to_string(result));
+    return false;
+}
+
+bool Launcher::changed() {
+    bool differs = false, moving = false;
+    for (size_t i = 0; i < clientPaths_.size(); ++i) {
+        Stamp now = stampOf(clientPaths_[i]);
+        differs |= !(now == loaded_[i]);
+        moving |= !(now == seen_[i]);
+        seen_[i] = now;
+    }
+    settled_ = differs && !moving ? settled_ + 1 : 0;
+    return settled_ >= kSettleLooks;
+}
+
+}  // namespace live

@@ -1,0 +1,69 @@
+// The plug-in files of a live session: the module, and the client plug-ins whose
+// "LayoutGeneric" command the live host starts.
+//
+// Clients are loaded from copies in a private temporary folder, so that the developer's
+// build can replace the files while they are loaded (Windows refuses to overwrite a
+// loaded DLL) and a rebuilt file is always loaded afresh. changed() watches the
+// originals: it answers true once a file has a new time or size and has kept it for a
+// moment (the linker is done writing).
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostsim/plugin_loader.h"
+
+namespace hostsim {
+class SimHost;
+}
+
+namespace live {
+
+class Launcher {
+public:
+    Launcher(hostsim::SimHost &host, std::string module, std::vector<std::string> clients, std::string command);
+    ~Launcher();
+
+    // Loads the module (once) and the clients, and picks the command: the one named, or
+    // the only one. On failure answers false with error naming the file or listing the
+    // commands to choose from.
+    bool load(std::string &error);
+    void unloadClients();
+    const std::vector<std::string> &commands() const { return commandNames_; }  // "file: name"
+    const std::string &command() const { return command_; }
+
+    // Activates the command as the host does; answers false with the client's reason when
+    // it could not run.
+    bool start(std::string &error);
+
+    bool changed();
+
+private:
+    struct Stamp {
+        std::filesystem::file_time_type time{};
+        std::uintmax_t size = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+    static Stamp stampOf(const std::string &path);
+
+    hostsim::SimHost &host_;
+    std::string modulePath_;
+    std::vector<std::string> clientPaths_;
+    std::string wanted_, command_;
+    std::filesystem::path shadowDir_;
+    int loads_ = 0;
+
+    std::unique_ptr<hostsim::Plugin> module_;
+    std::vector<std::unique_ptr<hostsim::Plugin>> clients_;
+    std::vector<std::string> commandNames_;
+    const hostsim::Plugin *commandPlugin_ = nullptr;
+    const hostsim::PluginServer *commandServer_ = nullptr;
+
+    std::vector<Stamp> loaded_, seen_;  // per client: at the load, at the last look
+    int settled_ = 0;                   // looks for which the new stamps held
+};
+
+}  // namespace live

@@ -1,0 +1,411 @@
+#include "apps/host/live_host.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "apps/host/dialogs.h"
+
+namespace live {
+namespace {
+
+// How long the main window's handle() waits for an event before looking at the files.
+constexpr int kWaitMs = 250;
+constexpr int kModalWaitMs = 100;
+// New panel windows cascade from here.
+constexpr int kFirstWindowAt = 40, kCascadeStep = 30, kCascadeCount = 8;
+
+std::string quoted(const std::string &s) { return "\"" + s + "\""; }
+
+int userModifiers(int desktopModifiers) {
+    return ((desktopModifiers & kCtrl) ? hostsim::SimUser::kToggle : 0) |
+           ((desktopModifiers & kShift) ? hostsim::SimUser::kRange : 0);
+}
+
+std::string pointerStep(const char *verb, const DesktopEvent &e) {
+    std::string s = std::string(verb) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
+    if (e.modifiers & kCtrl) s += " ctrl";
+    if (e.modifiers & kShift) s += " shift";
+    return s;
+}
+
+bool closes(const DesktopEvent &e) {
+    return e.kind == EventKind::Close || (e.kind == EventKind::Key && e.key == kKeyEscape);
+}
+
+}  // namespace
+
+LiveHost::LiveHost(Desktop &desktop, hostsim::SimHost &host, Recorder &recorder, std::FILE *out, LiveOptions options)
+    : desktop_(desktop), host_(host), recorder_(recorder), out_(out), options_(std::move(options)), user_(host) {
+    host_.onHandle([this](LWPanelID panel) { onHandle(panel); });
+    host_.onMenu([this](const hostsim::Menu &menu, LWPanelID panel) { onMenu(menu, panel); });
+    host_.onQuestion([this](const hostsim::Question &q) { onQuestion(q); });
+    host_.onMessage([this](const hostsim::Message &m) { onMessage(m); });
+}
+
+LiveHost::~LiveHost() {
+    host_.onHandle(nullptr);
+    host_.onMenu(nullptr);
+    host_.onQuestion(nullptr);
+    host_.onMessage(nullptr);
+    for (auto &[panel, window] : windows_) desktop_.close(window.id);
+}
+
+void LiveHost::say(const std::string &line) {
+    std::fprintf(out_, "%s\n", line.c_str());
+    std::fflush(out_);
+}
+
+// ---- Runs --------------------------------------------------------------------------------
+
+void LiveHost::beginRun() {
+    main_ = current_ = nullptr;
+    ended_ = reload_ = false;
+    buttonDown_ = 0;
+    deferred_.clear();
+    handleCalls_.clear();
+}
+
+void LiveHost::endRun() {
+    syncWindows();
+    for (auto &[panel, window] : windows_) desktop_.close(window.id);
+    windows_.clear();
+}
+
+void LiveHost::waitForChange() {
+    DesktopEvent e;
+    while (!options_.filesChanged || !options_.filesChanged())
+        while (desktop_.next(e, kWaitMs)) {
+        }
+}
+
+// ---- handle() ----------------------------------------------------------------------------
+
+void LiveHost::onHandle(LWPanelID id) {
+    hostsim::Panel *panel = host_.panel(id);
+    int call = ++handleCalls_[panel->title];
+    syncWindows();
+    presentChanges();
+    if (!main_) main_ = current_ = panel;
+    if (panel == main_ && !playing_)
+        waitForStep();
+    else
+        playScheduled(id, call);
+}
+
+// The main window asks for events: the next event that makes a step is played, as the
+// runner plays the next line of the script.
+void LiveHost::waitForStep() {
+    if (ended_) return;
+    for (;;) {
+        DesktopEvent e;
+        if (!deferred_.empty()) {
+            e = deferred_.front();
+            deferred_.pop_front();
+        } else if (!desktop_.next(e, kWaitMs)) {
+            if (options_.filesChanged && options_.filesChanged()) {
+                say("a client file changed: reloading");
+                reload_ = ended_ = true;
+                if (recorder_.active()) {
+                    recorder_.step("close");
+                    recorder_.finish();
+                    say("the recording ends at the reload");
+                }
+                user_.closeWindow(main_);
+                return;
+            }
+            continue;
+        }
+        if (playMain(e)) {
+            syncWindows();
+            presentChanges();
+            return;
+        }
+    }
+}
+
+bool LiveHost::playMain(const DesktopEvent &e) {
+    if (e.kind == EventKind::Expose) {
+        presentWhole(e.window);
+        return false;
+    }
+    hostsim::Panel *panel = panelOf(e.window);
+    if (!panel) return false;
+    std::string step;
+    if (panel != current_) {
+        // Pointer steps and snapshots go to the script's current window: switching is a
+        // step of its own, and the event is played at the next handle().
+        if (!act(e, nullptr, step)) return false;
+        current_ = panel;
+        deferred_.push_front(e);
+        step = "window " + quoted(panel->title);
+    } else {
+        playing_ = true;
+        bool made = act(e, panel, step);
+        playing_ = false;
+        if (!made) return false;
+    }
+    recorder_.step(step);
+    say("step " + std::to_string(++steps_) + ": " + step);
+    return true;
+}
+
+// A window other than the main one asks for events (a progress window inside the
+// client's long operation): its events are played now, as steps scheduled at this call.
+void LiveHost::playScheduled(LWPanelID id, int handleCall) {
+    hostsim::Panel *panel = host_.panel(id);
+    const std::string title = panel->title;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.paceMs);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        DesktopEvent e;
+        if (!desktop_.next(e, static_cast<int>(std::max<long long>(left.count(), 0)))) return;
+        if (e.kind == EventKind::Expose) {
+            presentWhole(e.window);
+            continue;
+        }
+        hostsim::Panel *target = panelOf(e.window);
+        if (target != panel) {
+            if (target) deferred_.push_back(e);
+            continue;
+        }
+        std::string step;
+        if (!act(e, panel, step)) continue;
+        step = Recorder::scheduled(handleCall, title, step);
+        recorder_.step(step);
+        say("step " + std::to_string(++steps_) + ": " + step);
+        syncWindows();
+        presentChanges();
+        if (!panel->open) return;
+    }
+}
+
+// Plays the event through the simulated user (when panel is given) and names the step
+// it makes; answers false for events that make no step.
+bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &step) {
+    int q = userModifiers(e.modifiers);
+    switch (e.kind) {
+    case EventKind::Press:
+        if (buttonDown_) return false;  // one button at a time
+        step = pointerStep("press", e);
+        if (panel) {
+            buttonDown_ = e.button;
+            buttonWindow_ = e.window;
+            user_.press(panel, e.x, e.y, q);
+        }
+        return true;
+    case EventKind::Move:
+        // The host reports moves only while a button is down, to the window pressed.
+        if (!buttonDown_ || e.window != buttonWindow_) return false;
+        step = pointerStep("move", e);
+        if (panel) user_.move(panel, e.x, e.y, q);
+        return true;
+    case EventKind::Release:
+        if (e.button != buttonDown_ || e.window != buttonWindow_) return false;
+        step = pointerStep("release", e);
+        if (panel) {
+            buttonDown_ = 0;
+            user_.release(panel, e.x, e.y, q);
+        }
+        return true;
+    case EventKind::Key:
+        if (e.key == kKeyF12) {
+            step = "snapshot live-" + std::to_string(snapshots_ + 1);
+            if (panel) say("snapshot " + std::to_string(++snapshots_) + " of " + quoted(panel->title));
+            return true;
+        }
+        if (e.key != kKeyEscape) return false;
+        [[fallthrough]];
+    case EventKind::Close:
+        step = "close";
+        if (panel && panel->open) {
+            user_.closeWindow(panel);
+            if (panel == main_) ended_ = true;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- Windows -----------------------------------------------------------------------------
+
+hostsim::Panel *LiveHost::panelOf(WindowId id) {
+    for (auto &[panel, window] : windows_)
+        if (window.id == id) return panel;
+    return nullptr;
+}
+
+WindowId LiveHost::windowOf(const hostsim::Panel *panel) const {
+    for (auto &[p, window] : windows_)
+        if (p == panel) return window.id;
+    return 0;
+}
+
+ScreenPoint LiveHost::nearPanel(const hostsim::Panel *panel, int dx, int dy) {
+    WindowId id = windowOf(panel);
+    ScreenPoint p = id ? desktop_.origin(id) : ScreenPoint{kFirstWindowAt, kFirstWindowAt};
+    return {p.x + dx, p.y + dy};
+}
+
+// One window per open panel, at the panel's size; a panel that closes loses its window.
+void LiveHost::syncWindows() {
+    std::vector<hostsim::Panel *> panels = host_.panels();
+    auto isLive = [&](hostsim::Panel *p) { return std::find(panels.begin(), panels.end(), p) != panels.end(); };
+    for (auto it = windows_.begin(); it != windows_.end();) {
+        hostsim::Panel *p = it->first;
+        bool keep = isLive(p) && host_.nameOf(p) == it->second.name && p->open;
+        if (keep) {
+            ++it;
+            continue;
+        }
+        desktop_.close(it->second.id);
+        it = windows_.erase(it);
+    }
+    for (hostsim::Panel *p : panels) {
+        if (!p->open || windows_.count(p)) continue;
+        int step = kCascadeStep * (windowsOpened_++ % kCascadeCount);
+        ScreenPoint at{kFirstWindowAt + step, kFirstWindowAt + step};
+        WindowId id = desktop_.open(WindowKind::Panel, p->title, p->canvas.width(), p->canvas.height(), &at);
+        if (!id) continue;
+        windows_[p] = {id, host_.nameOf(p)};
+        p->canvas.takeChanges();
+        presentWhole(id);
+    }
+}
+
+void LiveHost::presentChanges() {
+    for (auto &[panel, window] : windows_) {
+        hostsim::Canvas::Area area = panel->canvas.takeChanges();
+        if (area.empty()) continue;
+        if (area.x == 0 && area.y == 0 && area.w == panel->canvas.width() && area.h == panel->canvas.height())
+            desktop_.resize(window.id, area.w, area.h);  // a panel that grew or shrank paints itself whole
+        desktop_.present(window.id, panel->canvas, area);
+    }
+}
+
+void LiveHost::presentWhole(WindowId id) {
+    if (hostsim::Panel *p = panelOf(id)) {
+        desktop_.present(id, p->canvas, {0, 0, p->canvas.width(), p->canvas.height()});
+        return;
+    }
+    auto it = ownCanvases_.find(id);
+    if (it != ownCanvases_.end())
+        desktop_.present(id, it->second, {0, 0, it->second.width(), it->second.height()});
+}
+
+// Runs the window system's events until handle answers true; exposes are presented.
+void LiveHost::modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle) {
+    for (;;) {
+        DesktopEvent e;
+        if (!desktop_.next(e, kModalWaitMs)) continue;
+        if (e.kind == EventKind::Expose) {
+            presentWhole(e.window);
+            continue;
+        }
+        if (handle(e)) break;
+    }
+    desktop_.close(id);
+    ownCanvases_.erase(id);
+}
+
+// ---- Menus, questions, messages ----------------------------------------------------------
+
+void LiveHost::onMenu(const hostsim::Menu &menu, LWPanelID id) {
+    hostsim::Panel *panel = id ? host_.panel(id) : current_;
+    MenuPicture picture{menu.lastShown, menu.width};
+    ScreenPoint at = panel ? nearPanel(panel, panel->mouseX, panel->mouseY) : ScreenPoint{};
+    WindowId popup = desktop_.open(WindowKind::Popup, "Menu", picture.width(), picture.height(), &at);
+    int highlighted = -1, choice = -1;
+    auto show = [&](int item) {
+        highlighted = item;
+        ownCanvases_[popup] = picture.draw(item);
+        presentWhole(popup);
+    };
+    show(-1);
+    say("menu: " + std::to_string(menu.lastShown.size()) + " items");
+    modal(popup, [&](const DesktopEvent &e) {
+        ScreenPoint o = desktop_.origin(e.window), p = desktop_.origin(popup);
+        int x = e.x + o.x - p.x, y = e.y + o.y - p.y;  // the event in the menu's pixels
+        int item = picture.itemAt(x, y);
+        if (closes(e)) return true;
+        if (e.kind == EventKind::Key && e.key == kKeyReturn && highlighted >= 0) {
+            choice = highlighted;
+            return true;
+        }
+        if (e.kind == EventKind::Move) {
+            if (item != highlighted) show(item);
+            return false;
+        }
+        if (e.kind == EventKind::Release) {
+            // The release of the press that opened the menu is the panel's: it waits.
+            if (e.window != popup && panelOf(e.window)) deferred_.push_back(e);
+            if (item >= 0 && item == highlighted) {
+                choice = item;
+                return true;
+            }
+            return false;
+        }
+        if (e.kind == EventKind::Press) {
+            choice = e.window == popup ? item : -1;  // a press elsewhere dismisses the menu
+            return e.window != popup || item >= 0;
+        }
+        return false;
+    });
+    user_.chooseMenuItem(choice);
+    std::string step = choice < 0 ? "choose none" : "choose " + std::to_string(choice);
+    recorder_.prepare(step);
+    say(step);
+}
+
+// A small modal window with buttons: answers the answer of the button clicked, 0 when it
+// is closed (Esc, the close box), the first button's on Return.
+int LiveHost::dialog(const std::string &title, const DialogPicture &picture) {
+    hostsim::Panel *near = current_ ? current_ : main_;
+    ScreenPoint at = nearPanel(near, 60, 60);
+    WindowId id = desktop_.open(WindowKind::Dialog, title, picture.w, picture.h, &at);
+    int pressed = -1, answer = 0;
+    auto show = [&](int button) {
+        pressed = button;
+        ownCanvases_[id] = picture.draw(button);
+        presentWhole(id);
+    };
+    show(-1);
+    modal(id, [&](const DesktopEvent &e) {
+        if (e.window != id) {
+            if (e.kind == EventKind::Release && panelOf(e.window)) deferred_.push_back(e);
+            return false;  // modal: the other windows wait
+        }
+        if (closes(e)) return true;
+        if (e.kind == EventKind::Key && e.key == kKeyReturn) {
+            answer = picture.buttons.front().answer;
+            return true;
+        }
+        int button = picture.buttonAt(e.x, e.y);
+        if (e.kind == EventKind::Press) show(button);
+        if (e.kind == EventKind::Release) {
+            if (button >= 0 && button == pressed) {
+                answer = picture.buttons[static_cast<size_t>(button)].answer;
+                return true;
+            }
+            show(-1);
+        }
+        return false;
+    });
+    return answer;
+}
+
+void LiveHost::onQuestion(const hostsim::Question &q) {
+    say("question " + quoted(q.title) + ": " + q.line1);
+    int answer = dialog(q.title, questionPicture(q.kind, q.line1, q.line2));
+    user_.answer(answer);
+    std::string step = answer ? "answer yes" : "answer no";
+    recorder_.prepare(step);
+    say(step);
+}
+
+void LiveHost::onMessage(const hostsim::Message &m) {
+    say(m.kind + ": " + m.line1);
+    dialog(m.kind == "error" ? "Error" : m.kind == "warning" ? "Warning" : "Info", messagePicture(m.line1, m.line2));
+}
+
+}  // namespace live

@@ -1,0 +1,107 @@
+// The live host: the simulated host's panels in desktop windows, with the person at them
+// as its user.
+//
+// It plays the part that the session runner's Player plays, through the same SimUser, at
+// the same moments, so that a live session and its recorded script agree by construction:
+//
+//   client's handle(main window)
+//     -> onHandle: windows opened and closed to match the panels, changes presented
+//     -> waits for the person; the first event that makes a step is played through
+//        SimUser (press, move while a button is down, release, close, snapshot), one
+//        step per handle() as the runner plays one; the redraws it causes are presented
+//        at once
+//   client's handle(another window), e.g. a progress window inside a long operation
+//     -> events of that window are played at once as steps scheduled at that handle()
+//        call; events of other windows wait until the main window asks again
+//   a menu deployed or a question asked (SimHost's hooks)
+//     -> a pop-up menu at the pointer, or a modal window with buttons; the choice or
+//        answer is queued through SimUser, as a script's choose or answer step does
+//
+// Esc in a window, or its close box, closes it (as the host does for panels that do not
+// take every key); F12 marks a snapshot in the recording.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "apps/host/desktop.h"
+#include "apps/host/recorder.h"
+#include "hostsim/sim_host.h"
+#include "hostsim/sim_user.h"
+
+namespace live {
+
+struct DialogPicture;
+
+struct LiveOptions {
+    int paceMs = 20;                       // how long each handle() of a window inside a long operation waits
+    std::function<bool()> filesChanged;    // asked while waiting: reload when it answers true
+};
+
+class LiveHost {
+public:
+    LiveHost(Desktop &desktop, hostsim::SimHost &host, Recorder &recorder, std::FILE *out, LiveOptions options);
+    ~LiveHost();
+    LiveHost(const LiveHost &) = delete;
+    LiveHost &operator=(const LiveHost &) = delete;
+
+    // Around one run of the client's command: the first window asked for events becomes
+    // the main window; at the end every window left is closed.
+    void beginRun();
+    void endRun();
+    bool reloadRequested() const { return reload_; }
+
+    // Waits for a change of the files while no client runs (a reload that failed).
+    void waitForChange();
+
+private:
+    struct Window {
+        WindowId id = 0;
+        std::string name;  // the panel's handle name: a new panel at the same address is another window
+    };
+
+    void onHandle(LWPanelID panel);
+    void onMenu(const hostsim::Menu &menu, LWPanelID panel);
+    void onQuestion(const hostsim::Question &question);
+    void onMessage(const hostsim::Message &message);
+
+    void waitForStep();
+    void playScheduled(LWPanelID panel, int handleCall);
+    bool playMain(const DesktopEvent &event);
+    bool act(const DesktopEvent &event, hostsim::Panel *panel, std::string &step);
+
+    void syncWindows();
+    void presentChanges();
+    void presentWhole(WindowId id);
+    hostsim::Panel *panelOf(WindowId id);
+    WindowId windowOf(const hostsim::Panel *panel) const;
+    ScreenPoint nearPanel(const hostsim::Panel *panel, int dx, int dy);
+    void modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle);
+    int dialog(const std::string &title, const DialogPicture &picture);
+    void say(const std::string &line);
+
+    Desktop &desktop_;
+    hostsim::SimHost &host_;
+    Recorder &recorder_;
+    std::FILE *out_;
+    LiveOptions options_;
+    hostsim::SimUser user_;
+
+    std::map<hostsim::Panel *, Window> windows_;
+    std::map<WindowId, hostsim::Canvas> ownCanvases_;  // menus and dialogs
+    std::deque<DesktopEvent> deferred_;                // for the main window's next handle()
+    hostsim::Panel *main_ = nullptr;
+    hostsim::Panel *current_ = nullptr;  // where the recorded pointer steps go
+    std::map<std::string, int> handleCalls_;  // by title, as the runner counts them
+    bool playing_ = false;   // a main-window step is under way
+    bool ended_ = false;     // the main window was closed
+    bool reload_ = false;
+    int buttonDown_ = 0;     // the desktop button whose press was played
+    WindowId buttonWindow_ = 0;  // and the window it was pressed in
+    int steps_ = 0, snapshots_ = 0, windowsOpened_ = 0;
+};
+
+}  // namespace live

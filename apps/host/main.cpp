@@ -1,0 +1,110 @@
+// vesk-host [--module FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]
+//
+// A live simulated host on the desktop: loads the module and the client plug-ins as the
+// host does, starts a "LayoutGeneric" command and shows each panel it opens in a window
+// of its own, with the mouse and keyboard as its user. --record writes what the person
+// does as a session script for vesk-session; a client file that changes on disk is
+// reloaded and its command started again.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "apps/host/desktop.h"
+#include "apps/host/launcher.h"
+#include "apps/host/live_host.h"
+#include "apps/host/recorder.h"
+#include "hostsim/sim_host.h"
+
+namespace {
+
+int usage(std::FILE *to) {
+    std::fprintf(to,
+                 "usage: vesk-host [--module FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]\n"
+                 "Loads the module and the client plug-ins (default %s) on the simulated\n"
+                 "host and starts their \"LayoutGeneric\" command: the one named, or the only one.\n"
+                 "Every panel it opens is a window; Esc or the close box closes it.\n"
+                 "  --module FILE   the module (default %s)\n"
+                 "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
+                 "  --pace MS       each handle() of a window inside a long operation waits MS\n"
+                 "                  milliseconds for you (default 20)\n"
+                 "A client file that changes on disk is reloaded and started again.\n",
+                 VESK_DEFAULT_CLIENT, VESK_DEFAULT_MODULE);
+    return to == stdout ? 0 : 2;
+}
+
+int failed(const std::string &why) {
+    std::fprintf(stderr, "vesk-host: %s\n", why.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::string module = VESK_DEFAULT_MODULE, command, recordFile;
+    std::vector<std::string> clients;
+    live::LiveOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "-h" || a == "--help") return usage(stdout);
+        std::string *value = a == "--module" ? &module : a == "--start" ? &command : a == "--record" ? &recordFile : nullptr;
+        if (value || a == "--pace") {
+            if (++i == argc) return usage(stderr);
+            if (value) {
+                *value = argv[i];
+                continue;
+            }
+            char *end = nullptr;
+            long ms = std::strtol(argv[i], &end, 10);
+            if (*end || ms < 0 || ms > 10000) return usage(stderr);
+            options.paceMs = static_cast<int>(ms);
+        } else if (a.size() > 1 && a[0] == '-') {
+            std::fprintf(stderr, "vesk-host: unknown option %s\n", a.c_str());
+            return usage(stderr);
+        } else {
+            clients.push_back(a);
+        }
+    }
+    if (clients.empty()) clients.push_back(VESK_DEFAULT_CLIENT);
+
+    hostsim::SimHost host;
+    live::Launcher launcher(host, module, clients, command);
+    std::string error;
+    if (!launcher.load(error)) {
+        for (const std::string &c : launcher.commands()) std::fprintf(stderr, "  %s\n", c.c_str());
+        return failed(error);
+    }
+    for (const std::string &c : launcher.commands()) std::printf("\"LayoutGeneric\" %s\n", c.c_str());
+
+    std::unique_ptr<live::Desktop> desktop = live::openDesktop(error);
+    if (!desktop) return failed(error);
+
+    live::Recorder recorder;
+    if (!recordFile.empty()) {
+        std::string replay = "vesk-session --module " + module + " --client " + clients.front() + " " + recordFile;
+        if (!recorder.open(recordFile, replay, error)) return failed(error);
+    }
+
+    options.filesChanged = [&launcher] { return launcher.changed(); };
+    live::LiveHost live(*desktop, host, recorder, stdout, options);
+    std::printf("Started %s\n", launcher.command().c_str());
+    std::fflush(stdout);
+    for (bool first = true;; first = false) {
+        live.beginRun();
+        bool ran = launcher.start(error);
+        live.endRun();
+        if (!ran && first) return failed(error);
+        if (!ran) std::fprintf(stderr, "vesk-host: %s\n", error.c_str());
+        if (ran && !live.reloadRequested()) break;
+        // Reload: the client's panels are down; load the new files (until they load).
+        launcher.unloadClients();
+        while (!launcher.load(error)) {
+            std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
+            live.waitForChange();
+        }
+        std::printf("Reloaded: started %s\n", launcher.command().c_str());
+        std::fflush(stdout);
+    }
+    recorder.finish();
+    return 0;
+}

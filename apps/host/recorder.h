@@ -1,0 +1,39 @@
+// Writes what the person at the live host does as a session script (docs/sessions.md) that
+// vesk-session plays back to the same frames.
+//
+// Steps are written as they are played. Choices and answers given while a step is under
+// way (a press that opens a menu, a click that starts a long operation which asks a
+// question) must be queued before that step in the script, so they are held and written
+// just before it; steps at another window's handle() calls are written as scheduled steps.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace live {
+
+class Recorder {
+public:
+    // Starts the file with a comment saying how to play it; answers false if it cannot be
+    // written, with error naming it.
+    bool open(const std::string &path, const std::string &replayCommand, std::string &error);
+    ~Recorder() { finish(); }
+
+    bool active() const { return file_ != nullptr; }
+    void prepare(const std::string &line);  // a choose or answer line for the step under way
+    void step(const std::string &line);     // a played step, after its prepared lines
+    void note(const std::string &comment);  // a comment line
+    void finish();
+
+    // A step at the n-th handle() of a window: "at handle 60 of "Rebuilding scene": close".
+    static std::string scheduled(int handleCall, const std::string &title, const std::string &step);
+
+private:
+    void write(const std::string &line);
+
+    std::FILE *file_ = nullptr;
+    std::vector<std::string> prepared_;
+};
+
+}  // namespace live
