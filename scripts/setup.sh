@@ -9,7 +9,8 @@ need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 for pkg in cmake g++ make googletest libgtest-dev libbenchmark-dev libpng-dev libfreetype-dev \
            clang libclang-rt-14-dev \
-           fonts-dejavu-core pkg-config g++-mingw-w64-i686 wine; do
+           fonts-dejavu-core pkg-config g++-mingw-w64-i686 wine \
+           libsdl2-dev xvfb xdotool imagemagick; do
   have "$pkg" || need+=("$pkg")
 done
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

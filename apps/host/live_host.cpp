@@ -123,7 +123,8 @@ void LiveHost::waitForStep() {
     }
 }
 
-bool LiveHost::playMain(const DesktopEvent &e) {
+bool LiveHost::playMain(const DesktopEvent &event) {
+    DesktopEvent e = ownRelease(event);
     if (e.kind == EventKind::Expose) {
         presentWhole(e.window);
         return false;
@@ -159,6 +160,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         DesktopEvent e;
         if (!desktop_.next(e, static_cast<int>(std::max<long long>(left.count(), 0)))) return;
+        e = ownRelease(e);
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
             continue;
@@ -270,6 +272,7 @@ void LiveHost::syncWindows() {
         windows_[p] = {id, host_.nameOf(p)};
         p->canvas.takeChanges();
         presentWhole(id);
+        say("window " + quoted(p->title) + " opened");
     }
 }
 
@@ -291,6 +294,29 @@ void LiveHost::presentWhole(WindowId id) {
     auto it = ownCanvases_.find(id);
     if (it != ownCanvases_.end())
         desktop_.present(id, it->second, {0, 0, it->second.width(), it->second.height()});
+}
+
+// The release of a pressed button belongs to the window pressed, wherever the window
+// system reports it (a menu or window that opened under the pointer): in its pixels.
+DesktopEvent LiveHost::ownRelease(const DesktopEvent &e) {
+    if (e.kind != EventKind::Release || e.button != buttonDown_ || e.window == buttonWindow_ ||
+        !panelOf(buttonWindow_))
+        return e;
+    DesktopEvent release = e;
+    ScreenPoint from = desktop_.origin(e.window), to = desktop_.origin(buttonWindow_);
+    release.window = buttonWindow_;
+    release.x = e.x + from.x - to.x;
+    release.y = e.y + from.y - to.y;
+    return release;
+}
+
+// During a menu or a question, the release of the press that opened it waits for the
+// panel's next handle().
+void LiveHost::deferRelease(const DesktopEvent &e) {
+    if (e.kind != EventKind::Release || e.button != buttonDown_ || !panelOf(buttonWindow_)) return;
+    for (const DesktopEvent &d : deferred_)
+        if (d.kind == EventKind::Release && d.button == buttonDown_) return;
+    deferred_.push_back(ownRelease(e));
 }
 
 // Runs the window system's events until handle answers true; exposes are presented.
@@ -337,8 +363,7 @@ void LiveHost::onMenu(const hostsim::Menu &menu, LWPanelID id) {
             return false;
         }
         if (e.kind == EventKind::Release) {
-            // The release of the press that opened the menu is the panel's: it waits.
-            if (e.window != popup && panelOf(e.window)) deferred_.push_back(e);
+            deferRelease(e);
             if (item >= 0 && item == highlighted) {
                 choice = item;
                 return true;
@@ -372,7 +397,7 @@ int LiveHost::dialog(const std::string &title, const DialogPicture &picture) {
     show(-1);
     modal(id, [&](const DesktopEvent &e) {
         if (e.window != id) {
-            if (e.kind == EventKind::Release && panelOf(e.window)) deferred_.push_back(e);
+            deferRelease(e);
             return false;  // modal: the other windows wait
         }
         if (closes(e)) return true;

@@ -79,6 +79,8 @@ private:
     hostsim::Panel *panelOf(WindowId id);
     WindowId windowOf(const hostsim::Panel *panel) const;
     ScreenPoint nearPanel(const hostsim::Panel *panel, int dx, int dy);
+    DesktopEvent ownRelease(const DesktopEvent &event);
+    void deferRelease(const DesktopEvent &event);
     void modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle);
     int dialog(const std::string &title, const DialogPicture &picture);
     void say(const std::string &line);

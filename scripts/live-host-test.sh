@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# vesk-host on a virtual display (Xvfb), driven with xdotool as a person would drive it.
+#
+#   bash scripts/live-host-test.sh build/dev                 # the SDL2 host of a native build
+#   bash scripts/live-host-test.sh build/win32 build/dev     # vesk-host.exe under wine
+#
+# 1. The showcase: clicks, an expansion, a thumb drag, a row dropped onto another, a filter
+#    chosen from the menu, the progress window closed and the question answered. A
+#    screenshot of the window after each group is compared with the frame vesk-session
+#    makes for the same steps, and with the frame of the script vesk-host recorded.
+# 2. The reload: a client file replaced under the running host; the window before and
+#    after is compared with the frames of the two builds.
+# The reference frames come from the native build given second (or the first); for
+# vesk-host.exe, whose build has no FreeType, they are drawn with the same fallback text.
+set -euo pipefail
+
+build=$(realpath "${1:?usage: live-host-test.sh HOST_BUILD [NATIVE_BUILD]}")
+native=$(realpath "${2:-$1}")
+for tool in Xvfb xdotool import compare; do
+  command -v $tool >/dev/null || { echo "live-host-test: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vesk-live.XXXXXX")
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "${KEEP_LIVE_TEST:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -e "$build/apps/vesk-host.exe" ]; then
+  command -v wine >/dev/null || { echo "live-host-test: wine is missing"; exit 77; }
+  host=(wine "$build/apps/vesk-host.exe")
+  ext=p
+  export WINEDEBUG=-all
+  export VESK_FONT_FILE=/no/font/here  # the reference frames: the fallback text of the win32 build
+else
+  host=("$build/apps/vesk-host")
+  ext=so
+fi
+session=("$native/apps/vesk-session" --module "$native/vesk.so")
+# SDL and X11 keep their own allocations until exit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+fail() {
+  echo "live-host-test: $*" >&2
+  echo "--- vesk-host said:" >&2
+  cat "$work"/host.out "$work"/host.err >&2 2>/dev/null || true
+  exit 1
+}
+
+# Waits until vesk-host's output has COUNT lines matching PATTERN.
+wait_for() {
+  local pattern=$1 count=$2
+  for _ in $(seq 200); do
+    [ "$(grep -c -- "$pattern" "$work/host.out" 2>/dev/null || true)" -ge "$count" ] && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for $count lines of '$pattern'"
+}
+
+steps=0
+step_done() { steps=$((steps + $1)); wait_for '^step ' "$steps"; }
+window_of() {
+  timeout 20 xdotool search --sync --name "^$1\$" | tail -1 | grep . || fail "no window \"$1\" appeared"
+}
+
+start_host() {
+  : >"$work/host.out"
+  "${host[@]}" --module "$build/vesk.$ext" "$@" >"$work/host.out" 2>"$work/host.err" &
+  hostpid=$!
+  pids+=($hostpid)
+  steps=0
+}
+
+expect_same() {  # SCREENSHOT FRAME
+  local diff
+  diff=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [ "$diff" = "0" ] || fail "$(basename "$1") differs from $2 ($diff pixels)"
+}
+
+# ---- 1. The showcase ----------------------------------------------------------------------
+
+script="$work/expected.session"  # the runner's script for the same steps
+: >"$script"
+shots=()
+start_host "$build/showcase.$ext" --record "$work/recorded.session"
+wait_for 'opened' 1
+main=$(window_of "Scene Browser")
+
+click() {  # X Y [ctrl|shift]
+  xdotool mousemove --window "$main" "$1" "$2"
+  [ -n "${3:-}" ] && xdotool keydown "$3"
+  xdotool mousedown 1; step_done 1
+  xdotool mouseup 1; step_done 1
+  [ -n "${3:-}" ] && xdotool keyup "$3"
+  printf 'press %s %s %s\nrelease %s %s %s\n' "$1" "$2" "${3:-}" "$1" "$2" "${3:-}" >>"$script"
+}
+drag() {  # X Y X2 Y2 MOVES
+  local i x y
+  xdotool mousemove --window "$main" "$1" "$2" mousedown 1; step_done 1
+  echo "press $1 $2" >>"$script"
+  for i in $(seq "$5"); do
+    x=$(($1 + ($3 - $1) * i / $5)); y=$(($2 + ($4 - $2) * i / $5))
+    xdotool mousemove --window "$main" "$x" "$y"; step_done 1
+    echo "move $x $y" >>"$script"
+  done
+  xdotool mouseup 1; step_done 1
+  echo "release $3 $4" >>"$script"
+}
+shot() {  # NAME: a screenshot, and F12 marks the same moment in the recording
+  import -window "$main" "$work/shot-$1.png"
+  xdotool windowfocus --sync "$main" key F12; step_done 1
+  echo "snapshot $1" >>"$script"
+  shots+=("$1")
+}
+
+xdotool windowfocus --sync "$main"
+click 100 92
+click 100 140 ctrl
+click 100 188 shift
+shot selected
+click 21 60
+click 21 92
+shot expanded
+drag 402 90 402 140 5
+shot thumb-dragged
+click 402 50
+click 100 108
+drag 100 108 100 77 3
+shot dropped
+
+# The filter menu: pressed open, "Lights" (item 2) clicked in the pop-up.
+xdotool mousemove --window "$main" 60 20 mousedown 1
+wait_for '^menu: ' 1
+xdotool mouseup 1
+menu=$(window_of Menu)
+xdotool mousemove --window "$menu" 30 $((1 + 2 * 18 + 9)) click 1
+step_done 2
+printf 'choose 2\npress 60 20\nrelease 60 20\n' >>"$script"
+shot lights-only
+
+# The rebuild: the progress window closed with Esc, the question answered Yes.
+xdotool mousemove --window "$main" 560 20 mousedown 1
+progress=$(window_of "Rebuilding scene")
+xdotool mouseup 1
+sleep 0.3
+xdotool mousemove --window "$progress" 20 10 windowfocus --sync "$progress" key Escape
+question=$(window_of "Rebuild scene")
+eval "$(xdotool getwindowgeometry --shell "$question")"
+xdotool mousemove --window "$question" $(((WIDTH - 170) / 2 + 40)) $((HEIGHT - 23)) click 1
+step_done 3  # the scheduled close, the press, the release
+grep -q '^answer yes' "$work/host.out" || fail "the question was not answered yes"
+xdotool mousemove --window "$main" 300 340
+shot after-rebuild
+
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+
+"${session[@]}" --client "$native/showcase.so" --out "$work/expected" "$script" >"$work/expected.log" ||
+  { cat "$work/expected.log"; fail "the expected script did not play"; }
+"${session[@]}" --client "$native/showcase.so" --out "$work/replayed" "$work/recorded.session" >"$work/replayed.log" ||
+  { cat "$work/replayed.log"; fail "the recorded script did not play"; }
+for i in "${!shots[@]}"; do
+  frame=$(printf '%02d-%s.png' $((i + 1)) "${shots[$i]}")
+  recorded=$(printf '%02d-live-%d.png' $((i + 1)) $((i + 1)))
+  expect_same "$work/shot-${shots[$i]}.png" "$work/replayed/$recorded"
+  # The rebuild stops wherever the person closed the window: only the recording knows.
+  [ "${shots[$i]}" = after-rebuild ] || expect_same "$work/shot-${shots[$i]}.png" "$work/expected/$frame"
+done
+echo "live-host-test: the showcase: ${#shots[@]} screenshots match the runner's frames and the recording's"
+
+# ---- 2. The reload --------------------------------------------------------------------------
+
+cp "$build/greeting-first.$ext" "$work/greeting.$ext"
+start_host "$work/greeting.$ext"
+wait_for 'opened' 1
+import -window "$(window_of Greeting)" "$work/greeting-1.png"
+cp "$build/greeting-second.$ext" "$work/greeting.$ext.new"
+mv "$work/greeting.$ext.new" "$work/greeting.$ext"  # as a build replaces its output
+wait_for 'opened' 2
+import -window "$(window_of Greeting)" "$work/greeting-2.png"
+xdotool windowfocus --sync "$(window_of Greeting)" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+echo "snapshot greeting" >"$work/greeting.session"
+for n in 1:first 2:second; do
+  "${session[@]}" --client "$native/greeting-${n#*:}.so" --out "$work/greeting-${n#*:}" "$work/greeting.session" >/dev/null
+  expect_same "$work/greeting-${n%%:*}.png" "$work/greeting-${n#*:}/01-greeting.png"
+done
+echo "live-host-test: the reload: the window shows the first build, then the second"
