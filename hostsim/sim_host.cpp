@@ -34,7 +34,7 @@ constexpr int kButtonWidth = 80, kButtonGap = 8;
 // A blocking open or handle whose panel never closes would never return.
 constexpr long kMaxBlockingRounds = 1000000;
 
-std::vector<std::string> unclaimed;  // misuses of hosts already gone
+void (*misuseReporter)(const std::string &) = nullptr;
 
 void *globalTrampoline(const char *name, int use);
 
@@ -55,10 +55,11 @@ SimHost::SimHost() : previous_(currentHost) {
 
 SimHost::~SimHost() {
     if (currentHost == this) currentHost = previous_;
-    unclaimed.insert(unclaimed.end(), misuses_.begin(), misuses_.end());
+    if (misuseReporter)
+        for (const std::string &m : misuses_) misuseReporter(m);
 }
 
-std::vector<std::string> takeUnclaimedMisuses() { return std::exchange(unclaimed, {}); }
+void reportUnclaimedMisusesTo(void (*report)(const std::string &)) { misuseReporter = report; }
 
 SimHost &SimHost::current() {
     if (!currentHost) {
@@ -808,13 +809,12 @@ void SimHost::message(const char *kind, const char *line1, const char *line2) {
     messages_.push_back(std::move(m));
 }
 
-int SimHost::question(const char *kind, int choices, const char *title, const char *line1, const char *line2) {
+int SimHost::question(const char *kind, int, const char *title, const char *line1, const char *line2) {
     int answer = 0;
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
     }
-    if (answer < 0 || answer >= choices) answer = 0;  // an answer it does not offer: cancel
     record(kind, {Arg::string(title), Arg::string(line1), Arg::string(line2)}, std::to_string(answer));
     questions_.push_back({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", answer});
     return answer;

@@ -148,9 +148,9 @@ struct Message {
     bool hasLine2 = false;  // line 2 was given (not null)
 };
 
-// Misuses recorded by hosts that have gone since the last call: what a test run checks
-// at its end (misuse_check.h).
-std::vector<std::string> takeUnclaimedMisuses();
+// Where a host that goes reports the misuses nobody took: each one in turn (test
+// programs fail the test, misuse_check.h). Without a reporter they are dropped.
+void reportUnclaimedMisusesTo(void (*report)(const std::string &misuse));
 
 class SimHost {
 public:
@@ -269,7 +269,8 @@ public:
 
     void message(const char *kind, const char *line1, const char *line2);  // kind: msgInfo, msgError, msgWarning
     // kind: msgOkCancel, msgYesNo, msgYesNoCancel, msgYesNoAll; choices: how many answers
-    // the question has (2, 3 or 4), an out-of-range queued answer is refused as cancel.
+    // the question has (2, 3 or 4). The queued answer is given as it is, so that tests
+    // can hand a client answers the host never gives.
     int question(const char *kind, int choices, const char *title, const char *line1, const char *line2);
 
 private:

@@ -38,7 +38,7 @@ const char *obtainServices(GlobalFunc global, Services &s) {
 // The host's way of saying why a command could not run: an error message.
 void tellUser(GlobalFunc global, const char *why) {
     auto *messages = static_cast<LWMessageFuncs *>(global("Info Messages 2", GFUSE_TRANSIENT));
-    if (messages) messages->error("The scene browser could not start:", why);
+    if (messages) messages->error(why, "The scene browser could not start.");
 }
 
 int activateSceneBrowser(int version, GlobalFunc global, void *, void *) {

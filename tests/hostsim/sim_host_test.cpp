@@ -189,6 +189,7 @@ TEST(SimPanels, HandleAnswersMinusOneWhileTheWindowIsDown) {
     EXPECT_EQ(pf->handle(p, 0), -1);
     pf->open(p, PANF_NOBUTT);
     EXPECT_EQ(pf->handle(p, 0), 0);
+    pf->close(p);
     pf->destroy(p);
     EXPECT_TRUE(host.panels().empty());
 }

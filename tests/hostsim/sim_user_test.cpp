@@ -54,6 +54,7 @@ protected:
         pf->set(panel, PAN_MOUSEMOVE, reinterpret_cast<void *>(+[](LWPanelID, void *, int q, int x, int y) {
             events.push_back({"move", q, x, y});
         }));
+        pf->open(panel, PANF_NOBUTT | PANF_MOUSETRAP);
         host.log().clear();
     }
     int value(int attribute) {
@@ -96,12 +97,12 @@ TEST_F(UserOnPanel, PressInsideTheHotAreaCallsTheEventCallbackOnly) {
         user.move(panel, c.x + 1, c.y);
         user.release(panel, c.x + 1, c.y);
         if (c.onButton) {
-            EXPECT_EQ(events, (std::vector<Event>{{"event", 0, 0, 0}}));
+            EXPECT_EQ(events, (std::vector<Event>{{"event", MOUSEBUTTON_LEFT, 0, 0}}));
             EXPECT_EQ(seenData, &buttonData);
         } else {
-            EXPECT_EQ(events, (std::vector<Event>{{"button", 0x80, c.x, c.y},
-                                                  {"move", 0x80, c.x + 1, c.y},
-                                                  {"button", 0, c.x + 1, c.y}}));
+            EXPECT_EQ(events, (std::vector<Event>{{"button", MOUSE_LEFT | MOUSE_DOWN, c.x, c.y},
+                                                  {"move", MOUSE_LEFT | MOUSE_DOWN, c.x + 1, c.y},
+                                                  {"button", MOUSE_LEFT, c.x + 1, c.y}}));
             EXPECT_EQ(seenData, &panelData);
         }
     }
@@ -112,8 +113,9 @@ TEST_F(UserOnPanel, HiddenControlsTakeNoClickDisabledOnesStillReportIt) {
     user.click(panel, hot.x, hot.y);
     drawIn(DR_ERASE);
     user.click(panel, hot.x, hot.y);
-    EXPECT_EQ(events, (std::vector<Event>{{"event", 0, 0, 0}, {"button", 0x80, hot.x, hot.y},
-                                          {"button", 0, hot.x, hot.y}}));
+    EXPECT_EQ(events, (std::vector<Event>{{"event", MOUSEBUTTON_LEFT, 0, 0},
+                                          {"button", MOUSE_LEFT | MOUSE_DOWN, hot.x, hot.y},
+                                          {"button", MOUSE_LEFT, hot.x, hot.y}}));
 }
 
 TEST_F(UserOnPanel, DragCarriesModifiersAndThePointerFollows) {
@@ -129,13 +131,14 @@ TEST_F(UserOnPanel, DragCarriesModifiersAndThePointerFollows) {
     user.release(panel, x + 6, y + 4, IQ_SHIFT);
     EXPECT_FALSE(user.buttonDown());
     EXPECT_EQ(mouse(PAN_MOUSEX), x + 6);
-    EXPECT_EQ(events, (std::vector<Event>{{"button", 0x81, x, y}, {"move", 0x81, x + 5, y + 3},
-                                          {"button", 2, x + 6, y + 4}}));
+    const int down = MOUSE_LEFT | MOUSE_DOWN | IQ_CTRL;
+    EXPECT_EQ(events, (std::vector<Event>{{"button", down, x, y}, {"move", down, x + 5, y + 3},
+                                          {"button", MOUSE_LEFT | IQ_SHIFT, x + 6, y + 4}}));
     EXPECT_CALLS(host.log().only({"userPress", "userMove", "userRelease"}),
                  {{"userMove", {H("panel 1"), I(x), I(y), I(0)}, {}},
-                  {"userPress", {H("panel 1"), I(x), I(y), I(0x81)}, {}},
-                  {"userMove", {H("panel 1"), I(x + 5), I(y + 3), I(0x81)}, {}},
-                  {"userRelease", {H("panel 1"), I(x + 6), I(y + 4), I(2)}, {}}});
+                  {"userPress", {H("panel 1"), I(x), I(y), I(down)}, {}},
+                  {"userMove", {H("panel 1"), I(x + 5), I(y + 3), I(down)}, {}},
+                  {"userRelease", {H("panel 1"), I(x + 6), I(y + 4), I(MOUSE_LEFT | IQ_SHIFT)}, {}}});
 }
 
 TEST_F(UserOnPanel, ClosingTheWindowMakesHandleAnswerMinusOne) {
