@@ -33,7 +33,8 @@ void placeListControl() {
     LWControl *control = nh::control(0);
     const int area[][2] = {{CTL_HOTX, kHotX}, {CTL_HOTY, kHotY}, {CTL_HOTW, kHotW}, {CTL_HOTH, kHotH}};
     for (const auto &[attribute, value] : area) {
-        LWValue v{LWT_INTEGER, {value}};
+        LWValue v{};
+        v.intv = {LWT_INTEGER, value, 0};
         control->set(control, attribute, &v);
     }
 }

@@ -38,7 +38,7 @@ void (*erased(F callback))(void) {
 
 void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
     const DrawTarget target(raster, button->rasterFuncs);
-    const LWDrawOps &draw = button->rasterFuncs->draw;
+    const LWRasterFuncs &draw = *button->rasterFuncs;
     const char *text = button->label ? button->label : kUnknownLabel;
     const int arrowX = wrap::sub(w, kArrowInset);
     const int arrowY = wrap::sub(wrap::div(h, 2), 1);
@@ -162,7 +162,7 @@ void menuDraw(LWControl *control, void *userData, int mode) {
             rasters->destroy(raster);
             return;
         }
-        rasters->draw.drawBox(raster, kPaletteErase, 0, 0, w, h);
+        rasters->drawBox(raster, LWP_BACKGROUND, 0, 0, w, h);
     } else {
         drawFace(button, raster, w, h, flags);
     }

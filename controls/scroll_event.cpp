@@ -12,8 +12,6 @@ namespace vesk {
 
 namespace {
 
-constexpr int kButtonDown = 0x80;
-
 enum State : int { kIdle = 0, kStepped = 1, kDragging = 2 };
 
 // Where the one thumb drag under way began. Module-wide: calls never overlap, so only
@@ -69,7 +67,7 @@ void *press(ScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigin o,
 void *scrollEvent(ScrollBar *bar, void *captured, int qualifiers, int x, int y) {
     if (!bar) return nullptr;
     if (captured && captured != bar) return captured;
-    if (!(qualifiers & kButtonDown)) {
+    if (!(qualifiers & MOUSE_DOWN)) {
         bar->state = kIdle;
         redraw(bar);
         return nullptr;

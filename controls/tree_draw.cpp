@@ -19,15 +19,15 @@
 namespace vesk {
 namespace {
 
-constexpr int kHeaderColour = rgbColour(0x70, 0x70, 0x70);
-constexpr int kBlack = rgbColour(0, 0, 0);
-constexpr int kHeaderSeparator = rgbColour(0x40, 0x40, 0x40);
-constexpr int kRowColour = rgbColour(0x80, 0x80, 0x80);
-constexpr int kSelectedColour = rgbColour(0xA0, 0xA0, 0xA0);
-constexpr int kRowSeparator = rgbColour(0x70, 0x70, 0x70);
-constexpr int kExpanderColour = rgbColour(0xC8, 0xC8, 0xC8);
-constexpr int kBarLineColour = rgbColour(0xC8, 0xC8, 0xC8);
-constexpr int kDropColour = rgbColour(0xFF, 0xBF, 0xFF);
+constexpr int kHeaderColour = colourBytes(0x70, 0x70, 0x70);
+constexpr int kBlack = colourBytes(0, 0, 0);
+constexpr int kHeaderSeparator = colourBytes(0x40, 0x40, 0x40);
+constexpr int kRowColour = colourBytes(0x80, 0x80, 0x80);
+constexpr int kSelectedColour = colourBytes(0xA0, 0xA0, 0xA0);
+constexpr int kRowSeparator = colourBytes(0x70, 0x70, 0x70);
+constexpr int kExpanderColour = colourBytes(0xC8, 0xC8, 0xC8);
+constexpr int kBarLineColour = colourBytes(0xC8, 0xC8, 0xC8);
+constexpr int kDropColour = colourBytes(0xFF, 0xBF, 0xFF);
 constexpr int kHeaderBand = 17;
 constexpr int kCellPad = 3;             // indent of a cell outside the tree column
 constexpr int kDepthStep = 10;          // tree column: indent per level
@@ -57,7 +57,7 @@ void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
     if (text == LIST_CELL_CHECK)
         drawIcon(p.target, x, y, ICON_CHECK, kBlack, kBlack);
     else if (text)
-        p.list->rasterFuncs->draw.drawText(p.raster, reinterpret_cast<const char *>(text), kBlack,
+        p.list->rasterFuncs->drawText(p.raster, reinterpret_cast<const char *>(text), kBlack,
                                            x, y);
 }
 

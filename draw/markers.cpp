@@ -50,19 +50,19 @@ bool drawExpander(const DrawTarget &target, int x, int y, int width, int height,
 
 bool drawSizeGrip(const LWPanelFuncs *panelFuncs, LWPanelID panel, bool hover) {
     if (!panel || !panelFuncs) return false;
-    int accent = kPaletteLightRidge;
+    int accent = LWP_BLACK;
     const int h = panelAttribute(panelFuncs, panel, kPanelHeight);
     const int w = panelAttribute(panelFuncs, panel, kPanelWidth);
     if (hover) {
         const int mouseX = panelAttribute(panelFuncs, panel, kPanelMouseX);
         const int mouseY = panelAttribute(panelFuncs, panel, kPanelMouseY);
         if (mouseX > sub(w, kGripCorner) && mouseY > sub(h, kGripCorner))
-            accent = kPaletteHotRidge;
+            accent = LWP_HIGHLIGHT;
     }
     const DrawTarget target(panel, panelFuncs->drawFuncs);
     const int cornerX = sub(w, 2), cornerY = sub(h, 2);
     for (int k : kGripDarkReach)
-        target.line(kPaletteDarkRidge, sub(w, k), cornerY, cornerX, sub(h, k));
+        target.line(LWP_HEADLINE, sub(w, k), cornerY, cornerX, sub(h, k));
     for (int k : kGripLightReach) target.line(accent, sub(w, k), cornerY, cornerX, sub(h, k));
     return true;
 }

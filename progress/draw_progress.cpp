@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kWell[3] = {132, 130, 132};
 constexpr int kBar[3] = {0, 60, 150};
-constexpr int kTextColour = kPaletteDarkRidge;
+constexpr int kTextColour = LWP_HEADLINE;
 constexpr int kTextInsetX = 3;
 constexpr int kTextInsetY = 2;
 
@@ -31,7 +31,7 @@ void drawProgress(LWControl *control, void *userData, int) {
     int hy = getInt(control, CTL_HOTY);
     int hw = getInt(control, CTL_HOTW);
     int hh = getInt(control, CTL_HOTH);
-    const LWDrawOps &draw = p->panelFuncs->drawFuncs->draw;
+    const DrawFuncs &draw = *p->panelFuncs->drawFuncs;
     int top = wrap::add(hy, 1);
     int height = wrap::sub(hh, 2);
     draw.drawRGBBox(p->panel, kWell[0], kWell[1], kWell[2], hx, top, hw, height);

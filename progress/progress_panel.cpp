@@ -22,7 +22,7 @@ constexpr int kNoPanel = -1;       // openProgress: nothing could be shown
 constexpr int kWindowClosed = -1;  // the panel's handle: the window is down
 constexpr int kYes = 1;
 
-void showPanel(ProgressPanel *p) { p->panelFuncs->open(p->panel, PANF_NOBUTT_NONBLOCKING); }
+void showPanel(ProgressPanel *p) { p->panelFuncs->open(p->panel, PANF_PASSALLKEYS); }
 
 void destroyPanel(ProgressPanel *p) {
     p->panelFuncs->destroy(p->panel);
@@ -74,7 +74,7 @@ int openProgress(ProgressPanel *p, const char *title) {
     setCallback(p->canvas, CTL_USEREVENT, nullptr);
     setCallback(p->canvas, CTL_USERDRAW, reinterpret_cast<void (*)(void)>(drawProgress));
     p->open = true;
-    return p->panelFuncs->open(p->panel, PANF_NOBUTT_NONBLOCKING);
+    return p->panelFuncs->open(p->panel, PANF_PASSALLKEYS);
 }
 
 void closeProgress(ProgressPanel *p) {

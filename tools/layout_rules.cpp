@@ -44,8 +44,8 @@ void stackRule(void **list, int g) {
 
 int panelWidth(const LWPanelFuncs *panelFuncs, LWPanelID panel) {
     sharedValue.type = LWT_INTEGER;
-    panelFuncs->get(panel, PAN_W, &sharedValue.value);
-    return sharedValue.value.intValue;
+    panelFuncs->get(panel, PAN_W, &sharedValue.intv.value);
+    return sharedValue.intv.value;
 }
 
 }  // namespace vesk::tools

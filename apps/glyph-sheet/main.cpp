@@ -27,8 +27,8 @@ constexpr Rgb kInk = 0x202020;
 constexpr Rgb kGrid = 0x000000;
 constexpr Rgb kGlyphBackground = 0x3A3A3A;
 constexpr Rgb kAnchor = 0xFF3030;
-constexpr int kMainColour = 0x01FFD040;
-constexpr int kSecondColour = 0x0140A0FF;
+constexpr int kMainColour = hostColour(0xFF, 0xD0, 0x40);
+constexpr int kSecondColour = hostColour(0x40, 0xA0, 0xFF);
 constexpr int kMargin = 24;
 constexpr int kLineHeight = 18;
 
@@ -96,10 +96,10 @@ int drawShapes(hostsim::SimHost &host, const VeskPanelDraw &d, Canvas &sheet, in
                             {4, 52, "drawHorzGroove"},    {48, 52, "drawVertGroove"},
                             {92, 52, "drawHorzGradient"},  {136, 52, "drawVertGradient"},
                             {180, 52, "drawExpander"},    {284, 52, "drawSizeGrip"}};
-    d.drawChecker(panel, df, 4, 4, 36, 36, 6, 6, 0x01FFFFFF, 0x01C0C0C0, 3);
-    d.drawBevelFrame(panel, df, 48, 4, 36, 36, 2, 2, 0x01F0F0F0, 0x01404040);
-    d.drawBevelBox(panel, df, 92, 4, 36, 36, 2, 2, 0x01F0F0F0, 0x01404040, 0x0190B0D0);
-    d.drawOutlinedBevelBox(panel, df, 136, 4, 36, 36, 2, 2, 0x01F0F0F0, 0x01404040, 0x0190B0D0);
+    d.drawChecker(panel, df, 4, 4, 36, 36, 6, 6, hostColour(0xFF, 0xFF, 0xFF), hostColour(0xC0, 0xC0, 0xC0), 3);
+    d.drawBevelFrame(panel, df, 48, 4, 36, 36, 2, 2, hostColour(0xF0, 0xF0, 0xF0), hostColour(0x40, 0x40, 0x40));
+    d.drawBevelBox(panel, df, 92, 4, 36, 36, 2, 2, hostColour(0xF0, 0xF0, 0xF0), hostColour(0x40, 0x40, 0x40), hostColour(0x90, 0xB0, 0xD0));
+    d.drawOutlinedBevelBox(panel, df, 136, 4, 36, 36, 2, 2, hostColour(0xF0, 0xF0, 0xF0), hostColour(0x40, 0x40, 0x40), hostColour(0x90, 0xB0, 0xD0));
     d.drawGradientButton(panel, df, 180, 4, 48, 20, 150, 170, 200, 0);
     d.drawGradientButton(panel, df, 232, 4, 48, 20, 150, 170, 200, 1);
     d.drawHorzGroove(panel, df, 4, 60, 36, 3);
@@ -108,10 +108,10 @@ int drawShapes(hostsim::SimHost &host, const VeskPanelDraw &d, Canvas &sheet, in
     d.drawVertGroove(panel, df, 64, 54, 36, 9);
     d.drawHorzGradient(panel, df, 92, 52, 36, 36, 255, 60, 0, 0, 60, 255);
     d.drawVertGradient(panel, df, 136, 52, 36, 36, 255, 255, 255, 0, 0, 0);
-    d.drawExpander(panel, df, 190, 62, 9, 9, 0x01000000, 1, 0);
-    d.drawExpander(panel, df, 210, 62, 9, 9, 0x01000000, 0, 0);
-    d.drawExpander(panel, df, 226, 58, 9, 9, 0x01000000, 1, 1);
-    d.drawExpander(panel, df, 246, 58, 9, 9, 0x01000000, 0, 1);
+    d.drawExpander(panel, df, 190, 62, 9, 9, hostColour(0x00, 0x00, 0x00), 1, 0);
+    d.drawExpander(panel, df, 210, 62, 9, 9, hostColour(0x00, 0x00, 0x00), 0, 0);
+    d.drawExpander(panel, df, 226, 58, 9, 9, hostColour(0x00, 0x00, 0x00), 1, 1);
+    d.drawExpander(panel, df, 246, 58, 9, 9, hostColour(0x00, 0x00, 0x00), 0, 1);
     host.panel(panel)->mouseX = kWidth - 5;
     host.panel(panel)->mouseY = kHeight - 5;
     d.drawSizeGrip(funcs, panel, 1);

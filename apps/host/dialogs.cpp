@@ -101,6 +101,8 @@ DialogPicture picture(const std::string &line1, const std::string &line2, std::v
 
 DialogPicture questionPicture(const std::string &kind, const std::string &line1, const std::string &line2) {
     if (kind == "msgOkCancel") return picture(line1, line2, {{"OK", 1}, {"Cancel", 0}});
+    if (kind == "msgYesNoCancel") return picture(line1, line2, {{"Yes", 2}, {"No", 1}, {"Cancel", 0}});
+    if (kind == "msgYesNoAll") return picture(line1, line2, {{"Yes", 2}, {"Yes to all", 3}, {"No", 1}, {"Cancel", 0}});
     return picture(line1, line2, {{"Yes", 1}, {"No", 0}});
 }
 

@@ -38,8 +38,9 @@ struct DialogPicture {
     hostsim::Canvas draw(int pressed) const;
 };
 
-// The buttons of a question of the given kind ("msgYesNo", "msgOkCancel"): the first
-// answers 1, the second 0. A message has one "OK" button.
+// The buttons of a question of the given kind, with the host's answers: "msgYesNo" Yes 1,
+// No 0; "msgOkCancel" OK 1, Cancel 0; "msgYesNoCancel" Yes 2, No 1, Cancel 0;
+// "msgYesNoAll" also Yes to all 3. A message has one "OK" button.
 DialogPicture questionPicture(const std::string &kind, const std::string &line1, const std::string &line2);
 DialogPicture messagePicture(const std::string &line1, const std::string &line2);
 

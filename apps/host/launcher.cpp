@@ -123,11 +123,9 @@ void Launcher::unloadClients() {
 }
 
 bool Launcher::start(std::string &error) {
-    GenericLocal local{nullptr};
-    int result = commandPlugin_->activate(*commandServer_, &local);
+    int result = commandPlugin_->activate(*commandServer_, host_.layoutGenericLocal());
     if (result == AFUNC_OK) return true;
-    error = "the client " + command_ + " could not run: " +
-            (local.failure ? local.failure : "activation answered " + std::to_string(result));
+    error = "the client " + command_ + " refused to run: its activation answered " + hostsim::activationAnswer(result);
     return false;
 }
 

@@ -17,14 +17,22 @@ constexpr int kFirstWindowAt = 40, kCascadeStep = 30, kCascadeCount = 8;
 std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 
 int userModifiers(int desktopModifiers) {
-    return ((desktopModifiers & kCtrl) ? hostsim::SimUser::kToggle : 0) |
-           ((desktopModifiers & kShift) ? hostsim::SimUser::kRange : 0);
+    return ((desktopModifiers & kCtrl) ? IQ_CTRL : 0) | ((desktopModifiers & kShift) ? IQ_SHIFT : 0) |
+           ((desktopModifiers & kAlt) ? IQ_ALT : 0);
 }
 
+int userButton(int desktopButton) {
+    return desktopButton == kMiddleButton ? MOUSE_MID : desktopButton == kRightButton ? MOUSE_RIGHT : MOUSE_LEFT;
+}
+
+// A pointer step in the script's words; a press names its button unless it is the left.
 std::string pointerStep(const char *verb, const DesktopEvent &e) {
     std::string s = std::string(verb) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
     if (e.modifiers & kCtrl) s += " ctrl";
     if (e.modifiers & kShift) s += " shift";
+    if (e.modifiers & kAlt) s += " alt";
+    if (e.kind == EventKind::Press && e.button == kMiddleButton) s += " middle";
+    if (e.kind == EventKind::Press && e.button == kRightButton) s += " right";
     return s;
 }
 
@@ -192,7 +200,7 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         if (panel) {
             buttonDown_ = e.button;
             buttonWindow_ = e.window;
-            user_.press(panel, e.x, e.y, q);
+            user_.press(panel, e.x, e.y, q, userButton(e.button));
         }
         return true;
     case EventKind::Move:
@@ -423,8 +431,12 @@ void LiveHost::onQuestion(const hostsim::Question &q) {
     say("question " + quoted(q.title) + ": " + q.line1);
     int answer = dialog(q.title, questionPicture(q.kind, q.line1, q.line2));
     user_.answer(answer);
-    std::string step = answer ? "answer yes" : "answer no";
-    recorder_.prepare(step);
+    // A session script answers yes (1) or no (0) only.
+    std::string step = answer == 1 ? "answer yes" : answer == 0 ? "answer no" : "answer " + std::to_string(answer);
+    if (answer <= 1)
+        recorder_.prepare(step);
+    else
+        recorder_.note(step + " cannot be written in a session script: the replay answers 0");
     say(step);
 }
 

@@ -45,7 +45,7 @@ TEST_F(SettingsPanelTest, HeaderRedrawIsOneBevelAndTheTitle) {
     host.log().clear();
     settings.header->draw(settings.header, DR_REFRESH);
 
-    const int light = rgbColour(150, 170, 200), dark = rgbColour(30, 40, 60);
+    const int light = hostColour(150, 170, 200), dark = hostColour(30, 40, 60);
     EXPECT_CALLS(host.log().calls(), {
         {"ctlDraw", {H("control 1"), I(DR_REFRESH)}, {}},
         CtlGet("control 1", CTL_HOTX), CtlGet("control 1", CTL_HOTY),
@@ -55,10 +55,10 @@ TEST_F(SettingsPanelTest, HeaderRedrawIsOneBevelAndTheTitle) {
         On("panel 1", Box(dark, 210, 11, 1, 24)),
         On("panel 1", Box(light, 11, 11, 1, 24)),
         On("panel 1", Box(dark, 11, 34, 200, 1)),
-        On("panel 1", Box(rgbColour(70, 90, 120), 12, 12, 198, 22)),
+        On("panel 1", Box(hostColour(70, 90, 120), 12, 12, 198, 22)),
         {"dispMetrics", {}, {}},
         // Text height 14 centred in 24 rows.
-        On("panel 1", Text("Render settings", rgbColour(255, 255, 255), 17, 16)),
+        On("panel 1", Text("Render settings", hostColour(255, 255, 255), 17, 16)),
     });
 }
 

@@ -24,51 +24,45 @@ constexpr int kFullBrightness = 100;
 constexpr int kBrightnessPage = 25;
 constexpr int kButtonWidth = 110, kButtonHeight = 18;
 
-constexpr int kBlack = 0x01000000;
-constexpr int kWhite = 0x01FFFFFF;
-constexpr int kBevelLight = 0x01D8D8D8, kBevelDark = 0x01505050, kPreviewFill = 0x01909090;
-constexpr int kCheckerA = 0x01B0B0B0, kCheckerB = 0x01707070;
+constexpr int kBlack = hostColour(0, 0, 0);
+constexpr int kWhite = hostColour(255, 255, 255);
+constexpr int kBevelLight = hostColour(0xD8, 0xD8, 0xD8), kBevelDark = hostColour(0x50, 0x50, 0x50);
+constexpr int kPreviewFill = hostColour(0x90, 0x90, 0x90), kInsetFill = hostColour(0xA8, 0xA8, 0xA8);
+constexpr int kCheckerA = hostColour(0xB0, 0xB0, 0xB0), kCheckerB = hostColour(0x70, 0x70, 0x70);
 constexpr int kCheckerBoth = 3;  // flags: paint the cells of both colours
-constexpr int kIconSecond = 0x01303030;
+constexpr int kIconSecond = hostColour(0x30, 0x30, 0x30);
 
 // Kind icons and their colours, by ItemKind.
 constexpr int kKindIcons[KIND_COUNT] = {ICON_TWO_FRAMES, ICON_MOVIE_CAMERA, ICON_SPOTLIGHT,
                                         ICON_CUBE, ICON_BONE};
-constexpr int kKindColours[KIND_COUNT] = {0x01E0E0E0, 0x0160A0FF, 0x01FFE060, 0x0180E080,
-                                          0x01FFA0A0};
+constexpr int kKindColours[KIND_COUNT] = {hostColour(0xE0, 0xE0, 0xE0), hostColour(0x60, 0xA0, 0xFF),
+                                          hostColour(0xFF, 0xE0, 0x60), hostColour(0x80, 0xE0, 0x80),
+                                          hostColour(0xFF, 0xA0, 0xA0)};
 constexpr int kIconRoom = 18;  // indent before the kind's name: the icon and a gap
 
 // The filter menu: index 0 shows everything, the others one kind each.
 const char *const kFilterItems[] = {"All kinds", "Cameras", "Lights", "Meshes", "Bones", nullptr};
 constexpr int kFilterKinds[] = {Scene::kAllKinds, KIND_CAMERA, KIND_LIGHT, KIND_MESH, KIND_BONE};
 
-// This host's panel attributes for a client's own mouse handling and drawing.
-enum HostPanelAttribute : int {
-    PAN_USERDATA = 20,     // void *, handed to the callbacks below
-    PAN_MOUSEBUTTON = 21,  // (panel, data, qualifiers, x, y): presses and releases
-    PAN_MOUSEMOVE = 22,    // the same, for moves while the button is down
-    PAN_USERDRAW = 23,     // (panel, data, mode): after the controls are drawn
-};
-
 // ---- Host control helpers --------------------------------------------------------------
 
+// A whole value record, as the host may write any of its shapes.
 int getInt(LWControl *control, int attribute) {
-    LWValue value{LWT_INTEGER, {}};
+    LWValue value{};
+    value.intv.type = LWT_INTEGER;
     control->get(control, attribute, &value);
-    return value.value.intValue;
+    return value.intv.value;
 }
 
 void setPointer(LWControl *control, int attribute, void *pointer) {
-    LWValue value{LWT_INTEGER, {}};
-    value.value.ptrValue = pointer;
+    LWValue value{};
+    value.ptr = {LWT_POINTER, pointer};
     control->set(control, attribute, &value);
 }
 
 template <typename Function>
 void setFunction(LWControl *control, int attribute, Function function) {
-    LWValue value{LWT_INTEGER, {}};
-    value.value.funcValue = reinterpret_cast<void (*)(void)>(function);
-    control->set(control, attribute, &value);
+    setPointer(control, attribute, reinterpret_cast<void *>(function));
 }
 
 LWControl *addArea(LWPanelFuncs *panels, LWPanelID panel, const char *kind, int width, int height) {
@@ -124,6 +118,7 @@ const char *Browser::build(GlobalFunc global, const Services &services) {
         destroy();
         return failure;
     }
+    // The host calls the panel's mouse callbacks for a panel opened with PANF_MOUSETRAP.
     s_.panels->set(panel_, PAN_USERDATA, this);
     s_.panels->set(panel_, PAN_MOUSEBUTTON, reinterpret_cast<void *>(&Browser::onMouse));
     s_.panels->set(panel_, PAN_MOUSEMOVE, reinterpret_cast<void *>(&Browser::onMouse));
@@ -219,7 +214,7 @@ void Browser::onMouse(LWPanelID, void *data, int qualifiers, int x, int y) {
     void *captured = c->listEvent(b->list_, b->captured_, qualifiers, x, y);
     captured = c->scrollEvent(b->hueBar_, captured, qualifiers, x, y);
     b->captured_ = c->scrollEvent(b->brightnessBar_, captured, qualifiers, x, y);
-    if (qualifiers & VESK_MOUSE_DOWN) b->s_.panelDraw->drawSizeGrip(b->s_.panels, b->panel_, 1);
+    if (qualifiers & MOUSE_DOWN) b->s_.panelDraw->drawSizeGrip(b->s_.panels, b->panel_, 1);
 }
 
 void Browser::drawPanelExtras(LWPanelID, void *data, int) {
@@ -238,7 +233,7 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
     const DrawFuncs *f = b->s_.panels->drawFuncs;
     HotArea a = hotArea(control);
     if (mode == DR_ERASE) {
-        f->draw.drawBox(panel, kPaletteErase, a.x, a.y, a.w, a.h);
+        f->drawBox(panel, LWP_BACKGROUND, a.x, a.y, a.w, a.h);
         return;
     }
     d->drawBevelBox(panel, f, a.x, a.y, a.w, a.h, 1, 1, kBevelDark, kBevelLight, kPreviewFill);
@@ -253,16 +248,16 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
     SceneItem *item = b->scene_.firstSelected();
     char line[48];
     d->drawOutlinedBevelBox(panel, f, a.x + 8, a.y + 72, a.w - 16, 44, 1, 1, kBevelLight, kBevelDark,
-                            0x01A8A8A8);
+                            kInsetFill);
     if (item) {
         d->drawIcon(panel, f, a.x + 14, a.y + 78, kKindIcons[item->kind], kKindColours[item->kind],
                     kIconSecond);
-        f->draw.drawText(panel, item->name, kBlack, a.x + 34, a.y + 77);
+        f->drawText(panel, item->name, kBlack, a.x + 34, a.y + 77);
         std::snprintf(line, sizeof line, "%d selected", b->scene_.selectedCount());
-        f->draw.drawText(panel, line, kBlack, a.x + 34, a.y + 95);
+        f->drawText(panel, line, kBlack, a.x + 34, a.y + 95);
         if (!item->visible) d->drawIcon(panel, f, a.x + a.w - 28, a.y + 78, ICON_CROSS_SQUARE, kBlack, kWhite);
     } else {
-        f->draw.drawText(panel, "Nothing selected", kBlack, a.x + 14, a.y + 86);
+        f->drawText(panel, "Nothing selected", kBlack, a.x + 14, a.y + 86);
     }
 
     d->drawVertGroove(panel, f, a.x + 100, a.y + 124, 22, 2);
@@ -277,7 +272,7 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
             std::snprintf(line, sizeof line, "Rebuilt all %d items", b->rebuildTotal_);
         else
             std::snprintf(line, sizeof line, "Rebuild stopped: %d of %d", b->rebuilt_, b->rebuildTotal_);
-        f->draw.drawText(panel, line, kBlack, a.x + 14, a.y + a.h - 24);
+        f->drawText(panel, line, kBlack, a.x + 14, a.y + a.h - 24);
     }
 }
 
@@ -286,11 +281,11 @@ void Browser::drawRebuildButton(LWControl *control, void *data, int mode) {
     const DrawFuncs *f = b->s_.panels->drawFuncs;
     HotArea a = hotArea(control);
     if (mode == DR_ERASE) {
-        f->draw.drawBox(b->panel_, kPaletteErase, a.x - 1, a.y - 1, a.w + 2, a.h + 2);
+        f->drawBox(b->panel_, LWP_BACKGROUND, a.x - 1, a.y - 1, a.w + 2, a.h + 2);
         return;
     }
     b->s_.panelDraw->drawGradientButton(b->panel_, f, a.x - 1, a.y - 1, a.w + 2, a.h + 2, 170, 184, 210, 0);
-    f->draw.drawText(b->panel_, "Rebuild scene", kBlack, a.x + 12, a.y + 2);
+    f->drawText(b->panel_, "Rebuild scene", kBlack, a.x + 12, a.y + 2);
 }
 
 // ---- Menu, bar and button ----------------------------------------------------------------

@@ -113,7 +113,7 @@ TEST_P(MenuDrawTest, HostCallsOfOnePainting) {
     case Look::Embossed:
         for (const Call &call : look) expected.push_back(On(raster, call));
         break;
-    case Look::Erase: expected.push_back(On(raster, Box(kPaletteErase, 0, 0, w, h))); break;
+    case Look::Erase: expected.push_back(On(raster, Box(LWP_BACKGROUND, 0, 0, w, h))); break;
     case Look::Nothing: break;
     }
     if (c.look != Look::Nothing)

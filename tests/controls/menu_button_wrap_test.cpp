@@ -20,35 +20,42 @@ struct Bare {
 
 int rasterObject;
 
-void noDraw5(void *, int, int, int, int, int) {}
-void noDraw7(void *, int, int, int, int, int, int, int) {}
-void noPixel(void *, int, int, int) {}
-void noRgbPixel(void *, int, int, int, int, int) {}
-void noText(void *, const char *, int, int, int) {}
-const LWDrawOps kNoDraw = {noPixel, noRgbPixel, noDraw5, noDraw5,
-                           noDraw7, nullptr,    nullptr, noText};
+template <typename T> void noDraw5(T, int, int, int, int, int) {}
+template <typename T> void noDraw7(T, int, int, int, int, int, int, int) {}
+template <typename T> void noPixel(T, int, int, int) {}
+template <typename T> void noRgbPixel(T, int, int, int, int, int) {}
+template <typename T> void noText(T, const char *, int, int, int) {}
 
-LWRasterFuncs rasterFuncs = {
-    kNoDraw,
-    [](int w, int h, int) -> LWRasterID {
+LWRasterFuncs rasterFuncs = [] {
+    LWRasterFuncs f{noPixel<LWRasterID>, noRgbPixel<LWRasterID>, noDraw5<LWRasterID>, noDraw5<LWRasterID>,
+                    noDraw7<LWRasterID>};
+    f.drawText = noText<LWRasterID>;
+    f.create = [](int w, int h, int) -> LWRasterID {
         bare.rasterW = w;
         bare.rasterH = h;
         return reinterpret_cast<LWRasterID>(&rasterObject);
-    },
-    [](LWRasterID) {},
-    [](LWRasterID, int, int, LWPanelID, int x, int y, int w, int h) {
+    };
+    f.destroy = [](LWRasterID) {};
+    f.blitPanel = [](LWRasterID, int, int, LWPanelID, int x, int y, int w, int h) {
         bare.blitX = x;
         bare.blitY = y;
         bare.blitW = w;
         bare.blitH = h;
-    },
-};
-DrawFuncs drawFuncs = {kNoDraw, []() -> const LWDisplayMetrics * { return &bare.metrics; }};
+    };
+    return f;
+}();
+DrawFuncs drawFuncs = [] {
+    DrawFuncs f{noPixel<LWPanelID>, noRgbPixel<LWPanelID>, noDraw5<LWPanelID>, noDraw5<LWPanelID>,
+                noDraw7<LWPanelID>};
+    f.drawText = noText<LWPanelID>;
+    f.dispMetrics = []() -> const LWDisplayMetrics * { return &bare.metrics; };
+    return f;
+}();
 
 LWControl control = {
     nullptr,
     [](LWControl *, int attribute, LWValue *out) {
-        out->value.intValue =
+        out->intv.value =
             attribute >= CTL_HOTX && attribute <= CTL_HOTH ? bare.hot[attribute - CTL_HOTX] : 0;
     },
     [](LWControl *, int, LWValue *) {},

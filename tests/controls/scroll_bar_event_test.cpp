@@ -166,6 +166,9 @@ TEST_F(ScrollBarTest, ABarOfNoLengthDragsNothing) {
         EXPECT_EQ(changes.positions, (std::vector<int>{40, 40}));
         alongH(bar, kUp, 0);
     }
+    // Each repaint of the bar asks the host for a raster as long as the bar: 0 x 17, which
+    // the host does not allow.
+    for (const std::string &m : host.takeMisuses()) EXPECT_NE(m.find("rasterCreate: the size"), std::string::npos) << m;
 }
 
 TEST_F(ScrollBarTest, PositionsFromFractionsStayWithinInt) {

@@ -110,8 +110,10 @@ TEST_F(Gradient, NoStepsForAnEmptyRun) {
 TEST_F(Gradient, ExtremeComponentsAndPositionsWrap) {
     drawHorzGradient(target, INT_MAX, 0, 2, 1, INT_MIN, INT_MAX, 0, INT_MAX, INT_MIN, 0);
     // The difference INT_MAX - INT_MIN wraps to -1, so the second step is the start.
-    EXPECT_CALLS(calls(), {RGBBox(INT_MIN, INT_MAX, 0, INT_MAX, 0, 1, 1),
-                           RGBBox(INT_MIN, INT_MAX, 0, INT_MIN, 0, 1, 1)});
+    EXPECT_CALLS(host.log().only({"drawRGBBox"}), {RGBBox(INT_MIN, INT_MAX, 0, INT_MAX, 0, 1, 1),
+                                                    RGBBox(INT_MIN, INT_MAX, 0, INT_MIN, 0, 1, 1)});
+    // Components outside 0 to 255 are the caller's to avoid: the host records them.
+    EXPECT_EQ(host.takeMisuses().size(), 2u);
 }
 
 // ---- Gradient button -------------------------------------------------------------------
@@ -143,6 +145,8 @@ TEST_F(GradientButton, ReleasedDarkensDownwardPressedBrightens) {
 TEST_F(GradientButton, DarkComponentsGoNegativeUnclamped) {
     drawGradientButton(target, 0, 0, 3, 3, 10, 50, 255, true);
     EXPECT_CALLS(host.log().only({"drawRGBBox"}), {RGBBox(-50, -10, 195, 1, 1, 1, 1)});
+    EXPECT_EQ(host.takeMisuses(),
+              (std::vector<std::string>{"drawRGBBox: colour components must be 0 to 255, not -50, -10, 195"}));
 }
 
 }  // namespace

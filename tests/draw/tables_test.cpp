@@ -99,11 +99,16 @@ std::string handlesOtherThan(const std::vector<hostsim::Call> &calls, const std:
 
 TEST_P(BothTables, RasterAndPanelMakeTheSameCalls) {
     const SlotCase &c = GetParam();
+    // Components out of range (the extreme cases, the pressed face of a dark button) are
+    // misuse the host records beside the calls; both tables make the same.
+    auto drawing = [&] { return host.log().where([](const hostsim::Call &call) { return call.op != "misuse"; }); };
     const int onRaster = c.onRaster(kRasterDraw, raster, host.rasterFuncs());
-    const auto rasterCalls = host.log().calls();
+    const auto rasterCalls = drawing();
+    const auto rasterMisuses = host.takeMisuses();
     host.log().clear();
     const int onPanel = c.onPanel(kPanelDraw, panel, host.drawFuncs());
-    const auto panelCalls = host.log().calls();
+    const auto panelCalls = drawing();
+    EXPECT_EQ(host.takeMisuses(), rasterMisuses);
 
     const int answer = c.outcome == kRefused ? 0 : 1;
     EXPECT_EQ(onRaster, answer);

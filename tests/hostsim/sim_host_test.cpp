@@ -16,14 +16,14 @@ int panelInt(SimHost &host, LWPanelID p, int attribute) {
 }
 
 int ctlInt(LWControl *c, int attribute) {
-    LWValue v{LWT_INTEGER, {}};
+    LWValue v{};
     c->get(c, attribute, &v);
-    return v.value.intValue;
+    return v.intv.value;
 }
 
 void ctlSetInt(LWControl *c, int attribute, int value) {
-    LWValue v{LWT_INTEGER, {}};
-    v.value.intValue = value;
+    LWValue v{};
+    v.intv = {LWT_INTEGER, value, 0};
     c->set(c, attribute, &v);
 }
 
@@ -90,32 +90,32 @@ TEST(SimControls, LabelSitsLeftOfTheHotAreaInsideTheBox) {
     EXPECT_EQ(g.hotY - 1, g.y);
 }
 
-TEST(SimControls, DrawModeThreeCallsTheDrawCallbackAndFlagsAreKept) {
+TEST(SimControls, DrawModeThreeCallsTheDrawCallbackAndErasedControlsAreNotRepainted) {
     SimHost host;
     LWPanelID p = host.panelFuncs()->create("Draw", host.panelFuncs());
     LWControl *c = addArea(host, p, 20, 10);
     static int calls, lastMode;
     static void *lastData;
     calls = 0;
-    LWValue v{LWT_INTEGER, {}};
-    v.value.funcValue = reinterpret_cast<void (*)(void)>(+[](LWControl *, void *data, int mode) {
+    LWValue v{};
+    v.ptr = {LWT_POINTER, reinterpret_cast<void *>(+[](LWControl *, void *data, int mode) {
         ++calls;
         lastMode = mode;
         lastData = data;
-    });
+    })};
     c->set(c, CTL_USERDRAW, &v);
     int marker;
-    v.value.ptrValue = &marker;
+    v.ptr.ptr = &marker;
     c->set(c, CTL_USERDATA, &v);
     c->draw(c, DR_REFRESH);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(lastMode, DR_REFRESH);
     EXPECT_EQ(lastData, &marker);
 
-    ctlSetInt(c, CTL_FLAGS, CTLF_DISABLE | CTLF_INVISIBLE);
-    EXPECT_EQ(ctlInt(c, CTL_FLAGS), 0x300);
+    c->draw(c, DR_ERASE);
+    EXPECT_EQ(calls, 2);
     host.redrawPanel(host.panel(p));  // hidden controls are not painted by the host
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(SimServices, AnswersAndCountsEveryUse) {
@@ -183,12 +183,13 @@ TEST(SimPanels, HandleAnswersMinusOneWhileTheWindowIsDown) {
     LWPanelFuncs *pf = host.panelFuncs();
     LWPanelID p = pf->create("Progress", pf);
     EXPECT_EQ(pf->handle(p, 0), -1);  // never opened
-    EXPECT_EQ(pf->open(p, PANF_NOBUTT_NONBLOCKING), 1);
+    EXPECT_EQ(pf->open(p, PANF_NOBUTT), 1);
     EXPECT_EQ(pf->handle(p, 0), 0);
     pf->close(p);
     EXPECT_EQ(pf->handle(p, 0), -1);
-    pf->open(p, PANF_NOBUTT_NONBLOCKING);
+    pf->open(p, PANF_NOBUTT);
     EXPECT_EQ(pf->handle(p, 0), 0);
+    pf->close(p);
     pf->destroy(p);
     EXPECT_TRUE(host.panels().empty());
 }
@@ -245,7 +246,7 @@ TEST(SimHandles, DrawingOnADestroyedRasterStopsWithAMessage) {
             SimHost host;
             LWRasterID r = host.rasterFuncs()->create(4, 4, 0);
             host.rasterFuncs()->destroy(r);
-            host.rasterFuncs()->draw.drawBox(r, 0x01000000, 0, 0, 1, 1);
+            host.rasterFuncs()->drawBox(r, 0x01000000, 0, 0, 1, 1);
         },
         "drawBox was given .*not a live raster");
 }

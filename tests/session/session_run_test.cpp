@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](session::SessionOptions &o, const fs::path &) {
                    o.prepareHost = [](hostsim::SimHost &host) { host.refusePanels(true); };
                },
-               "could not run: the host could not create the browser panel"},
+               "was not played); it showed the error \"the host could not create the browser panel\""},
         BadRun{"ModuleWithoutControls",
                [](session::SessionOptions &o, const fs::path &) {
                    o.prepareHost = [](hostsim::SimHost &host) { host.refuseService("Vesk_PanelControls"); };

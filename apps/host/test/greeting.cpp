@@ -17,36 +17,37 @@ constexpr int kWidth = 220, kHeight = 40;
 LWPanelFuncs *panels = nullptr;
 
 int attribute(LWControl *control, int tag) {
-    LWValue v{LWT_INTEGER, {}};
+    LWValue v{};
+    v.intv.type = LWT_INTEGER;
     control->get(control, tag, &v);
-    return v.value.intValue;
+    return v.intv.value;
+}
+
+void setPointer(LWControl *control, int tag, void *pointer) {
+    LWValue v{};
+    v.ptr = {LWT_POINTER, pointer};
+    control->set(control, tag, &v);
 }
 
 void drawGreeting(LWControl *control, void *panel, int) {
     int x = attribute(control, CTL_HOTX), y = attribute(control, CTL_HOTY);
-    panels->drawFuncs->draw.drawBox(panel, GREETING_COLOUR, x, y, kWidth, kHeight);
-    panels->drawFuncs->draw.drawText(panel, "This is " GREETING_BUILD, rgbColour(0, 0, 0), x + 10, y + 12);
+    panels->drawFuncs->drawBox(panel, GREETING_COLOUR, x, y, kWidth, kHeight);
+    panels->drawFuncs->drawText(panel, "This is " GREETING_BUILD, hostColour(0, 0, 0), x + 10, y + 12);
 }
 
-int activateGreeting(int version, GlobalFunc global, void *local, void *) {
-    if (version != 1) return AFUNC_BADVERSION;
+int activateGreeting(int version, GlobalFunc global, void *, void *) {
+    if (version != kLayoutGenericVersion) return AFUNC_BADVERSION;
     panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_TRANSIENT));
-    if (!panels) {
-        static_cast<GenericLocal *>(local)->failure = "the host offers no panel services";
-        return AFUNC_GENERIC_FAILED;
-    }
+    if (!panels) return AFUNC_BADGLOBAL;
     LWPanelID panel = panels->create("Greeting", panels);
     LWPanControlDesc desc{};
     desc.type = LWT_AREA;
     desc.area.width = kWidth;
     desc.area.height = kHeight;
     LWControl *area = panels->addControl(panel, "CanvasControl", &desc, "");
-    LWValue v{LWT_INTEGER, {}};
-    v.value.ptrValue = panel;
-    area->set(area, CTL_USERDATA, &v);
-    v.value.funcValue = reinterpret_cast<void (*)(void)>(&drawGreeting);
-    area->set(area, CTL_USERDRAW, &v);
-    panels->open(panel, PANF_NOBUTT_NONBLOCKING);
+    setPointer(area, CTL_USERDATA, panel);
+    setPointer(area, CTL_USERDRAW, reinterpret_cast<void *>(&drawGreeting));
+    panels->open(panel, PANF_NOBUTT);
     while (panels->handle(panel, 0) != -1) {
     }
     panels->destroy(panel);
