@@ -1,0 +1,72 @@
+// What a live window waits for: the simulated host redrawing a whole 800 x 600 panel
+// (background, every control, its draw callback) that holds a tree list of 300 rows,
+// 30 parents of 9 children each, all expanded, three text columns and both bars. The
+// module's drawing runs on the simulated host's real pixels and text, as in vesk-host.
+// Target: under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "hostsim/sim_host.h"
+#include "module/tables.h"
+
+namespace {
+
+const VeskPanelControls &pc = vesk::kPanelControls;
+
+constexpr std::uintptr_t kParents = 30, kChildren = 9, kChildBits = 8;
+
+void *nextChild(TreeList *, void *, void *parent, void *previous) {
+    auto p = reinterpret_cast<std::uintptr_t>(parent), prev = reinterpret_cast<std::uintptr_t>(previous);
+    if (!p) {
+        std::uintptr_t next = prev ? (prev >> kChildBits) + 1 : 1;
+        return next > kParents ? nullptr : reinterpret_cast<void *>(next << kChildBits);
+    }
+    std::uintptr_t next = prev ? (prev & ((1u << kChildBits) - 1)) + 1 : 1;
+    return next > kChildren ? nullptr : reinterpret_cast<void *>(p | next);
+}
+
+int state(TreeList *, void *, void *item, int query) {
+    return query == LIST_HAS_CHILDREN && !(reinterpret_cast<std::uintptr_t>(item) & ((1u << kChildBits) - 1));
+}
+
+intptr_t cell(TreeList *, void *, void *item, int column, void *, int phase, int, int, int, int) {
+    static char text[3][32];
+    if (phase != LIST_CELL_TEXT) return 0;
+    auto i = reinterpret_cast<std::uintptr_t>(item);
+    std::snprintf(text[column % 3], sizeof text[0], column == 0 ? "Item %u.%02u" : column == 1 ? "%u" : "Mesh %u",
+                  static_cast<unsigned>(i >> kChildBits), static_cast<unsigned>(i & 0xFF));
+    return reinterpret_cast<intptr_t>(text[column % 3]);
+}
+
+void FullRedraw(benchmark::State &s) {
+    hostsim::SimHost host;
+    LWPanelFuncs *panels = host.panelFuncs();
+    LWPanelID panel = panels->create("Redraw", panels);
+    int w = 800, h = 600;
+    panels->set(panel, PAN_W, &w);
+    panels->set(panel, PAN_H, &h);
+    const int widths[] = {380, 160, 200, 0};
+    TreeList *list = pc.listCreate(host.global(), panel, 780, 580, widths, 0, 1, 1);
+    pc.listSetStateFunc(list, state);
+    pc.listSetNextChildFunc(list, nextChild);
+    pc.listSetCellDrawFunc(list, cell);
+    pc.listRefresh(list);
+    panels->open(panel, PANF_NOBUTT);
+    hostsim::Panel *p = host.panel(panel);
+    for (auto _ : s) {
+        host.log().clear();
+        host.redrawPanel(p);
+        benchmark::DoNotOptimize(p->canvas.pixels().data());
+    }
+    s.counters["rows"] = pc.listRowCount(list);
+    panels->close(panel);
+    pc.listDestroy(list);
+    panels->destroy(panel);
+}
+BENCHMARK(FullRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
