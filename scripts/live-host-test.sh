@@ -33,7 +33,8 @@ if [ -e "$build/apps/vesk-host.exe" ]; then
   host=(wine "$build/apps/vesk-host.exe")
   ext=p
   export WINEDEBUG=-all
-  export VESK_FONT_FILE=/no/font/here  # the reference frames: the fallback text of the win32 build
+  # The reference frames: the fallback text of the win32 build, which has no FreeType.
+  export VESK_FONT_FILE=/no/font/here
 else
   host=("$build/apps/vesk-host")
   ext=so

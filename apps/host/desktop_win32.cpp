@@ -1,0 +1,218 @@
+// The desktop on plain Win32 windows (user32 and gdi32 only): each window's client area
+// shows the canvas through SetDIBitsToDevice, unscaled.
+#include <windows.h>
+
+#include <deque>
+#include <map>
+
+#include "apps/host/desktop.h"
+
+namespace live {
+namespace {
+
+constexpr const char *kClassName = "VeskHostWindow";
+constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+std::deque<DesktopEvent> *gQueue = nullptr;
+std::map<HWND, WindowId> *gIds = nullptr;
+
+int modifiersNow() {
+    return ((GetKeyState(VK_CONTROL) & 0x8000) ? kCtrl : 0) | ((GetKeyState(VK_SHIFT) & 0x8000) ? kShift : 0) |
+           ((GetKeyState(VK_MENU) & 0x8000) ? kAlt : 0);
+}
+
+int keyOf(WPARAM vk) {
+    if (vk == VK_ESCAPE) return kKeyEscape;
+    if (vk == VK_RETURN) return kKeyReturn;
+    if (vk >= VK_F1 && vk <= VK_F12) return 0x10000 + 1 + static_cast<int>(vk - VK_F1);
+    return 0;
+}
+
+void post(HWND hwnd, EventKind kind, int x, int y, int button, int key) {
+    auto it = gIds->find(hwnd);
+    if (it == gIds->end()) return;
+    DesktopEvent e;
+    e.kind = kind;
+    e.window = it->second;
+    e.x = x, e.y = y;
+    e.button = button;
+    e.key = key;
+    e.modifiers = modifiersNow();
+    gQueue->push_back(e);
+}
+
+int xOf(LPARAM l) { return static_cast<short>(LOWORD(l)); }
+int yOf(LPARAM l) { return static_cast<short>(HIWORD(l)); }
+
+LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        SetCapture(hwnd);  // the release comes back here, as the X server's grab does
+        post(hwnd, EventKind::Press, xOf(l), yOf(l),
+             message == WM_LBUTTONDOWN ? kLeftButton : message == WM_MBUTTONDOWN ? kMiddleButton : kRightButton, 0);
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONUP:
+        ReleaseCapture();
+        post(hwnd, EventKind::Release, xOf(l), yOf(l),
+             message == WM_LBUTTONUP ? kLeftButton : message == WM_MBUTTONUP ? kMiddleButton : kRightButton, 0);
+        return 0;
+    case WM_MOUSEMOVE:
+        post(hwnd, EventKind::Move, xOf(l), yOf(l), 0, 0);
+        return 0;
+    case WM_MOUSEWHEEL: {
+        POINT p{xOf(l), yOf(l)};  // screen pixels
+        ScreenToClient(hwnd, &p);
+        int delta = GET_WHEEL_DELTA_WPARAM(w);
+        if (delta) post(hwnd, EventKind::Wheel, p.x, p.y, 0, delta > 0 ? 1 : -1);
+        return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (int key = keyOf(w)) {
+            post(hwnd, EventKind::Key, 0, 0, 0, key);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (w >= 0x20 && w < 0x7F) post(hwnd, EventKind::Key, 0, 0, 0, static_cast<int>(w));
+        return 0;
+    case WM_MOUSEACTIVATE:
+        // A menu takes its click without taking the focus from the panel.
+        if (GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP) return MA_NOACTIVATE;
+        break;
+    case WM_CLOSE:
+        post(hwnd, EventKind::Close, 0, 0, 0, 0);
+        return 0;  // the panel decides; the window stays until it is closed
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+        post(hwnd, EventKind::Expose, 0, 0, 0, 0);
+        return 0;
+    }
+    default: break;
+    }
+    return DefWindowProcA(hwnd, message, w, l);
+}
+
+class Win32Desktop final : public Desktop {
+public:
+    Win32Desktop() {
+        gQueue = &queue_;
+        gIds = &ids_;
+    }
+    ~Win32Desktop() override {
+        for (auto &[hwnd, id] : ids_) DestroyWindow(hwnd);
+        gQueue = nullptr;
+        gIds = nullptr;
+    }
+
+    WindowId open(WindowKind kind, const std::string &title, int w, int h, const ScreenPoint *at) override {
+        DWORD style = kind == WindowKind::Popup ? WS_POPUP : kPanelStyle;
+        DWORD exStyle = kind == WindowKind::Panel ? 0 : WS_EX_TOPMOST;
+        if (kind == WindowKind::Popup) exStyle |= WS_EX_TOOLWINDOW;
+        RECT r{0, 0, w > 0 ? w : 1, h > 0 ? h : 1};
+        AdjustWindowRectEx(&r, style, FALSE, exStyle);
+        int x = at ? at->x + r.left : CW_USEDEFAULT, y = at ? at->y + r.top : CW_USEDEFAULT;
+        HWND hwnd = CreateWindowExA(exStyle, kClassName, title.c_str(), style, x, y, r.right - r.left,
+                                    r.bottom - r.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        if (!hwnd) return 0;
+        WindowId id = ++lastId_;
+        ids_[hwnd] = id;
+        ShowWindow(hwnd, kind == WindowKind::Popup ? SW_SHOWNOACTIVATE : SW_SHOW);
+        UpdateWindow(hwnd);
+        return id;
+    }
+
+    void close(WindowId id) override {
+        if (HWND hwnd = find(id)) {
+            ids_.erase(hwnd);
+            DestroyWindow(hwnd);
+        }
+    }
+
+    void resize(WindowId id, int w, int h) override {
+        HWND hwnd = find(id);
+        if (!hwnd) return;
+        RECT r{0, 0, w, h};
+        AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
+        SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void present(WindowId id, const hostsim::Canvas &canvas, hostsim::Canvas::Area area) override {
+        HWND hwnd = find(id);
+        if (!hwnd || area.empty() || canvas.width() == 0) return;
+        // 0x00RRGGBB words are a top-down 32-bit DIB as they are.
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = canvas.width();
+        info.bmiHeader.biHeight = -area.h;  // only the rows of the area: no doubt about the origin
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        HDC dc = GetDC(hwnd);
+        const hostsim::Rgb *rows = canvas.pixels().data() + static_cast<size_t>(area.y) * canvas.width();
+        SetDIBitsToDevice(dc, area.x, area.y, static_cast<DWORD>(area.w), static_cast<DWORD>(area.h), area.x, 0, 0,
+                          static_cast<UINT>(area.h), rows, &info, DIB_RGB_COLORS);
+        ReleaseDC(hwnd, dc);
+        GdiFlush();
+    }
+
+    ScreenPoint origin(WindowId id) override {
+        POINT p{0, 0};
+        if (HWND hwnd = find(id)) ClientToScreen(hwnd, &p);
+        return {p.x, p.y};
+    }
+
+    bool next(DesktopEvent &event, int timeoutMs) override {
+        DWORD start = GetTickCount();
+        for (;;) {
+            MSG msg;
+            while (queue_.empty() && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            if (!queue_.empty()) {
+                event = queue_.front();
+                queue_.pop_front();
+                return true;
+            }
+            DWORD spent = GetTickCount() - start;
+            if (timeoutMs <= 0 || spent >= static_cast<DWORD>(timeoutMs)) return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(timeoutMs) - spent, QS_ALLINPUT);
+        }
+    }
+
+private:
+    HWND find(WindowId id) {
+        for (auto &[hwnd, wid] : ids_)
+            if (wid == id) return hwnd;
+        return nullptr;
+    }
+
+    std::deque<DesktopEvent> queue_;
+    std::map<HWND, WindowId> ids_;
+    WindowId lastId_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Desktop> openDesktop(std::string &error) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = windowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.lpszClassName = kClassName;
+    if (!RegisterClassA(&wc)) {
+        error = "cannot register the window class (error " + std::to_string(GetLastError()) + ")";
+        return nullptr;
+    }
+    return std::make_unique<Win32Desktop>();
+}
+
+}  // namespace live
