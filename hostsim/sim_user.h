@@ -53,6 +53,11 @@ public:
     // Clicks one of the host's buttons; false when the panel does not show it.
     bool pressButton(LWPanelID panel, PanelButton which);
 
+    // Keys with the host's codes: type presses one key per byte of text; key presses one
+    // with the modifiers (IQ_CTRL, IQ_SHIFT, IQ_ALT) held.
+    void type(LWPanelID panel, const std::string &text);
+    void key(LWPanelID panel, int code, int modifiers = 0);
+
     void chooseMenuItem(int index);  // -1 dismisses the menu
     void answer(int answer);         // 1 yes, 0 no
     void closeWindow(LWPanelID panel);
@@ -64,11 +69,13 @@ private:
     Control *eventControlAt(Panel *panel, int x, int y);
     void toPanel(Panel *panel, PanelMouseFunc fn, int qualifiers, int x, int y);
     void pointAt(Panel *panel, int x, int y, int qualifiers);
+    void deliverKey(LWPanelID panel, int code, int modifiers);
 
     SimHost &host_;
     bool down_ = false;
     int button_ = MOUSE_LEFT;       // of the press under way
     bool tookPress_ = false;        // a control or a host button took it
+    Control *pressedOwn_ = nullptr; // one of the host's own controls took it: it gets the drag
 };
 
 }  // namespace hostsim

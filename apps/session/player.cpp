@@ -114,6 +114,8 @@ void Player::act(const Step &step, LWPanelID window) {
         break;
     case K::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
     case K::Snapshot: snapshot(step, window); break;
+    case K::Type: user_.type(window, step.text); break;
+    case K::Key: user_.key(window, step.value, step.modifiers); break;
     }
 }
 
