@@ -168,7 +168,7 @@ std::string Player::notes(size_t fromCall) const {
     const auto &calls = host_.log().calls();
     for (size_t i = fromCall; i < calls.size(); ++i) {
         const hostsim::Call &c = calls[i];
-        if (c.op == "menuDeploy")
+        if (c.op == "menuDeploy" || c.op == "ctlMenu")
             s += c.result == "-1" ? "  [menu dismissed]" : "  [menu: chose item " + c.result + "]";
         else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
             s += "  [question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
