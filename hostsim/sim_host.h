@@ -25,6 +25,8 @@
 //   button (Abort with PANF_ABORT) and, with PANF_CANCEL, a Cancel button, in a strip
 //   added at the bottom. The close callback (PAN_USERCLOSE) runs when the user closes a
 //   panel. handle answers 0 while the panel is up and -1 once it is down.
+// - The host's own control kinds (host/control_kinds.h) carry the host's values and draw
+//   themselves in a look of this host's own (own_control.h, own_look.h).
 // - Misuse that the host's documentation forbids (misuse.h) is recorded in the call log
 //   and in misuses(), and answered as the host would.
 //

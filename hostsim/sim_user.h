@@ -6,6 +6,8 @@
 //     user.release(panel, 60, 12);
 //     user.click(panel, 40, 12, IQ_CTRL, MOUSE_RIGHT);
 //     user.pressButton(panel, hostsim::PanelButton::Continue);
+//     user.type(panel, "Key light");      // into the field that has the keyboard focus
+//     user.key(panel, LWDK_RETURN);
 //     user.chooseMenuItem(2);             // the next context menu answers 2
 //     user.answer(1);                     // the next question answers yes
 //     user.closeWindow(panel);            // the next handle() answers -1
@@ -25,6 +27,13 @@
 //   2 middle, 3 right) and CTL_MOUSEX/Y the point. Disabled controls still report the
 //   click (the callback decides); hidden ones never do. When controls overlap, the one
 //   added last is on top.
+// - The host's own controls (own_control.h) take every press on their hot area, with or
+//   without an event callback, and the moves and release that follow it; a press
+//   anywhere but on the field that has the keyboard focus takes the focus from it.
+// - Keys go to the field that has the keyboard focus; one it does not take (or any key,
+//   when no field has the focus) goes to the panel's key callbacks (PAN_USERKEYS, then
+//   PAN_USERKEYUPS), except that return and escape close a panel opened without
+//   PANF_PASSALLKEYS, as Continue and Cancel. PAN_QUALIFIERS answers a key's modifiers.
 // - Otherwise, for panels opened with PANF_MOUSETRAP only, the press and the release
 //   call the panel's PAN_MOUSEBUTTON callback and moves while the button is down call
 //   PAN_MOUSEMOVE, each with (panel, user data, qualifiers, x, y). Moves with the button
@@ -33,7 +42,8 @@
 //   the close callback runs, handle() answers -1 until the panel is opened again.
 // - Every action is logged in the host's call log (userPress(panel 1, 10, 20, 160),
 //   userMove, userRelease, userChooseMenuItem(2), userAnswer(1), userCloseWindow(panel 1),
-//   userPressButton(panel 1, "Continue")), so that a session's log shows what the user did
+//   userPressButton(panel 1, "Continue"), userType(panel 1, "text"), userKey(panel 1, code,
+//   modifiers)), so that a session's log shows what the user did
 //   between the host calls.
 #pragma once
 

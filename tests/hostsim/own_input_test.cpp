@@ -151,7 +151,9 @@ TEST_F(OwnInputTable, EachKindAnswersItsInteractionWithItsValueAndEvents) {
         LWControl *control = addCounted(c.kind);
         c.act(*this, control);
         EXPECT_EQ(events, c.events);
-        if (c.events) EXPECT_EQ(eventData, &items);
+        if (c.events) {
+            EXPECT_EQ(eventData, &items);
+        }
         EXPECT_EQ(readBack(control), c.value);
         EXPECT_EQ(host.log().only({"ctlEvent"}).size(), static_cast<size_t>(c.events));
         host.log().clear();
