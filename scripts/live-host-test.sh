@@ -146,12 +146,12 @@ step_done 2
 printf 'choose 2\npress 60 20\nrelease 60 20\n' >>"$script"
 shot lights-only
 
-# The rebuild: the progress window closed with Esc, the question answered Yes.
+# The rebuild: the progress window closed by its close box, the question answered Yes.
 xdotool mousemove --window "$main" 560 20 mousedown 1
 progress=$(window_of "Rebuilding scene")
 xdotool mouseup 1
 sleep 0.3
-xdotool mousemove --window "$progress" 20 10 windowfocus --sync "$progress" key Escape
+"$native/apps/close-box" "$progress"  # the close box asks the abort question
 question=$(window_of "Rebuild scene")
 eval "$(xdotool getwindowgeometry --shell "$question")"
 xdotool mousemove --window "$question" $(((WIDTH - 170) / 2 + 40)) $((HEIGHT - 23)) click 1

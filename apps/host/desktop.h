@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "host/key_characters.h"
+#include "host/panel_services.h"
 #include "hostsim/canvas.h"
 
 namespace live {
@@ -25,8 +27,6 @@ enum class EventKind { Press, Move, Release, Key, Wheel, Close, Expose };
 enum MouseButton : int { kLeftButton = 1, kMiddleButton = 2, kRightButton = 3 };
 enum Modifier : int { kCtrl = 1, kShift = 2, kAlt = 4 };
 
-// Keys the live host itself acts on; other keys arrive as their character code.
-enum DesktopKey : int { kKeyEscape = 27, kKeyReturn = 13, kKeyF12 = 0x10000 + 12 };
 
 struct DesktopEvent {
     EventKind kind = EventKind::Expose;
@@ -34,7 +34,8 @@ struct DesktopEvent {
     int x = 0, y = 0;    // window pixels (mouse events)
     int button = 0;      // MouseButton (press, release)
     int modifiers = 0;   // Modifier bits held at the event
-    int key = 0;         // DesktopKey or a character (key); wheel: +1 away from the user, -1 towards
+    int key = 0;         // the host's key code (host/panel_services.h, host/key_characters.h);
+                         // wheel: +1 away from the user, -1 towards
 };
 
 struct ScreenPoint {

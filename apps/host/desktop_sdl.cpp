@@ -22,12 +22,26 @@ int buttonOf(Uint8 button) {
     }
 }
 
+// The keys that are not characters (those arrive as text input).
 int keyOf(SDL_Keycode key) {
-    if (key == SDLK_ESCAPE) return kKeyEscape;
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return kKeyReturn;
-    if (key >= SDLK_F1 && key <= SDLK_F12) return 0x10000 + 1 + (key - SDLK_F1);
-    if (key > 0 && key < 0x80) return key;
-    return 0;
+    switch (key) {
+    case SDLK_RETURN: return LWDK_RETURN;
+    case SDLK_KP_ENTER: return LWDK_PAD_ENTER;
+    case SDLK_ESCAPE: return KEY_ESCAPE;
+    case SDLK_TAB: return KEY_TAB;
+    case SDLK_BACKSPACE: return KEY_BACKSPACE;
+    case SDLK_DELETE: return LWDK_DELETE;
+    case SDLK_HELP: return LWDK_HELP;
+    case SDLK_LEFT: return LWDK_CURSOR_LEFT;
+    case SDLK_RIGHT: return LWDK_CURSOR_RIGHT;
+    case SDLK_UP: return LWDK_CURSOR_UP;
+    case SDLK_DOWN: return LWDK_CURSOR_DOWN;
+    case SDLK_HOME: return LWDK_HOME;
+    case SDLK_END: return LWDK_END;
+    case SDLK_PAGEUP: return LWDK_PAGEUP;
+    case SDLK_PAGEDOWN: return LWDK_PAGEDOWN;
+    default: return key >= SDLK_F1 && key <= SDLK_F12 ? LWDK_F1 + static_cast<int>(key - SDLK_F1) : 0;
+    }
 }
 
 class SdlDesktop final : public Desktop {
@@ -140,6 +154,13 @@ private:
             out.key = keyOf(e.key.keysym.sym);
             out.modifiers = modifiersOf(static_cast<SDL_Keymod>(e.key.keysym.mod));
             return out.window && out.key;
+        case SDL_TEXTINPUT: {
+            auto c = static_cast<unsigned char>(e.text.text[0]);
+            out.kind = EventKind::Key;
+            out.window = idOf(e.text.windowID);
+            out.key = c >= 0x20 && c < 0x7F && !e.text.text[1] ? c : 0;  // one plain character
+            return out.window && out.key;
+        }
         case SDL_WINDOWEVENT:
             out.window = idOf(e.window.windowID);
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {

@@ -21,11 +21,25 @@ int modifiersNow() {
            ((GetKeyState(VK_MENU) & 0x8000) ? kAlt : 0);
 }
 
+// The keys that are not characters (those arrive as WM_CHAR).
 int keyOf(WPARAM vk) {
-    if (vk == VK_ESCAPE) return kKeyEscape;
-    if (vk == VK_RETURN) return kKeyReturn;
-    if (vk >= VK_F1 && vk <= VK_F12) return 0x10000 + 1 + static_cast<int>(vk - VK_F1);
-    return 0;
+    switch (vk) {
+    case VK_RETURN: return LWDK_RETURN;
+    case VK_ESCAPE: return KEY_ESCAPE;
+    case VK_TAB: return KEY_TAB;
+    case VK_BACK: return KEY_BACKSPACE;
+    case VK_DELETE: return LWDK_DELETE;
+    case VK_HELP: return LWDK_HELP;
+    case VK_LEFT: return LWDK_CURSOR_LEFT;
+    case VK_RIGHT: return LWDK_CURSOR_RIGHT;
+    case VK_UP: return LWDK_CURSOR_UP;
+    case VK_DOWN: return LWDK_CURSOR_DOWN;
+    case VK_HOME: return LWDK_HOME;
+    case VK_END: return LWDK_END;
+    case VK_PRIOR: return LWDK_PAGEUP;
+    case VK_NEXT: return LWDK_PAGEDOWN;
+    default: return vk >= VK_F1 && vk <= VK_F12 ? LWDK_F1 + static_cast<int>(vk - VK_F1) : 0;
+    }
 }
 
 void post(HWND hwnd, EventKind kind, int x, int y, int button, int key) {

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "apps/host/dialogs.h"
+#include "apps/session/script.h"
 
 namespace live {
 namespace {
@@ -36,8 +37,24 @@ std::string pointerStep(const char *verb, const DesktopEvent &e) {
     return s;
 }
 
+constexpr int kSnapshotKey = LWDK_F1 + 11;  // F12
+
 bool closes(const DesktopEvent &e) {
-    return e.kind == EventKind::Close || (e.kind == EventKind::Key && e.key == kKeyEscape);
+    return e.kind == EventKind::Close || (e.kind == EventKind::Key && e.key == KEY_ESCAPE);
+}
+
+bool accepts(const DesktopEvent &e) { return e.kind == EventKind::Key && e.key == LWDK_RETURN; }
+
+// A key the script cannot name ('#' starts a comment there) is not played either, so that
+// the recording replays what was played.
+std::string keyStep(const DesktopEvent &e) {
+    std::string word = session::keyWord(e.key);
+    if (word.empty() || word == "#") return {};
+    std::string s = "key " + word;
+    if (e.modifiers & kCtrl) s += " ctrl";
+    if (e.modifiers & kShift) s += " shift";
+    if (e.modifiers & kAlt) s += " alt";
+    return s;
 }
 
 }  // namespace
@@ -218,13 +235,20 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         }
         return true;
     case EventKind::Key:
-        if (e.key == kKeyF12) {
+        if (e.key == kSnapshotKey) {
             step = "snapshot live-" + std::to_string(snapshots_ + 1);
             if (panel) say("snapshot " + std::to_string(++snapshots_) + " of " + quoted(panel->title));
             return true;
         }
-        if (e.key != kKeyEscape) return false;
-        [[fallthrough]];
+        // Keys go to the panel as the host delivers them: Esc and Return close a panel
+        // that does not take every key.
+        step = keyStep(e);
+        if (step.empty()) return false;
+        if (panel) {
+            user_.key(panel, e.key, q);
+            if (panel == main_ && !panel->open) ended_ = true;
+        }
+        return true;
     case EventKind::Close:
         step = "close";
         if (panel && panel->open) {
@@ -362,7 +386,7 @@ void LiveHost::onMenu(const hostsim::Menu &menu, LWPanelID id) {
         int x = e.x + o.x - p.x, y = e.y + o.y - p.y;  // the event in the menu's pixels
         int item = picture.itemAt(x, y);
         if (closes(e)) return true;
-        if (e.kind == EventKind::Key && e.key == kKeyReturn && highlighted >= 0) {
+        if (accepts(e) && highlighted >= 0) {
             choice = highlighted;
             return true;
         }
@@ -409,7 +433,7 @@ int LiveHost::dialog(const std::string &title, const DialogPicture &picture) {
             return false;  // modal: the other windows wait
         }
         if (closes(e)) return true;
-        if (e.kind == EventKind::Key && e.key == kKeyReturn) {
+        if (accepts(e)) {
             answer = picture.buttons.front().answer;
             return true;
         }

@@ -72,6 +72,18 @@ bool keyCode(const std::string &word, int &code) {
     return false;
 }
 
+}  // namespace
+
+std::string keyWord(int code) {
+    for (const KeyWord &k : kKeyWords)
+        if (code == k.code) return k.word;
+    if (code >= LWDK_F1 && code < LWDK_F1 + kFunctionKeys) return "F" + std::to_string(code - LWDK_F1 + 1);
+    if (code > ' ' && code < 0x7F) return std::string(1, static_cast<char>(code));
+    return {};
+}
+
+namespace {
+
 struct Token {
     std::string text;
     bool quoted = false;

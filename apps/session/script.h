@@ -60,4 +60,8 @@ bool loadScript(const std::string &file, Script &script, std::string &error);
 
 const char *stepName(StepKind kind);
 
+// The word of a key step for a key code ("return", "F12", "a"); empty for a code that no
+// key step can name.
+std::string keyWord(int code);
+
 }  // namespace session
