@@ -33,8 +33,6 @@ struct OwnValue {
     void *p = nullptr;
 
     static OwnValue integer(int v) { OwnValue o; o.shape = Int; o.i[0] = v; return o; }
-    static OwnValue real(double v) { OwnValue o; o.shape = Float; o.f[0] = v; return o; }
-    static OwnValue text(std::string v) { OwnValue o; o.shape = String; o.s = std::move(v); return o; }
     static OwnValue pointer(void *v) { OwnValue o; o.shape = Pointer; o.p = v; return o; }
 };
 

@@ -158,7 +158,7 @@ void SimHost::setFocus(Panel *p, Control *c) {
     if (was && was->own) {
         Site site(*this, *was);
         was->own->blur(site);
-        if (!(was->flags & CTLF_INVISIBLE)) ownDraw(was, was->flags & CTLF_DISABLE);
+        if (controlIsLive(was) && !(was->flags & CTLF_INVISIBLE)) ownDraw(was, was->flags & CTLF_DISABLE);
     }
 }
 
@@ -176,6 +176,10 @@ void SimHost::ownPointer(Control *c, OwnPointer what, int x, int y) {
 bool SimHost::ownKey(Panel *p, int code) {
     Control *c = p->focus;
     if (!c || !c->own) return false;
+    if (c->flags & CTLF_INVISIBLE) {  // an erased field takes no keys: it lets the focus go
+        setFocus(p, nullptr);
+        return false;
+    }
     Site site(*this, *c);
     bool taken = c->own->key(site, code);
     if (taken && controlIsLive(c) && !(c->flags & CTLF_INVISIBLE)) ownDraw(c, c->flags & CTLF_DISABLE);

@@ -9,15 +9,33 @@ namespace {
 
 Rgb system(int code) { return paletteColour(code - kPaletteBase); }
 
+// Only the part of s that fits in width pixels (whole characters from the start).
+std::string fitted(const std::string &s, int width) {
+    std::string out;
+    for (char ch : s) {
+        if (textWidth(out + ch) > width) break;
+        out += ch;
+    }
+    return out;
+}
+
 }  // namespace
 
 const Style &style() {
     static const Style s = {
-        system(LWP_DIALOG_SHADE_FIRST + 4), system(LWP_LOWERED), system(LWP_RAISED) | 0x404040,
-        system(LWP_SHADOW),                 system(LWP_EDIT_BG), system(LWP_INFO_BG),
-        system(LWP_NORMAL),                 system(LWP_INFO_DISABLE), system(LWP_EDIT_SEL),
-        system(LWP_HEADLINE),               system(LWP_HIGHLIGHT), system(LWP_BLACK),
-        system(LWP_SHADOW),
+        .face = system(LWP_DIALOG_SHADE_FIRST + 4),  // as the host's own buttons
+        .faceDown = system(LWP_LOWERED),
+        .light = system(LWP_RAISED) | 0x404040,      // as the host's borders
+        .dark = system(LWP_SHADOW),
+        .edit = system(LWP_EDIT_BG),
+        .info = system(LWP_INFO_BG),
+        .text = system(LWP_NORMAL),
+        .ghostText = system(LWP_INFO_DISABLE),
+        .selection = system(LWP_EDIT_SEL),
+        .selectionText = system(LWP_HEADLINE),
+        .focus = system(LWP_HIGHLIGHT),
+        .mark = system(LWP_BLACK),
+        .track = system(LWP_SHADOW),
     };
     return s;
 }
@@ -42,15 +60,6 @@ void focusFrame(Canvas &c, Rect r) {
     c.box(style().focus, r.x + 1, r.y + r.h - 2, r.w - 2, 1);
     c.box(style().focus, r.x + 1, r.y + 1, 1, r.h - 2);
     c.box(style().focus, r.x + r.w - 2, r.y + 1, 1, r.h - 2);
-}
-
-std::string fitted(const std::string &s, int width) {
-    std::string out;
-    for (char ch : s) {
-        if (textWidth(out + ch) > width) break;
-        out += ch;
-    }
-    return out;
 }
 
 void textIn(Canvas &c, Rect r, const std::string &s, Rgb colour, int textHeight, bool centred) {

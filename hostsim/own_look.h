@@ -49,7 +49,4 @@ void checkMark(Canvas &c, Rect box, Rgb colour);
 void arrowDown(Canvas &c, int cx, int cy, Rgb colour);  // 7 wide, 4 high, centred on (cx, cy)
 void arrowUp(Canvas &c, int cx, int cy, Rgb colour);
 
-// Only the part of s that fits in width pixels (whole characters from the start).
-std::string fitted(const std::string &s, int width);
-
 }  // namespace hostsim::look

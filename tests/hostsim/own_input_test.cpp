@@ -242,7 +242,7 @@ TEST_F(OwnInput, KeysNoFieldTakesGoToThePanelAndReturnClosesItUnlessItPassesAllK
     EXPECT_EQ(pf->handle(panel, 0), 0);
 }
 
-TEST_F(OwnInput, ErasedControlsTakeNoPressGhostedOnesStillDo) {
+TEST_F(OwnInput, ErasedControlsTakeNoPressOrKeysGhostedOnesStillDo) {
     LWControl *check = addCounted(k::kBool);
     check->draw(check, DR_GHOST);
     user.click(panel, hx(check, 3), hy(check, 3));
@@ -251,6 +251,15 @@ TEST_F(OwnInput, ErasedControlsTakeNoPressGhostedOnesStillDo) {
     user.click(panel, hx(check, 3), hy(check, 3));
     EXPECT_EQ(getInt(check, CTL_VALUE), 1);
     EXPECT_EQ(events, 1);
+
+    // A field erased while it has the focus takes no more keys.
+    LWControl *edit = addCounted(k::kEdit);
+    user.click(panel, hx(edit, 5), hy(edit, 5));
+    user.type(panel, "a");
+    edit->draw(edit, DR_ERASE);
+    user.type(panel, "b");
+    EXPECT_EQ(keys, std::vector<int>{'b'});
+    EXPECT_EQ(events, 2);  // the edit was committed as the focus went
 }
 
 }  // namespace
