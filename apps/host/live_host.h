@@ -17,8 +17,9 @@
 //     -> a pop-up menu at the pointer, or a modal window with buttons; the choice or
 //        answer is queued through SimUser, as a script's choose or answer step does
 //
-// Esc in a window, or its close box, closes it (as the host does for panels that do not
-// take every key); F12 marks a snapshot in the recording.
+// The close box closes a window; keys go to the panel through SimUser (which closes a
+// panel that does not take every key on Esc and Return); F12 marks a snapshot in the
+// recording.
 #pragma once
 
 #include <cstdio>

@@ -23,7 +23,9 @@ int usage(std::FILE *to) {
                  "usage: vesk-host [--module FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]\n"
                  "Loads the module and the client plug-ins (default %s) on the simulated\n"
                  "host and starts their \"LayoutGeneric\" command: the one named, or the only one.\n"
-                 "Every panel it opens is a window; Esc or the close box closes it.\n"
+                 "Every panel it opens is a window; its close box closes it, and keys go to the\n"
+                 "panel as the host delivers them (Esc and Return close a panel that does not\n"
+                 "take every key).\n"
                  "  --module FILE   the module (default %s)\n"
                  "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
@@ -94,8 +96,11 @@ int main(int argc, char **argv) {
         bool ran = launcher.start(error);
         live.endRun();
         if (!ran && first) return failed(error);
-        if (!ran) std::fprintf(stderr, "vesk-host: %s\n", error.c_str());
         if (ran && !live.reloadRequested()) break;
+        if (!ran) {  // a rebuilt client that refuses to run: wait for the next build
+            std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
+            live.waitForChange();
+        }
         // Reload: the client's panels are down; load the new files (until they load).
         launcher.unloadClients();
         while (!launcher.load(error)) {
