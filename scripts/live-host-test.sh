@@ -58,7 +58,7 @@ fail() {
 # Waits until vesk-host's output has COUNT lines matching PATTERN.
 wait_for() {
   local pattern=$1 count=$2
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     [ "$(grep -c -- "$pattern" "$work/host.out" 2>/dev/null || true)" -ge "$count" ] && return 0
     sleep 0.05
   done

@@ -121,12 +121,21 @@ void LiveHost::onHandle(LWPanelID id) {
 // runner plays the next line of the script.
 void LiveHost::waitForStep() {
     if (ended_) return;
+    auto lastLook = std::chrono::steady_clock::now();
     for (;;) {
         DesktopEvent e;
+        bool got = false;
         if (!deferred_.empty()) {
             e = deferred_.front();
             deferred_.pop_front();
-        } else if (!desktop_.next(e, kWaitMs)) {
+            got = true;
+        } else {
+            got = desktop_.next(e, kWaitMs);
+        }
+        // The files are looked at every kWaitMs, however busy the window system is.
+        auto now = std::chrono::steady_clock::now();
+        if (now - lastLook >= std::chrono::milliseconds(kWaitMs)) {
+            lastLook = now;
             if (options_.filesChanged && options_.filesChanged()) {
                 say("a client file changed: reloading");
                 reload_ = ended_ = true;
@@ -138,9 +147,8 @@ void LiveHost::waitForStep() {
                 user_.closeWindow(main_);
                 return;
             }
-            continue;
         }
-        if (playMain(e)) {
+        if (got && playMain(e)) {
             syncWindows();
             presentChanges();
             return;
