@@ -87,8 +87,7 @@ void destroySettings(SettingsPanel &s) {
     s = SettingsPanel{};
 }
 
-void runSettings(SettingsPanel &s) {
-    if (!s.panels->open(s.panel, PANF_NOBUTT)) return;
-    while (s.panels->handle(s.panel, 0) >= 0) {
-    }
+int runSettings(SettingsPanel &s) {
+    // Blocking: open returns once the user has closed the panel, with the button pressed.
+    return s.panels->open(s.panel, PANF_BLOCKING | PANF_CANCEL);
 }

@@ -22,5 +22,6 @@ struct SettingsPanel {
 bool createSettings(SettingsPanel &s, GlobalFunc global);
 void destroySettings(SettingsPanel &s);
 
-// Opens the window and handles its events until the user closes it.
-void runSettings(SettingsPanel &s);
+// Opens the window as a dialog with Continue and Cancel; answers 1 when the user pressed
+// Continue, 0 for Cancel or a closed window.
+int runSettings(SettingsPanel &s);
