@@ -160,6 +160,7 @@ public:
     SimHost &operator=(const SimHost &) = delete;
 
     static SimHost &current();
+    static SimHost *currentOrNull();
 
     CallLog &log() { return log_; }
     std::string nameOf(const void *pointer);       // "panel 1", "ptr 3", "null"
