@@ -25,7 +25,7 @@
 //   button (Abort with PANF_ABORT) and, with PANF_CANCEL, a Cancel button, in a strip
 //   added at the bottom. The close callback (PAN_USERCLOSE) runs when the user closes a
 //   panel. handle answers 0 while the panel is up and -1 once it is down.
-// - Misuse that the host's documentation forbids (misuse.h) is recorded in the call log
+// - Misuse that the host's documentation forbids is recorded in the call log
 //   and in misuses(), and answered as the host would.
 //
 // Choices of this host where the real one leaves them open:
