@@ -61,6 +61,8 @@ SimHost::~SimHost() {
 
 void reportUnclaimedMisusesTo(void (*report)(const std::string &)) { misuseReporter = report; }
 
+SimHost *SimHost::currentOrNull() { return currentHost; }
+
 SimHost &SimHost::current() {
     if (!currentHost) {
         std::fprintf(stderr, "hostsim: a host call was made with no SimHost alive\n");

@@ -27,7 +27,7 @@
 //   panel. handle answers 0 while the panel is up and -1 once it is down.
 // - The host's own control kinds (host/control_kinds.h) carry the host's values and draw
 //   themselves in a look of this host's own (own_control.h, own_look.h).
-// - Misuse that the host's documentation forbids (misuse.h) is recorded in the call log
+// - Misuse that the host's documentation forbids is recorded in the call log
 //   and in misuses(), and answered as the host would.
 //
 // Choices of this host where the real one leaves them open:
@@ -80,7 +80,7 @@ struct Control {
     int x = 0, y = 0;          // the control's box (attributes 0 and 1)
     int hotW = 0, hotH = 0;    // from the description
     int labelWidth = 0;        // attribute 9
-    int padding = 0;           // around the hot area, inside the box
+    int padding = 0;           // added to the box right of and below the hot area
     int flags = 0;             // attribute 12, kept from the draw modes
     int mouseButton = 0;       // attribute 22: of the last press on the control
     int mouseX = 0, mouseY = 0;  // attributes 10 and 11: the last press
@@ -90,10 +90,10 @@ struct Control {
     LWValue value{};           // attribute 4, for kinds that have a value
     std::unique_ptr<OwnControl> own;  // the host's own kinds: look, value, input
 
-    int hotX() const { return x + labelWidth + 1 + padding; }
-    int hotY() const { return y + 1 + padding; }
-    int width() const { return labelWidth + hotW + 2 + 2 * padding; }
-    int height() const { return hotH + 2 + 2 * padding; }
+    int hotX() const { return x + labelWidth + 1; }
+    int hotY() const { return y + 1; }
+    int width() const { return labelWidth + hotW + 2 + padding; }
+    int height() const { return hotH + 2 + padding; }
     bool containsHot(int px, int py) const {
         return px >= hotX() && px < hotX() + hotW && py >= hotY() && py < hotY() + hotH;
     }
@@ -165,6 +165,7 @@ public:
     SimHost &operator=(const SimHost &) = delete;
 
     static SimHost &current();
+    static SimHost *currentOrNull();
 
     CallLog &log() { return log_; }
     std::string nameOf(const void *pointer);       // "panel 1", "ptr 3", "null"
@@ -192,8 +193,9 @@ public:
     int textHeight() const { return metrics_.textHeight; }
     const LWDisplayMetrics &displayMetrics() const { return metrics_; }
     void setTextHeight(int height);
-    // Room around every control's hot area added from now on, inside its box, and as
-    // much again added to label widths: the host's controls may carry both.
+    // Room added from now on to every control's box, right of and below its hot area,
+    // and to label widths: the host's control sizes may include padding and its label
+    // widths may differ from the text's.
     // $VESK_HOSTSIM_PADDING sets it for every new host.
     void setControlPadding(int pixels) { padding_ = pixels; }
     int controlPadding() const { return padding_; }

@@ -12,8 +12,11 @@
  * LWRasterFuncs *, DrawFuncs * and LWPanelFuncs * as they are.
  *
  * Coordinates are panel or raster pixels, x to the right, y downward. Colours are host
- * colour values: 0x01RRGGBB, or a host palette code. Entries answer exactly 1 or 0, null
- * for a failed creation, and refuse a null object by answering 0 before any host call.
+ * colour values, passed to the host as they are: a host palette code (0x102A background,
+ * 0x102C white, 0x1034 black, ...), or a packed colour, which the host reads as 0x01RRBBGG:
+ * 0x01000000 | red << 16 | blue << 8 | green. Component arguments (red, green, blue) are
+ * 0 to 255. Entries answer exactly 1 or 0, null for a failed creation, and refuse a null
+ * object by answering 0 before any host call.
  *
  * All entries and callbacks run on the host's interface thread and must not overlap.
  */

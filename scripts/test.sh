@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Every test: the native build under the sanitizers, the 32-bit Windows build under wine,
-# the example sessions' host-call logs compared between the two, and a short run of each
-# fuzzer.
+# Every test: the native build under the sanitizers (also with control padding), the
+# 32-bit Windows build under wine, the example sessions' host-call logs compared between
+# the two (and each session played with padding), and a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export WINEDEBUG=-all
 cmake --workflow --preset dev
+# The host's controls may carry padding: the suites and the sessions must not mind it.
+VESK_HOSTSIM_PADDING=3 ctest --preset dev
 cmake --workflow --preset win32
 cmake --workflow --preset release   # the benchmarks and the demo must build
 # Every example session makes the same host calls natively and as 32-bit Windows code.
 for session in examples/showcase/*.session; do
   bash scripts/session-logs-match.sh "$session"
+  VESK_HOSTSIM_PADDING=3 build/release/apps/vesk-session --out build/release/session/padded "$session" >/dev/null
 done
 bash scripts/fuzz.sh 15

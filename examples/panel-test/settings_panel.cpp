@@ -12,7 +12,8 @@ constexpr int kHeaderText = hostColour(255, 255, 255);
 constexpr int kTextInset = 6;
 constexpr const char *kTitle = "Render settings";
 constexpr int kNameCharacters = 16;
-constexpr int kSliderWidth = 120, kMinSamples = 1, kMaxSamples = 64;
+constexpr int kSliderWidth = 80, kMinSamples = 1, kMaxSamples = 64;
+constexpr int kColumnGap = 12;
 constexpr int kListWidth = 200, kListHeight = 100;
 constexpr int kListColumns[] = {200, 0};  // one column, the tree's
 constexpr int kPassCount = 5;
@@ -169,7 +170,8 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     s.panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_ACQUIRE));
     s.draw = static_cast<const VeskPanelDraw *>(global(VESK_PANEL_DRAW, GFUSE_ACQUIRE));
     s.controls = static_cast<const VeskPanelControls *>(global(VESK_PANEL_CONTROLS, GFUSE_ACQUIRE));
-    if (s.panels && s.draw && s.controls) s.panel = s.panels->create("Settings", s.panels);
+    s.tools = static_cast<const VeskPanelTools *>(global(VESK_PANEL_TOOLS, GFUSE_ACQUIRE));
+    if (s.panels && s.draw && s.controls && s.tools) s.panel = s.panels->create("Settings", s.panels);
     if (!s.panel) {
         destroySettings(s);
         return false;
@@ -198,6 +200,9 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     LWPanControlDesc button{};
     button.type = LWT_INTEGER;
     s.render = addHostControl(s, "ButtonControl", button, "Render", &renderPressed);
+    // The host stacks the controls as they come; the passes go beside the rest.
+    s.tools->placeRight(s.header, s.controls->listControl(s.passes), kColumnGap);
+    s.tools->placeBelow(s.samples, s.render, 4);
     return true;
 }
 
@@ -207,15 +212,15 @@ void destroySettings(SettingsPanel &s) {
     if (s.passes) s.controls->listDestroy(s.passes);
     if (s.quality) s.controls->menuDestroy(s.quality);
     if (s.panel) s.panels->destroy(s.panel);
+    if (s.tools) s.global(VESK_PANEL_TOOLS, GFUSE_RELEASE);
     if (s.controls) s.global(VESK_PANEL_CONTROLS, GFUSE_RELEASE);
     if (s.draw) s.global(VESK_PANEL_DRAW, GFUSE_RELEASE);
     if (s.panels) s.global("LWPanelServices", GFUSE_RELEASE);
     s = SettingsPanel{};
 }
 
-void runSettings(SettingsPanel &s) {
+int runSettings(SettingsPanel &s) {
+    // Blocking: open returns once the user has closed the panel, with the button pressed.
     // The mouse trap lets the panel's mouse callbacks (the tree list's) see the clicks.
-    if (!s.panels->open(s.panel, PANF_MOUSETRAP | PANF_NOBUTT)) return;
-    while (s.panels->handle(s.panel, 0) >= 0) {
-    }
+    return s.panels->open(s.panel, PANF_BLOCKING | PANF_CANCEL | PANF_MOUSETRAP);
 }

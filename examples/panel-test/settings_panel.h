@@ -21,6 +21,7 @@ struct SettingsPanel {
     LWPanelFuncs *panels = nullptr;
     const VeskPanelDraw *draw = nullptr;
     const VeskPanelControls *controls = nullptr;
+    const VeskPanelTools *tools = nullptr;
     LWPanelID panel = nullptr;
     LWControl *header = nullptr;
     LWControl *name = nullptr, *shadows = nullptr, *samples = nullptr, *render = nullptr;
@@ -45,5 +46,6 @@ struct SettingsPanel {
 bool createSettings(SettingsPanel &s, GlobalFunc global);
 void destroySettings(SettingsPanel &s);
 
-// Opens the window and handles its events until the user closes it.
-void runSettings(SettingsPanel &s);
+// Opens the window as a dialog with Continue and Cancel; answers 1 when the user pressed
+// Continue, 0 for Cancel or a closed window.
+int runSettings(SettingsPanel &s);

@@ -49,12 +49,13 @@ TEST(SimControls, StackedOneUnderTheOtherWithTheBoxOnePixelOutsideTheHotArea) {
     LWPanelID p = host.panelFuncs()->create("Layout", host.panelFuncs());
     LWControl *a = addArea(host, p, 30, 10);
     LWControl *b = addArea(host, p, 50, 20);
+    const int pad = host.controlPadding();  // right of and below the hot area
     for (LWControl *c : {a, b}) {
         Geometry g = geometryOf(c);
         EXPECT_EQ(g.hotX - 1, g.x);
         EXPECT_EQ(g.hotY - 1, g.y);
-        EXPECT_EQ(g.hotW + 2, g.w);
-        EXPECT_EQ(g.hotH + 2, g.h);
+        EXPECT_EQ(g.hotW + 2 + pad, g.w);
+        EXPECT_EQ(g.hotH + 2 + pad, g.h);
     }
     Geometry ga = geometryOf(a), gb = geometryOf(b);
     EXPECT_EQ(ga.hotW, 30);
@@ -78,6 +79,25 @@ TEST(SimControls, StackedOneUnderTheOtherWithTheBoxOnePixelOutsideTheHotArea) {
     EXPECT_GE(panelInt(host, p, PAN_W), 100 + moved.w);
 }
 
+TEST(SimControls, PaddingGrowsTheBoxAndTheLabelButLeavesTheHotAreaWhereItWas) {
+    Geometry g[2];
+    int labels[2];
+    for (int i = 0; i < 2; ++i) {
+        SimHost host;
+        host.setControlPadding(4 * i);
+        LWPanelID p = host.panelFuncs()->create("Padding", host.panelFuncs());
+        LWControl *c = addArea(host, p, 20, 10, "Size");
+        g[i] = geometryOf(c);
+        labels[i] = ctlInt(c, CTL_LABELWIDTH);
+    }
+    EXPECT_EQ(labels[1], labels[0] + 4);
+    EXPECT_EQ(g[1].w, g[0].w + 8);  // the label's 4 and the padding's 4
+    EXPECT_EQ(g[1].h, g[0].h + 4);
+    EXPECT_EQ(g[1].hotX, g[0].hotX + 4);  // moved by the wider label only
+    EXPECT_EQ(g[1].hotY, g[0].hotY);
+    EXPECT_EQ(g[1].hotW, g[0].hotW);
+}
+
 TEST(SimControls, LabelSitsLeftOfTheHotAreaInsideTheBox) {
     SimHost host;
     LWPanelID p = host.panelFuncs()->create("Labels", host.panelFuncs());
@@ -86,7 +106,7 @@ TEST(SimControls, LabelSitsLeftOfTheHotAreaInsideTheBox) {
     int lw = ctlInt(c, CTL_LABELWIDTH);
     EXPECT_GT(lw, 0);
     EXPECT_EQ(g.hotX, g.x + lw + 1);
-    EXPECT_EQ(g.w, lw + g.hotW + 2);
+    EXPECT_EQ(g.w, lw + g.hotW + 2 + host.controlPadding());
     EXPECT_EQ(g.hotY - 1, g.y);
 }
 
