@@ -35,8 +35,10 @@
 // - Panels size themselves to their controls (10-pixel margins) unless panel set
 //   PAN_W / PAN_H fixes a size. Controls are laid out one under the other, 10 pixels
 //   from the left, 4 pixels apart; a control's box is its hot area grown by one pixel on
-//   every side (and by the padding, setControlPadding), with the label (if any) to the
-//   left of the hot area.
+//   every side (and by the padding right and below, setControlPadding), with the label
+//   (if any) to the left of the hot area.
+// - PAN_VERSION answers 19; the display metrics are a 1920 x 1080 screen, 24 bits deep.
+// - A closed window answers Cancel. Keys are never pressed and the wheel never turned.
 // - The user's actions take effect when the script makes them; a non-blocking handle()
 //   runs the onHandle hook once, the moment a real user's events would arrive.
 // - Messages (info, error, warning) are kept by kind in messages(); errors() holds the

@@ -27,9 +27,8 @@ template <typename T> void noRgbPixel(T, int, int, int, int, int) {}
 template <typename T> void noText(T, const char *, int, int, int) {}
 
 LWRasterFuncs rasterFuncs = [] {
-    LWRasterFuncs f{noPixel<LWRasterID>, noRgbPixel<LWRasterID>, noDraw5<LWRasterID>, noDraw5<LWRasterID>,
-                    noDraw7<LWRasterID>};
-    f.drawText = noText<LWRasterID>;
+    LWRasterFuncs f{noPixel<void *>, noRgbPixel<void *>, noDraw5<void *>, noDraw5<void *>, noDraw7<void *>};
+    f.drawText = noText<void *>;
     f.create = [](int w, int h, int) -> LWRasterID {
         bare.rasterW = w;
         bare.rasterH = h;
