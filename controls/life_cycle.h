@@ -19,21 +19,24 @@ T *acquireService(GlobalFunc global, const char *name) {
 inline void releaseService(GlobalFunc global, const char *name) { global(name, GFUSE_RELEASE); }
 
 // The two services every control record starts with, acquired in this order and
-// released in the same order.
+// released in the same order. A service the host refuses (answers null) ends the
+// acquisition: false, and only the services granted are released later.
 template <class Record>
-void acquirePanelAndRaster(Record &record) {
+bool acquirePanelAndRaster(Record &record) {
     record.panelFuncs = acquireService<LWPanelFuncs>(record.global, kPanelServices);
+    if (!record.panelFuncs) return false;
     record.rasterFuncs = acquireService<LWRasterFuncs>(record.global, kRasterServices);
+    return record.rasterFuncs != nullptr;
 }
 
 template <class Record>
 void releasePanelAndRaster(const Record &record) {
-    releaseService(record.global, kPanelServices);
-    releaseService(record.global, kRasterServices);
+    if (record.panelFuncs) releaseService(record.global, kPanelServices);
+    if (record.rasterFuncs) releaseService(record.global, kRasterServices);
 }
 
 // Fills the static description (type 19, width, height) and adds one control of the
-// given kind with the static empty string as label.
+// given kind with the static empty string as label; null when the host refuses it.
 LWControl *addAreaControl(LWPanelFuncs *panelFuncs, LWPanelID panel, const char *kind, int width,
                           int height);
 

@@ -63,19 +63,25 @@ void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
 
 // ---- Life cycle -------------------------------------------------------------------------
 
-MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, const char *text,
+MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, const char *text,
                        const char **itemTexts, MenuNameFunc name, MenuCountFunc count)
     : panelFuncs(nullptr), rasterFuncs(nullptr), contextMenuFuncs(nullptr), panel(panelId),
       control(nullptr), menu(nullptr), label(text), select(nullptr), callbackData(nullptr),
       countFunc(count), nameFunc(name), itemCount(vesk::countTexts(itemTexts)), items(itemTexts),
-      currentItem(0), global(globalFunc) {
+      currentItem(0), global(globalFunc) {}
+
+bool MenuButton::attach(int width) {
     using namespace vesk;
     panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServices);
+    if (!panelFuncs) return false;
     rasterFuncs = acquireService<LWRasterFuncs>(global, kRasterServices);
+    if (!rasterFuncs) return false;
     contextMenuFuncs = acquireService<ContextMenuFuncs>(global, kContextMenuServices);
+    if (!contextMenuFuncs) return false;
 
     control = addAreaControl(panelFuncs, panel, "AreaControl", wrap::sub(width, kWidthTrim),
                              wrap::add(textHeight(panelFuncs), kHeightPad));
+    if (!control) return false;
     setPointer(control, CTL_USERDATA, this);
     setCallback(control, CTL_USEREVENT, erased(&menuEventHandler));
     setCallback(control, CTL_USERDRAW, erased(&menuDraw));
@@ -85,26 +91,52 @@ MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, cons
     controlDesc.popup.countFn = menuCountItems;
     controlDesc.popup.nameFn = menuItemName;
     menu = contextMenuFuncs->create(&controlDesc, this);
+    if (!menu) {
+        // The control stays on the panel; it must not call back into a freed button.
+        detach();
+        return false;
+    }
+    return true;
+}
+
+void MenuButton::detach() {
+    using namespace vesk;
+    setCallback(control, CTL_USERDRAW, nullptr);
+    setCallback(control, CTL_USEREVENT, nullptr);
 }
 
 MenuButton::~MenuButton() {
     using namespace vesk;
-    contextMenuFuncs->destroy(menu);
-    releaseService(global, kPanelServices);
-    releaseService(global, kRasterServices);
-    releaseService(global, kContextMenuServices);
+    if (menu) contextMenuFuncs->destroy(menu);
+    if (panelFuncs) releaseService(global, kPanelServices);
+    if (rasterFuncs) releaseService(global, kRasterServices);
+    if (contextMenuFuncs) releaseService(global, kContextMenuServices);
 }
 
 namespace vesk {
+namespace {
+
+MenuButton *newButton(GlobalFunc global, LWPanelID panel, int width, const char *label,
+                      const char **items, MenuNameFunc nameFunc, MenuCountFunc countFunc) {
+    if (!global || !panel) return nullptr;
+    MenuButton *button = create<MenuButton>(global, panel, label, items, nameFunc, countFunc);
+    if (button && !button->attach(width)) {
+        destroy(button);
+        return nullptr;
+    }
+    return button;
+}
+
+}  // namespace
 
 MenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
                        const char **items) {
-    return create<MenuButton>(global, panel, width, label, items, nullptr, nullptr);
+    return newButton(global, panel, width, label, items, nullptr, nullptr);
 }
 
 MenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const char *label,
                            MenuNameFunc nameFunc, MenuCountFunc countFunc) {
-    return create<MenuButton>(global, panel, width, label, nullptr, nameFunc, countFunc);
+    return newButton(global, panel, width, label, nullptr, nameFunc, countFunc);
 }
 
 void menuDestroy(MenuButton *button) { destroy(button); }
@@ -154,6 +186,7 @@ void menuDraw(LWControl *control, void *userData, int mode) {
     const int h = wrap::add(getInt(control, CTL_HOTH), 2 * kBorder);
     LWRasterFuncs *rasters = button->rasterFuncs;
     LWRasterID raster = rasters->create(w, h, 0);
+    if (!raster) return;  // nothing to paint into: the button is not drawn
     const int flags = getInt(control, CTL_FLAGS);
 
     if (mode == DR_ERASE) {

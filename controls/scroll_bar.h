@@ -47,7 +47,7 @@ void *scrollControl(ScrollBar *bar);
 void scrollDestroy(ScrollBar *bar);
 
 // An embedded bar, drawn at (offsetX, offsetY) from the parent's hot area; null when
-// the heap is exhausted.
+// the heap is exhausted or the host refuses a service.
 ScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
                                 LWControl *parent, int offsetX, int offsetY);
 

@@ -179,6 +179,10 @@ void listDraw(LWControl *, void *object, int mode) {
         if (visible <= 0) continue;
 
         LWRasterID raster = rasters->create(visible, drawnHeight, 0);
+        if (!raster) {  // the host refused: nothing is drawn in this column's place
+            blitted = wrap::add(blitted, visible);
+            continue;
+        }
         ColumnPaint p{list, raster, DrawTarget(raster, rasters), column, width, cut, visible,
                       view.rowHeight, disabled};
         paintColumn(p, view, drawnHeight);

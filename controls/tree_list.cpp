@@ -11,6 +11,14 @@ namespace {
 
 constexpr int kTextPadding = 2;  // row height = text height + this
 
+// The services the list was granted, its blocks and the record.
+void freeList(TreeList *list) {
+    releasePanelAndRaster(*list);
+    list->rows.free();
+    list->columnWidths.free();
+    release(list);
+}
+
 void barMoved(void *list, int) { redrawList(static_cast<TreeList *>(list)); }
 
 void addBars(TreeList *list, int innerWidth, int innerHeight, int widthSum, bool horizontal,
@@ -95,17 +103,17 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
     list->columnWidths.start(kGrowArrayStart);
     list->rows.start(kGrowArrayStart);
     if (!list->columnWidths.block || !list->rows.block) {  // nothing acquired yet: give up
-        list->columnWidths.free();
-        list->rows.free();
-        release(list);
+        freeList(list);
         return nullptr;
     }
     list->panel = panel;
     list->treeColumn = treeColumn;
     list->dropPosition = LIST_DROP_NONE;
     list->global = global;
-
-    acquirePanelAndRaster(*list);
+    if (!acquirePanelAndRaster(*list)) {
+        freeList(list);
+        return nullptr;
+    }
 
     int widthSum = 0;
     for (const int *w = columnWidths; w && *w >= 1; ++w) {
@@ -117,6 +125,10 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
     int innerHeight = horizontalBar ? wrap::sub(height, kBarThickness) : height;
     list->control = addAreaControl(list->panelFuncs, panel, "CanvasControl", wrap::sub(width, 1),
                                    wrap::sub(height, 1));
+    if (!list->control) {
+        freeList(list);
+        return nullptr;
+    }
     addBars(list, innerWidth, innerHeight, widthSum, horizontalBar != 0, verticalBar != 0);
 
     setCallback(list->control, CTL_USERDRAW, reinterpret_cast<void (*)(void)>(listDraw));
@@ -130,10 +142,7 @@ void listDestroy(TreeList *list) {
     scrollDestroy(list->horizontalBar);
     scrollDestroy(list->verticalBar);
     setCallback(list->control, CTL_USERDRAW, nullptr);
-    releasePanelAndRaster(*list);
-    list->rows.free();
-    list->columnWidths.free();
-    release(list);
+    freeList(list);
 }
 
 // ---- Setters -------------------------------------------------------------------------
