@@ -43,4 +43,24 @@ LWControl *addAreaControl(LWPanelFuncs *panelFuncs, LWPanelID panel, const char 
 // The host's text height, from the panel's display metrics.
 int textHeight(LWPanelFuncs *panelFuncs);
 
+// A client may destroy a control from inside any of its callbacks. The control then
+// leaves the host at once: its destroying entry takes its host control's callbacks off
+// it and marks it destroyed, after which the calls under way make no further host or
+// client call. It is freed when the outermost of its calls returns. Every entry and
+// host callback that can reach a client callback holds a CallScope for the whole call;
+// the record has `activeCalls` (int) and `destroyed` (byte flag), and Finish frees it.
+template <class Record, void (*Finish)(Record *)>
+class CallScope {
+public:
+    explicit CallScope(Record *record) : record_(record) { ++record_->activeCalls; }
+    ~CallScope() {
+        if (--record_->activeCalls == 0 && record_->destroyed) Finish(record_);
+    }
+    CallScope(const CallScope &) = delete;
+    CallScope &operator=(const CallScope &) = delete;
+
+private:
+    Record *record_;
+};
+
 }  // namespace vesk

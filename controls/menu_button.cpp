@@ -24,6 +24,9 @@ constexpr const char kUnknownLabel[] = "(unknown)";
 
 MenuButton *self(void *button) { return static_cast<MenuButton *>(button); }
 
+void freeButton(MenuButton *button) { destroy(button); }
+using MenuCall = CallScope<MenuButton, freeButton>;
+
 int countTexts(const char **items) {
     int count = 0;
     if (items)
@@ -68,7 +71,7 @@ MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, const char *tex
     : panelFuncs(nullptr), rasterFuncs(nullptr), contextMenuFuncs(nullptr), panel(panelId),
       control(nullptr), menu(nullptr), label(text), select(nullptr), callbackData(nullptr),
       countFunc(count), nameFunc(name), itemCount(vesk::countTexts(itemTexts)), items(itemTexts),
-      currentItem(0), global(globalFunc) {}
+      currentItem(0), global(globalFunc), activeCalls(0), destroyed(0) {}
 
 bool MenuButton::attach(int width) {
     using namespace vesk;
@@ -139,7 +142,17 @@ MenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const 
     return newButton(global, panel, width, label, nullptr, nameFunc, countFunc);
 }
 
-void menuDestroy(MenuButton *button) { destroy(button); }
+// From inside a deploy or a menu callback the host may still be showing the menu: it is
+// destroyed with the button when the outermost call returns.
+void menuDestroy(MenuButton *button) {
+    if (!button) return;
+    if (!button->activeCalls) {
+        destroy(button);
+        return;
+    }
+    if (!button->destroyed) button->detach();
+    button->destroyed = 1;
+}
 
 // ---- Client entries -----------------------------------------------------------------------
 
@@ -151,8 +164,10 @@ void menuSetCallback(MenuButton *button, MenuSelectFunc select, void *data) {
 
 int menuDeploy(MenuButton *button, int force) {
     if (!button) return -1;
+    MenuCall call(button);
     if (!force && getInt(button->control, CTL_FLAGS) != 0) return -1;
     int chosen = button->contextMenuFuncs->deploy(button->menu, button->panel, button->currentItem);
+    if (button->destroyed) return -1;  // by a count or name callback: nothing is chosen
     if (chosen != -1) {
         button->currentItem = chosen;
         if (button->select) button->select(button, button->callbackData, chosen);
@@ -164,13 +179,18 @@ void *menuControl(MenuButton *button) { return button ? button->control : nullpt
 
 // ---- Host callbacks -------------------------------------------------------------------------
 
+// A destroyed button, still shown by the host, has no items to ask the client about.
 int menuCountItems(void *userData) {
     MenuButton *button = self(userData);
+    MenuCall call(button);
+    if (button->destroyed) return 0;
     return button->countFunc ? button->countFunc(button, button->callbackData) : button->itemCount;
 }
 
 const char *menuItemName(void *userData, int index) {
     MenuButton *button = self(userData);
+    MenuCall call(button);
+    if (button->destroyed) return emptyString;
     if (button->nameFunc) return button->nameFunc(button, button->callbackData, index);
     if (index >= 0 && index < button->itemCount) return button->items[index];
     return emptyString;

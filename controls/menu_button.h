@@ -23,6 +23,8 @@ struct MenuButton {
     const char **items;       // the client's; menuCreate only
     int currentItem;          // last index chosen, the menu's initial item
     GlobalFunc global;
+    int activeCalls;          // deploys and menu callbacks under way
+    unsigned char destroyed;  // by a callback under way; freed when the last call returns
 
     MenuButton(GlobalFunc global, LWPanelID panel, const char *label, const char **items,
                MenuNameFunc nameFunc, MenuCountFunc countFunc);

@@ -78,9 +78,20 @@ ScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, 
     return newBar(global, panel, length, horizontal, parent, offsetX, offsetY);
 }
 
-// The host control stays on the panel: the module never removes one.
+// The host control stays on the panel: the module never removes one. From inside its
+// change callback the bar only leaves the host; its event frees it on the way out.
 void scrollDestroy(ScrollBar *bar) {
-    if (bar) freeBar(bar);
+    if (!bar) return;
+    if (!bar->activeCalls) {
+        freeBar(bar);
+        return;
+    }
+    if (bar->control && !bar->destroyed) setCallback(bar->control, CTL_USERDRAW, nullptr);
+    bar->destroyed = 1;
+}
+
+void finishScrollBar(ScrollBar *bar) {
+    if (!bar->parent) freeBar(bar);
 }
 
 void *scrollControl(ScrollBar *bar) { return bar ? bar->control : nullptr; }

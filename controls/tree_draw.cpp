@@ -50,8 +50,12 @@ struct ColumnPaint {
 
 intptr_t cell(const ColumnPaint &p, void *item, int phase, int x, int y, int width, int height) {
     ListCellDrawFunc f = p.list->cellDrawFunc;
-    return f ? f(p.list, p.list->userData, item, p.column, p.raster, phase, x, y, width, height) : 0;
+    if (!f || p.list->destroyed) return 0;
+    return f(p.list, p.list->userData, item, p.column, p.raster, phase, x, y, width, height);
 }
+
+// After a callback: the list was destroyed by it and is to be left alone.
+bool gone(const ColumnPaint &p) { return p.list->destroyed != 0; }
 
 void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
     if (text == LIST_CELL_CHECK)
@@ -68,10 +72,12 @@ void paintHeader(const ColumnPaint &p) {
         int left = kCellPad - p.cut;
         int indent = static_cast<int>(cell(p, nullptr, LIST_CELL_INDENT, left, 0, p.width, kHeaderHeight));
         intptr_t text = cell(p, nullptr, LIST_CELL_TEXT, 0, 0, indent, p.rowHeight);
+        if (gone(p)) return;
         int textY = kHeaderHeight - p.rowHeight;
         drawCellText(p, text, text == LIST_CELL_CHECK ? left : wrap::add(indent, left), textY);
         cell(p, nullptr, LIST_CELL_AFTER, 0, 0, p.width, kHeaderHeight);
     }
+    if (gone(p)) return;
     p.target.box(kHeaderSeparator, wrap::sub(wrap::sub(p.width, p.cut), 1), 0, 1, kHeaderHeight);
 }
 
@@ -89,6 +95,7 @@ void paintDropIndicator(const ColumnPaint &p, const TreeRow &row, int indent, in
 void paintRow(const ColumnPaint &p, TreeRow row, int y) {
     TreeList *list = p.list;
     bool selected = !p.disabled && list->stateFunc && stateQuery(list, row.item, LIST_SELECTED);
+    if (gone(p)) return;
     p.target.box(selected ? kSelectedColour : kRowColour, 0, y, p.visible, p.rowHeight);
 
     bool treeCell = p.column == list->treeColumn;
@@ -96,6 +103,7 @@ void paintRow(const ColumnPaint &p, TreeRow row, int y) {
     if (list->cellDrawFunc && !cell(p, row.item, LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
         if (treeCell && row.hasChildren && list->stateFunc) {
             bool collapsed = stateQuery(list, row.item, LIST_COLLAPSED) != 0;
+            if (gone(p)) return;
             drawExpander(p.target, wrap::sub(wrap::mul(kDepthStep, row.depth), p.cut),
                          y + p.rowHeight / 2, 1, 1, kExpanderColour, collapsed, 0);
         }
@@ -103,9 +111,11 @@ void paintRow(const ColumnPaint &p, TreeRow row, int y) {
             cell(p, row.item, LIST_CELL_INDENT, wrap::sub(indent, p.cut), y, p.width, kHeaderHeight));
         int x = wrap::sub(wrap::add(indent, extra), p.cut);
         intptr_t text = cell(p, row.item, LIST_CELL_TEXT, x, y, p.width, p.rowHeight);
+        if (gone(p)) return;
         drawCellText(p, text, x, y + 1);
         cell(p, row.item, LIST_CELL_AFTER, x, y, p.width, kHeaderHeight);
     }
+    if (gone(p)) return;
     p.target.box(kRowSeparator, 0, y + p.rowHeight - 1, p.visible, 1);
     paintDropIndicator(p, row, indent, y);
 }
@@ -114,6 +124,7 @@ void paintColumn(ColumnPaint &p, const ListView &view, int drawnHeight) {
     paintHeader(p);
     int index = view.topRow;
     for (int y = kHeaderHeight; y < drawnHeight; y += p.rowHeight, index = wrap::add(index, 1)) {
+        if (gone(p)) return;
         const TreeRow *row = p.list->rows.at(index);  // read afresh: the count may have changed
         if (row)
             paintRow(p, *row, y);
@@ -156,7 +167,8 @@ void paintBars(TreeList *list, const ListView &view, int mode) {
 
 void listDraw(LWControl *, void *object, int mode) {
     TreeList *list = static_cast<TreeList *>(object);
-    if (!list) return;
+    if (!list || list->destroyed) return;
+    ListCall call(list);
     int flags = 0;
     ListView view = readView(list, &flags);
     bool disabled = (flags & CTLF_DISABLE) != 0;
@@ -186,6 +198,10 @@ void listDraw(LWControl *, void *object, int mode) {
         ColumnPaint p{list, raster, DrawTarget(raster, rasters), column, width, cut, visible,
                       view.rowHeight, disabled};
         paintColumn(p, view, drawnHeight);
+        if (list->destroyed) {  // by a callback: the raster is all that is left to give back
+            rasters->destroy(raster);
+            return;
+        }
         rasters->blitPanel(raster, 0, 0, list->panel, wrap::add(view.hotX, blitted), view.hotY,
                            visible, drawnHeight);
         rasters->destroy(raster);

@@ -38,14 +38,22 @@ struct Pointer {
     int row, cellY;
 };
 
+// The callbacks answer 0 without being called once a callback has destroyed the list.
 int click(TreeList *list, void *item, const Pointer &at, int y) {
     ListClickFunc f = list->clickFunc;
-    return f ? f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0) : 0;
+    if (!f || list->destroyed) return 0;
+    return f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0);
 }
 
 int select(TreeList *list, void *item, int column, int action) {
     ListSelectFunc f = list->selectFunc;
-    return f ? f(list, list->userData, item, column, action) : 0;
+    return f && !list->destroyed ? f(list, list->userData, item, column, action) : 0;
+}
+
+void *dropQuery(TreeList *list, void *target, int commit) {
+    ListDropFunc f = list->dropFunc;
+    if (!f || list->destroyed) return nullptr;
+    return f(list, list->userData, list->draggedItem, target, &list->dropPosition, commit);
 }
 
 // The answer of a click on the header or below the rows.
@@ -65,10 +73,8 @@ void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
 void *release(TreeList *list) {
     bool rebuild = false;
     if (list->mouseState == kMouseDragging) {
-        ListDropFunc drop = list->dropFunc;
-        if (drop && list->draggedItem && list->dropTarget && list->dropPosition != LIST_DROP_NONE) {
-            void *answer = drop(list, list->userData, list->draggedItem, list->dropTarget,
-                                &list->dropPosition, 1);
+        if (list->dropFunc && list->draggedItem && list->dropTarget && list->dropPosition != LIST_DROP_NONE) {
+            void *answer = dropQuery(list, list->dropTarget, 1);
             rebuild = answer && list->dropPosition != LIST_DROP_NONE;
         }
     } else if (list->deferredSelect && list->selectFunc) {
@@ -148,9 +154,7 @@ void *dragStep(TreeList *list, const Pointer &at) {
         list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? LIST_DROP_BEFORE
                              : cellY > kAfterFraction * v.rowHeight ? LIST_DROP_AFTER
                                                                     : LIST_DROP_INTO;
-        ListDropFunc drop = list->dropFunc;
-        list->dropTarget = drop(list, list->userData, list->draggedItem, row->item,
-                                &list->dropPosition, 0);
+        list->dropTarget = dropQuery(list, row->item, 0);
     }
     redrawList(list);
     return list;
@@ -248,12 +252,16 @@ void *rowPress(TreeList *list, const Pointer &at) {
 
 }  // namespace
 
-void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
-    if (!list) return nullptr;
+namespace {
+
+void *handleEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
     if (getInt(list->control, CTL_FLAGS) & (CTLF_DISABLE | CTLF_INVISIBLE)) return nullptr;
     void *held = captured;
+    // A bar's change redraws the list, whose callbacks may destroy it.
     if (list->horizontalBar) held = scrollEvent(list->horizontalBar, held, qualifiers, x, y);
+    if (list->destroyed) return nullptr;
     if (list->verticalBar) held = scrollEvent(list->verticalBar, held, qualifiers, x, y);
+    if (list->destroyed) return nullptr;
     if (held && held != list) return held;
 
     if (!(qualifiers & VESK_MOUSE_DOWN)) return release(list);
@@ -299,6 +307,15 @@ void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
     if (list->mouseState == kMouseDragging || list->mouseState == kMouseFinished)
         return dragStep(list, at);
     return rowPress(list, at);
+}
+
+}  // namespace
+
+void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
+    if (!list || list->destroyed) return nullptr;
+    ListCall call(list);
+    void *held = handleEvent(list, captured, qualifiers, x, y);
+    return list->destroyed ? nullptr : held;  // the client lets go of a destroyed list
 }
 
 }  // namespace vesk

@@ -89,7 +89,8 @@ void storeColumnWidth(TreeList *list, int column, int width) {
 }
 
 int stateQuery(TreeList *list, void *item, int query) {
-    return list->stateFunc ? list->stateFunc(list, list->userData, item, query) : 0;
+    if (list->destroyed || !list->stateFunc) return 0;
+    return list->stateFunc(list, list->userData, item, query);
 }
 
 // ---- Creation and destruction --------------------------------------------------------
@@ -139,9 +140,24 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
 
 void listDestroy(TreeList *list) {
     if (!list) return;
+    if (list->activeCalls) {
+        // From inside a callback: off the host now, freed by the outermost call. The bars
+        // have calls under way only inside the list's own.
+        if (!list->destroyed) setCallback(list->control, CTL_USERDRAW, nullptr);
+        list->destroyed = 1;
+        for (ScrollBar *bar : {list->horizontalBar, list->verticalBar})
+            if (bar) bar->destroyed = 1;
+        return;
+    }
     scrollDestroy(list->horizontalBar);
     scrollDestroy(list->verticalBar);
     setCallback(list->control, CTL_USERDRAW, nullptr);
+    freeList(list);
+}
+
+void finishTreeList(TreeList *list) {
+    scrollDestroy(list->horizontalBar);
+    scrollDestroy(list->verticalBar);
     freeList(list);
 }
 

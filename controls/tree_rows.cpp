@@ -18,7 +18,7 @@ namespace {
 struct Walk {
     TreeList *list;
     unsigned refresh;  // the refresh this walk belongs to
-    bool stale() const { return list->refreshCount != refresh; }
+    bool stale() const { return list->refreshCount != refresh || list->destroyed; }
 };
 
 bool buildRows(const Walk &walk, void *parent, int depth);
@@ -60,7 +60,8 @@ bool buildRows(const Walk &walk, void *parent, int depth) {
 }  // namespace
 
 void listRefresh(TreeList *list) {
-    if (!list) return;
+    if (!list || list->destroyed) return;
+    ListCall call(list);
     list->draggedItem = nullptr;
     list->dropTarget = nullptr;
     list->dropPosition = LIST_DROP_NONE;
