@@ -13,6 +13,7 @@ namespace {
 using bare::state;
 
 TEST(MenuButtonWrap, AreaSizeWraps) {
+    state = bare::State{};
     state.metrics.textHeight = INT_MAX;
     MenuButton *button = vesk::menuCreate(bare::global, bare::panel(), INT_MIN, "Pick", nullptr);
     EXPECT_EQ(state.added.area.width, INT_MAX - 1);
@@ -32,6 +33,7 @@ const WrapCase kWrapCases[] = {
 };
 
 TEST(MenuButtonWrap, PictureGeometryWraps) {
+    state = bare::State{};
     state.metrics.textHeight = 14;
     MenuButton *button = vesk::menuCreate(bare::global, bare::panel(), 100, "Pick", nullptr);
     for (const WrapCase &c : kWrapCases) {

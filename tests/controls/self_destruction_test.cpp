@@ -5,6 +5,7 @@
 // the freed control fails the test.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -271,10 +272,12 @@ const ListStep kListScript[] = {
 };
 
 // Runs the script on a fresh list, destroying it in its k-th callback (0: never); the
-// answer of the event under way when it was destroyed, else of the last event.
-void *runScript(ListRun &run) {
+// answer of the event under way when it was destroyed, else of the last event. The
+// step under way is kept in `step`.
+void *runScript(ListRun &run, size_t &step) {
     void *held = nullptr, *answer = nullptr;
-    for (const ListStep &s : kListScript) {
+    for (step = 0; step < std::size(kListScript); ++step) {
+        const ListStep &s = kListScript[step];
         switch (s.kind) {
         case ListStep::kRefresh: pc.listRefresh(run.list); break;
         case ListStep::kRedraw: pc.listRedraw(run.list); break;
@@ -286,32 +289,39 @@ void *runScript(ListRun &run) {
     return answer;
 }
 
-// Destroys the list in each callback of the script that is not a cell or state query
-// (a thousand of those come from drawing; every eleventh of them is taken).
+// Destroys the list in each callback of the script that is not a cell or state query,
+// and in the first callback of every step (a thousand cell and state queries come from
+// drawing; every eleventh of the others is taken).
 TEST(SelfDestruction, ATreeListFromEveryKindOfCallbackOfEveryInteraction) {
     for (bool nextChild : {true, false}) {
-        std::vector<std::string> kinds;  // of each callback, from a run that destroys nothing
+        // Of each callback, from a run that destroys nothing: its kind and its step.
+        std::vector<std::pair<std::string, size_t>> callbacks;
         {
             ListRun dry(0, nextChild);
             CallbackCounts last{};
+            size_t step = 0;
             dry.client.onCallback = [&] {
                 CallbackCounts now = CallbackCounts::of(dry.client);
-                kinds.push_back(now.grownSince(last));
+                callbacks.push_back({now.grownSince(last), step});
                 last = now;
             };
-            runScript(dry);
+            runScript(dry, step);
             pc.listDestroy(dry.list);
         }
         std::set<std::string> destroyedIn;
-        for (int k = 1; k <= static_cast<int>(kinds.size()); ++k) {
-            const std::string &kind = kinds[k - 1];
-            if ((kind == "cell" || kind == "state") && k % 11) continue;
+        std::set<size_t> stepsWithCallbacks, stepsDestroyedIn;
+        for (int k = 1; k <= static_cast<int>(callbacks.size()); ++k) {
+            const auto &[kind, step] = callbacks[k - 1];
+            const bool firstOfStep = stepsWithCallbacks.insert(step).second;
+            if ((kind == "cell" || kind == "state") && k % 11 && !firstOfStep) continue;
             SCOPED_TRACE("callback " + std::to_string(k) + ", " + kind + (nextChild ? ", next child" : ", child at"));
             ListRun run(k, nextChild);
             const std::string control = run.host.nameOf(run.list->control);
-            void *answer = runScript(run);
+            size_t stepDestroyedIn = 0;
+            void *answer = runScript(run, stepDestroyedIn);
             ASSERT_TRUE(run.destroyed());
             destroyedIn.insert(run.destroyedIn);
+            stepsDestroyedIn.insert(stepDestroyedIn);
             EXPECT_EQ(run.callbacks, k) << "no callback after the destruction";
             EXPECT_EQ(answer, nullptr);
             // Off the host at once; then nothing but the rasters under way and, at the end,
@@ -331,6 +341,8 @@ TEST(SelfDestruction, ATreeListFromEveryKindOfCallbackOfEveryInteraction) {
         std::set<std::string> expected = {"state", "cell", "click", "select", "drop", "column width"};
         expected.insert(nextChild ? "next child" : "child at");
         EXPECT_EQ(destroyedIn, expected);
+        EXPECT_EQ(stepsDestroyedIn, stepsWithCallbacks);
+        EXPECT_EQ(stepsWithCallbacks.size(), std::size(kListScript) - 1) << "all but the press that starts resizing";
     }
 }
 

@@ -46,7 +46,10 @@ protected:
         state.hot[2] = w;
         state.hot[3] = h;
     }
-    void TearDown() override { pc.listDestroy(list); }
+    void TearDown() override {
+        pc.listDestroy(list);
+        state = bare::State{};
+    }
 };
 
 TEST_F(TreeWrapTest, TheAreaOfAListCreatedAtTheEndsOfIntWraps) {
