@@ -38,29 +38,24 @@ inline void noText(void *, const char *, int, int, int) {}
 inline void rasterBox(void *, int, int, int, int, int) {}
 inline void panelBox(void *, int, int x, int y, int w, int h) { state.panelBoxes.push_back({x, y, w, h}); }
 
-inline LWRasterFuncs rasterFuncs = [] {
-    LWRasterFuncs f{noPixel, noRgbPixel, noLine, rasterBox, noRgbBox};
-    f.drawText = noText;
-    f.create = [](int w, int h, int) -> LWRasterID {
+inline LWRasterFuncs rasterFuncs = {
+    noPixel, noRgbPixel, noLine, rasterBox, noRgbBox, nullptr, nullptr, noText,
+    [](int w, int h, int) -> LWRasterID {
         state.rasterW = w;
         state.rasterH = h;
         return state.refuseRasters ? nullptr : reinterpret_cast<LWRasterID>(&rasterObject);
-    };
-    f.destroy = [](LWRasterID) {};
-    f.blitPanel = [](LWRasterID, int, int, LWPanelID, int x, int y, int w, int h) {
+    },
+    [](LWRasterID) {},
+    [](LWRasterID, int, int, LWPanelID, int x, int y, int w, int h) {
         state.blitX = x;
         state.blitY = y;
         state.blitW = w;
         state.blitH = h;
-    };
-    return f;
-}();
-inline DrawFuncs drawFuncs = [] {
-    DrawFuncs f{noPixel, noRgbPixel, noLine, panelBox, noRgbBox};
-    f.drawText = noText;
-    f.dispMetrics = []() -> const LWDisplayMetrics * { return &state.metrics; };
-    return f;
-}();
+    },
+    nullptr,
+};
+inline DrawFuncs drawFuncs = {noPixel, noRgbPixel, noLine, panelBox, noRgbBox, nullptr, nullptr, noText,
+                              []() -> const LWDisplayMetrics * { return &state.metrics; }};
 
 // Answers the hot area and the flags set in the state.
 inline LWControl control = {
