@@ -22,7 +22,7 @@ constexpr int kWidthTrim = 2;           // the hot area is the requested width l
 constexpr int kHeightPad = 4;           // over the host's text height
 constexpr const char kUnknownLabel[] = "(unknown)";
 
-MenuButton *self(void *button) { return static_cast<MenuButton *>(button); }
+VeskMenuButton *self(void *button) { return static_cast<VeskMenuButton *>(button); }
 
 int countTexts(const char **items) {
     int count = 0;
@@ -36,7 +36,7 @@ void (*erased(F callback))(void) {
     return reinterpret_cast<void (*)(void)>(callback);
 }
 
-void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
+void drawFace(VeskMenuButton *button, LWRasterID raster, int w, int h, int flags) {
     const DrawTarget target(raster, button->rasterFuncs);
     const LWDrawOps &draw = button->rasterFuncs->draw;
     const char *text = button->label ? button->label : kUnknownLabel;
@@ -46,13 +46,13 @@ void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
     drawGradientButton(target, 0, 0, w, h, kFaceRed, kFaceGreen, kFaceBlue, false);
     if (flags == CTLF_DISABLE) {
         // Disabled and nothing else: a light copy behind a dark one reads as embossed.
-        drawArrow(target, wrap::sub(w, kHighlightArrowInset), wrap::div(h, 2), ARROW_DROP_DOWN,
-                  ARROW_STYLE_SOLID, kEmbossLight);
+        drawArrow(target, wrap::sub(w, kHighlightArrowInset), wrap::div(h, 2), VESK_ARROW_DROP_DOWN,
+                  VESK_ARROW_STYLE_SOLID, kEmbossLight);
         draw.drawText(raster, text, kEmbossLight, kTextX + 1, kTextY + 1);
-        drawArrow(target, arrowX, arrowY, ARROW_DROP_DOWN, ARROW_STYLE_SOLID, kEmbossDark);
+        drawArrow(target, arrowX, arrowY, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, kEmbossDark);
         draw.drawText(raster, text, kEmbossDark, kTextX, kTextY);
     } else {
-        drawArrow(target, arrowX, arrowY, ARROW_DROP_DOWN, ARROW_STYLE_SOLID, kTextColour);
+        drawArrow(target, arrowX, arrowY, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, kTextColour);
         draw.drawText(raster, text, kTextColour, kTextX, kTextY);
     }
 }
@@ -63,8 +63,8 @@ void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
 
 // ---- Life cycle -------------------------------------------------------------------------
 
-MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, const char *text,
-                       const char **itemTexts, MenuNameFunc name, MenuCountFunc count)
+VeskMenuButton::VeskMenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, const char *text,
+                       const char **itemTexts, VeskMenuNameFunc name, VeskMenuCountFunc count)
     : panelFuncs(nullptr), rasterFuncs(nullptr), contextMenuFuncs(nullptr), panel(panelId),
       control(nullptr), menu(nullptr), label(text), select(nullptr), callbackData(nullptr),
       countFunc(count), nameFunc(name), itemCount(vesk::countTexts(itemTexts)), items(itemTexts),
@@ -87,7 +87,7 @@ MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, cons
     menu = contextMenuFuncs->create(&controlDesc, this);
 }
 
-MenuButton::~MenuButton() {
+VeskMenuButton::~VeskMenuButton() {
     using namespace vesk;
     contextMenuFuncs->destroy(menu);
     releaseService(global, kPanelServices);
@@ -97,27 +97,27 @@ MenuButton::~MenuButton() {
 
 namespace vesk {
 
-MenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
+VeskMenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
                        const char **items) {
-    return create<MenuButton>(global, panel, width, label, items, nullptr, nullptr);
+    return create<VeskMenuButton>(global, panel, width, label, items, nullptr, nullptr);
 }
 
-MenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const char *label,
-                           MenuNameFunc nameFunc, MenuCountFunc countFunc) {
-    return create<MenuButton>(global, panel, width, label, nullptr, nameFunc, countFunc);
+VeskMenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const char *label,
+                           VeskMenuNameFunc nameFunc, VeskMenuCountFunc countFunc) {
+    return create<VeskMenuButton>(global, panel, width, label, nullptr, nameFunc, countFunc);
 }
 
-void menuDestroy(MenuButton *button) { destroy(button); }
+void menuDestroy(VeskMenuButton *button) { destroy(button); }
 
 // ---- Client entries -----------------------------------------------------------------------
 
-void menuSetCallback(MenuButton *button, MenuSelectFunc select, void *data) {
+void menuSetCallback(VeskMenuButton *button, VeskMenuSelectFunc select, void *data) {
     if (!button) return;
     button->select = select;
     button->callbackData = data;
 }
 
-int menuDeploy(MenuButton *button, int force) {
+int menuDeploy(VeskMenuButton *button, int force) {
     if (!button) return -1;
     if (!force && getInt(button->control, CTL_FLAGS) != 0) return -1;
     int chosen = button->contextMenuFuncs->deploy(button->menu, button->panel, button->currentItem);
@@ -128,17 +128,17 @@ int menuDeploy(MenuButton *button, int force) {
     return chosen;
 }
 
-void *menuControl(MenuButton *button) { return button ? button->control : nullptr; }
+void *menuControl(VeskMenuButton *button) { return button ? button->control : nullptr; }
 
 // ---- Host callbacks -------------------------------------------------------------------------
 
 int menuCountItems(void *userData) {
-    MenuButton *button = self(userData);
+    VeskMenuButton *button = self(userData);
     return button->countFunc ? button->countFunc(button, button->callbackData) : button->itemCount;
 }
 
 const char *menuItemName(void *userData, int index) {
-    MenuButton *button = self(userData);
+    VeskMenuButton *button = self(userData);
     if (button->nameFunc) return button->nameFunc(button, button->callbackData, index);
     if (index >= 0 && index < button->itemCount) return button->items[index];
     return emptyString;
@@ -147,7 +147,7 @@ const char *menuItemName(void *userData, int index) {
 void menuEventHandler(LWControl *, void *button) { menuDeploy(self(button), 0); }
 
 void menuDraw(LWControl *control, void *userData, int mode) {
-    MenuButton *button = self(userData);
+    VeskMenuButton *button = self(userData);
     const int x = wrap::sub(getInt(control, CTL_HOTX), kBorder);
     const int y = wrap::sub(getInt(control, CTL_HOTY), kBorder);
     const int w = wrap::add(getInt(control, CTL_HOTW), 2 * kBorder);

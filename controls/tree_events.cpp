@@ -38,18 +38,18 @@ struct Pointer {
     int row, cellY;
 };
 
-int click(TreeList *list, void *item, const Pointer &at, int y) {
-    ListClickFunc f = list->clickFunc;
+int click(VeskTreeList *list, void *item, const Pointer &at, int y) {
+    VeskListClickFunc f = list->clickFunc;
     return f ? f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0) : 0;
 }
 
-int select(TreeList *list, void *item, int column, int action) {
-    ListSelectFunc f = list->selectFunc;
+int select(VeskTreeList *list, void *item, int column, int action) {
+    VeskListSelectFunc f = list->selectFunc;
     return f ? f(list, list->userData, item, column, action) : 0;
 }
 
 // The answer of a click on the header or below the rows.
-void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
+void *clickOutsideRows(VeskTreeList *list, void *item, const Pointer &at, int y) {
     if (!list->clickFunc) return list;
     int answer = click(list, item, at, y);
     if (answer == kClickIgnoreRest) {
@@ -62,19 +62,19 @@ void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
     return list;
 }
 
-void *release(TreeList *list) {
+void *release(VeskTreeList *list) {
     bool rebuild = false;
     if (list->mouseState == kMouseDragging) {
-        ListDropFunc drop = list->dropFunc;
-        if (drop && list->draggedItem && list->dropTarget && list->dropPosition != LIST_DROP_NONE) {
+        VeskListDropFunc drop = list->dropFunc;
+        if (drop && list->draggedItem && list->dropTarget && list->dropPosition != VESK_LIST_DROP_NONE) {
             void *answer = drop(list, list->userData, list->draggedItem, list->dropTarget,
                                 &list->dropPosition, 1);
-            rebuild = answer && list->dropPosition != LIST_DROP_NONE;
+            rebuild = answer && list->dropPosition != VESK_LIST_DROP_NONE;
         }
     } else if (list->deferredSelect && list->selectFunc) {
         if (const TreeRow *anchor = list->rows.at(list->anchorRow)) {
-            select(list, anchor->item, list->activeColumn, LIST_SELECT_ONLY);
-            select(list, nullptr, list->activeColumn, LIST_BATCH_END);
+            select(list, anchor->item, list->activeColumn, VESK_LIST_SELECT_ONLY);
+            select(list, nullptr, list->activeColumn, VESK_LIST_BATCH_END);
         }
     }
     list->mouseState = kMouseIdle;
@@ -85,9 +85,9 @@ void *release(TreeList *list) {
     return nullptr;
 }
 
-void *resizeStep(TreeList *list, int x) {
+void *resizeStep(VeskTreeList *list, int x) {
     int width = wrap::add(list->resizeStartWidth, wrap::sub(x, list->pressX));
-    if (ListColumnWidthFunc f = list->columnWidthFunc) {
+    if (VeskListColumnWidthFunc f = list->columnWidthFunc) {
         width = f(list, list->userData, list->activeColumn, width);
         if (width < kMinWidthClient) width = kMinWidthClient;
     } else if (width < kMinWidthOwn) {
@@ -99,12 +99,12 @@ void *resizeStep(TreeList *list, int x) {
 }
 
 // Past this y a drag scrolls down.
-int rowsBottom(const TreeList *list, const ListView &v) {
+int rowsBottom(const VeskTreeList *list, const ListView &v) {
     return wrap::add(v.hotY, v.hotH + 1 - (list->horizontalBar ? kBarThickness : 0));
 }
 
 // The first column whose right edge lies right of x; false right of the last column.
-bool findColumn(const TreeList *list, Pointer &at) {
+bool findColumn(const VeskTreeList *list, Pointer &at) {
     int left = 0;
     for (int i = 0; i < list->columnWidths.count; ++i) {
         int width = list->columnWidths.block[i];
@@ -119,7 +119,7 @@ bool findColumn(const TreeList *list, Pointer &at) {
     return false;
 }
 
-void *headerPress(TreeList *list, const Pointer &at) {
+void *headerPress(VeskTreeList *list, const Pointer &at) {
     list->mouseState = kMousePressed;
     if (at.cellX < kResizeGrab && at.column > 0) {
         list->mouseState = kMouseResizing;
@@ -130,13 +130,13 @@ void *headerPress(TreeList *list, const Pointer &at) {
     return clickOutsideRows(list, nullptr, at, wrap::sub(at.view.hotY + kHeaderHeight, at.y));
 }
 
-void *dragStep(TreeList *list, const Pointer &at) {
+void *dragStep(VeskTreeList *list, const Pointer &at) {
     if (!list->dropFunc || !list->draggedItem || list->mouseState != kMouseDragging) {
         redrawList(list);
         return list;
     }
     const ListView &v = at.view;
-    ScrollBar *bar = list->verticalBar;
+    VeskScrollBar *bar = list->verticalBar;
     if (at.y < v.hotY + kHeaderHeight) {
         if (bar && bar->position > 0) --bar->position;
         list->dropTarget = nullptr;
@@ -145,10 +145,10 @@ void *dragStep(TreeList *list, const Pointer &at) {
         list->dropTarget = nullptr;
     } else if (const TreeRow *row = list->rows.at(at.row)) {
         double cellY = at.cellY;
-        list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? LIST_DROP_BEFORE
-                             : cellY > kAfterFraction * v.rowHeight ? LIST_DROP_AFTER
-                                                                    : LIST_DROP_INTO;
-        ListDropFunc drop = list->dropFunc;
+        list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? VESK_LIST_DROP_BEFORE
+                             : cellY > kAfterFraction * v.rowHeight ? VESK_LIST_DROP_AFTER
+                                                                    : VESK_LIST_DROP_INTO;
+        VeskListDropFunc drop = list->dropFunc;
         list->dropTarget = drop(list, list->userData, list->draggedItem, row->item,
                                 &list->dropPosition, 0);
     }
@@ -157,28 +157,28 @@ void *dragStep(TreeList *list, const Pointer &at) {
 }
 
 // Shift: ask for every row between the anchor and this one, in order, then end the batch.
-void *rangePress(TreeList *list, const Pointer &at, void *item) {
+void *rangePress(VeskTreeList *list, const Pointer &at, void *item) {
     if (list->selectFunc) {
         int last = list->rows.count - 1;
         int lo = list->anchorRow < at.row ? list->anchorRow : at.row;
         int hi = list->anchorRow < at.row ? at.row : list->anchorRow;
         if (lo > last) lo = last;
         if (hi > last) hi = last;
-        int action = stateQuery(list, item, LIST_SELECTED) ? LIST_DESELECT : LIST_SELECT_ADD;
+        int action = stateQuery(list, item, VESK_LIST_SELECTED) ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD;
         int i = lo;
         for (; i <= hi; ++i) {
             const TreeRow *row = list->rows.at(i);  // the previous answer may have rebuilt them
             if (!row || !list->selectFunc) break;
             if (select(list, row->item, i, action)) break;
         }
-        select(list, nullptr, i, LIST_BATCH_END);
+        select(list, nullptr, i, VESK_LIST_BATCH_END);
     }
     list->anchorRow = at.row;
     list->mouseState = kMouseFinished;
     return nullptr;
 }
 
-void *rowPress(TreeList *list, const Pointer &at) {
+void *rowPress(VeskTreeList *list, const Pointer &at) {
     const TreeRow *pressed = list->rows.at(at.row);
     void *item = pressed->item;
     int depth = pressed->depth;
@@ -187,11 +187,11 @@ void *rowPress(TreeList *list, const Pointer &at) {
     list->dropTarget = nullptr;
 
     if (at.column == list->treeColumn && list->stateFunc &&
-        stateQuery(list, item, LIST_HAS_CHILDREN)) {
+        stateQuery(list, item, VESK_LIST_HAS_CHILDREN)) {
         int centre = wrap::mul(10, depth);
         if (wrap::sub(centre, kExpanderLeft) < at.cellX && at.cellX < wrap::add(centre, kExpanderRight)) {
             list->mouseState = kMouseFinished;
-            int action = stateQuery(list, item, LIST_COLLAPSED) ? LIST_EXPAND : LIST_COLLAPSE;
+            int action = stateQuery(list, item, VESK_LIST_COLLAPSED) ? VESK_LIST_EXPAND : VESK_LIST_COLLAPSE;
             select(list, item, at.column, action);
             listRefresh(list);  // even when the client ignored the request
             return list;
@@ -217,22 +217,22 @@ void *rowPress(TreeList *list, const Pointer &at) {
         return list;
     }
 
-    bool selected = stateQuery(list, item, LIST_SELECTED) != 0;
+    bool selected = stateQuery(list, item, VESK_LIST_SELECTED) != 0;
     int action;
     if (at.qualifiers & VESK_QUAL_TOGGLE) {
         list->deferredSelect = 0;
-        action = selected ? LIST_DESELECT : LIST_SELECT_ADD;
+        action = selected ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD;
     } else {
         // A press on a selected row selects it alone only at the release, so that a
         // drag of several selected rows keeps them selected.
         list->deferredSelect = selected;
         list->anchorRow = at.row;
         list->activeColumn = at.column;
-        action = LIST_SELECT_ONLY;
+        action = VESK_LIST_SELECT_ONLY;
     }
     if (!list->deferredSelect) {
         select(list, item, at.column, action);
-        int answer = select(list, nullptr, at.column, LIST_BATCH_END);
+        int answer = select(list, nullptr, at.column, VESK_LIST_BATCH_END);
         if (answer == kBatchEndPress) {
             list->mouseState = kMouseIdle;
             return nullptr;
@@ -248,7 +248,7 @@ void *rowPress(TreeList *list, const Pointer &at) {
 
 }  // namespace
 
-void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
+void *listEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int y) {
     if (!list) return nullptr;
     if (getInt(list->control, CTL_FLAGS) & (CTLF_DISABLE | CTLF_INVISIBLE)) return nullptr;
     void *held = captured;

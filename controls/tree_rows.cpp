@@ -16,7 +16,7 @@ namespace vesk {
 namespace {
 
 struct Walk {
-    TreeList *list;
+    VeskTreeList *list;
     unsigned refresh;  // the refresh this walk belongs to
     bool stale() const { return list->refreshCount != refresh; }
 };
@@ -25,20 +25,20 @@ bool buildRows(const Walk &walk, void *parent, int depth);
 
 // False when a callback rebuilt the rows meanwhile.
 bool addRow(const Walk &walk, void *item, int depth) {
-    TreeList *list = walk.list;
-    bool hasChildren = stateQuery(list, item, LIST_HAS_CHILDREN) != 0;
+    VeskTreeList *list = walk.list;
+    bool hasChildren = stateQuery(list, item, VESK_LIST_HAS_CHILDREN) != 0;
     if (walk.stale()) return false;
     list->rows.append(TreeRow{item, depth, static_cast<unsigned char>(hasChildren)});
     if (!hasChildren) return true;
-    bool collapsed = stateQuery(list, item, LIST_COLLAPSED) != 0;
+    bool collapsed = stateQuery(list, item, VESK_LIST_COLLAPSED) != 0;
     if (walk.stale()) return false;
     return collapsed || buildRows(walk, item, depth);
 }
 
 bool buildRows(const Walk &walk, void *parent, int depth) {
-    TreeList *list = walk.list;
+    VeskTreeList *list = walk.list;
     int childDepth = wrap::add(depth, 1);
-    if (ListNextChildFunc next = list->nextChildFunc) {
+    if (VeskListNextChildFunc next = list->nextChildFunc) {
         void *child = next(list, list->userData, parent, nullptr);
         while (!walk.stale() && child) {
             if (!addRow(walk, child, childDepth)) return false;
@@ -46,7 +46,7 @@ bool buildRows(const Walk &walk, void *parent, int depth) {
         }
         return !walk.stale();
     }
-    if (ListChildAtFunc childAt = list->childAtFunc) {
+    if (VeskListChildAtFunc childAt = list->childAtFunc) {
         for (int index = 0; index < std::numeric_limits<int>::max(); ++index) {
             void *child = childAt(list, list->userData, parent, index);
             if (walk.stale()) return false;
@@ -59,11 +59,11 @@ bool buildRows(const Walk &walk, void *parent, int depth) {
 
 }  // namespace
 
-void listRefresh(TreeList *list) {
+void listRefresh(VeskTreeList *list) {
     if (!list) return;
     list->draggedItem = nullptr;
     list->dropTarget = nullptr;
-    list->dropPosition = LIST_DROP_NONE;
+    list->dropPosition = VESK_LIST_DROP_NONE;
     // The block is kept for the new rows: a large list rebuilt again and again would
     // otherwise have the heap hand back and fetch its memory each time.
     list->rows.clear();
@@ -72,7 +72,7 @@ void listRefresh(TreeList *list) {
     if (!buildRows(walk, nullptr, 0)) return;
     list->rows.trim();
 
-    if (ScrollBar *bar = list->verticalBar) {
+    if (VeskScrollBar *bar = list->verticalBar) {
         int count = list->rows.count;
         scrollSetMax(bar, count ? count - 1 : 1);
         int area = wrap::sub(rowsAreaHeight(list, getInt(list->control, CTL_HOTH)), kHeaderHeight);

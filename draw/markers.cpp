@@ -35,8 +35,8 @@ bool drawExpander(const DrawTarget &target, int x, int y, int width, int height,
                   bool collapsed, int shape) {
     if (width < 1 || height < 1) return false;
     if (shape == kShapeTriangle) {
-        drawArrow(target, x, y, collapsed ? ARROW_RIGHT_NARROW : ARROW_DOWN_NARROW,
-                  ARROW_STYLE_SOLID, colour);
+        drawArrow(target, x, y, collapsed ? VESK_ARROW_RIGHT_NARROW : VESK_ARROW_DOWN_NARROW,
+                  VESK_ARROW_STYLE_SOLID, colour);
     } else if (shape == kShapeSign) {
         target.box(colour, add(add(x, wrap::truncToInt(kSignInset * width)), 1),
                    add(y, height / 2), wrap::truncToInt(kSignLength * width), 1);

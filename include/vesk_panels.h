@@ -39,53 +39,53 @@ typedef void *(*VeskGlobalFunc)(const char *serviceName, int use);
 
 /* Icons: drawn in a 14 by 14 cell whose top-left corner is (x, y), except the three
  * centred ones (14, 15, 16), which are centred on (x, y). */
-enum IconGlyph {
-    ICON_MOVIE_CAMERA = 0,
-    ICON_BONE = 1,
-    ICON_CUBE = 2,
-    ICON_SPOTLIGHT = 3,
-    ICON_CHECK = 4,
-    ICON_DOT = 5,
-    ICON_SQUARE = 6,
-    ICON_DOT_LATTICE = 7,
-    ICON_STAR_SQUARE = 8,
-    ICON_CROSS_SQUARE = 9,
-    ICON_SOLID_SQUARE = 10,
-    ICON_T_SQUARE = 11,
-    ICON_PADLOCK = 12,
-    ICON_SWIRL = 13,
-    ICON_PLUS = 14,
-    ICON_GRIP_HORIZONTAL = 15,
-    ICON_GRIP_VERTICAL = 16,
-    ICON_TWO_FRAMES = 17,
-    ICON_TWO_BLOCKS = 18
+enum VeskIconGlyph {
+    VESK_ICON_MOVIE_CAMERA = 0,
+    VESK_ICON_BONE = 1,
+    VESK_ICON_CUBE = 2,
+    VESK_ICON_SPOTLIGHT = 3,
+    VESK_ICON_CHECK = 4,
+    VESK_ICON_DOT = 5,
+    VESK_ICON_SQUARE = 6,
+    VESK_ICON_DOT_LATTICE = 7,
+    VESK_ICON_STAR_SQUARE = 8,
+    VESK_ICON_CROSS_SQUARE = 9,
+    VESK_ICON_SOLID_SQUARE = 10,
+    VESK_ICON_T_SQUARE = 11,
+    VESK_ICON_PADLOCK = 12,
+    VESK_ICON_SWIRL = 13,
+    VESK_ICON_PLUS = 14,
+    VESK_ICON_GRIP_HORIZONTAL = 15,
+    VESK_ICON_GRIP_VERTICAL = 16,
+    VESK_ICON_TWO_FRAMES = 17,
+    VESK_ICON_TWO_BLOCKS = 18
 };
 
 /* Arrows, centred on (x, y). 16 is not used. */
-enum ArrowGlyph {
-    ARROW_UP = 0,
-    ARROW_DOWN = 1,
-    ARROW_LEFT = 2,
-    ARROW_RIGHT = 3,
-    ARROW_UP_NARROW = 4,
-    ARROW_DOWN_NARROW = 5,
-    ARROW_LEFT_NARROW = 6,
-    ARROW_RIGHT_NARROW = 7,
-    ARROW_DOUBLE_UP = 8,
-    ARROW_DOUBLE_DOWN = 9,
-    ARROW_DOUBLE_LEFT = 10,
-    ARROW_DOUBLE_RIGHT = 11,
-    ARROW_PAIR_VERTICAL_A = 12,
-    ARROW_PAIR_HORIZONTAL_OUT = 13,
-    ARROW_PAIR_VERTICAL_B = 14,
-    ARROW_PAIR_HORIZONTAL_IN = 15,
-    ARROW_DROP_DOWN = 17
+enum VeskArrowGlyph {
+    VESK_ARROW_UP = 0,
+    VESK_ARROW_DOWN = 1,
+    VESK_ARROW_LEFT = 2,
+    VESK_ARROW_RIGHT = 3,
+    VESK_ARROW_UP_NARROW = 4,
+    VESK_ARROW_DOWN_NARROW = 5,
+    VESK_ARROW_LEFT_NARROW = 6,
+    VESK_ARROW_RIGHT_NARROW = 7,
+    VESK_ARROW_DOUBLE_UP = 8,
+    VESK_ARROW_DOUBLE_DOWN = 9,
+    VESK_ARROW_DOUBLE_LEFT = 10,
+    VESK_ARROW_DOUBLE_RIGHT = 11,
+    VESK_ARROW_PAIR_VERTICAL_A = 12,
+    VESK_ARROW_PAIR_HORIZONTAL_OUT = 13,
+    VESK_ARROW_PAIR_VERTICAL_B = 14,
+    VESK_ARROW_PAIR_HORIZONTAL_IN = 15,
+    VESK_ARROW_DROP_DOWN = 17
 };
 
-enum ArrowStyle {
-    ARROW_STYLE_SOLID = 0,
-    ARROW_STYLE_OUTLINE = 1,
-    ARROW_STYLE_OPEN = 2
+enum VeskArrowStyle {
+    VESK_ARROW_STYLE_SOLID = 0,
+    VESK_ARROW_STYLE_OUTLINE = 1,
+    VESK_ARROW_STYLE_OPEN = 2
 };
 
 /* ---- Vesk_RasterDraw and Vesk_PanelDraw -------------------------------------------- */
@@ -139,18 +139,18 @@ typedef struct VeskPanelDraw {
 
 /* ---- Vesk_PanelControls ------------------------------------------------------------ */
 
-typedef struct MenuButton MenuButton;
-typedef struct ScrollBar ScrollBar;
-typedef struct TreeList TreeList;
+typedef struct VeskMenuButton VeskMenuButton;
+typedef struct VeskScrollBar VeskScrollBar;
+typedef struct VeskTreeList VeskTreeList;
 
 /* Menu button: callbacks get the button and the data given to menuSetCallback (0 before). */
-typedef void (*MenuSelectFunc)(MenuButton *button, void *data, int index);
-typedef int (*MenuCountFunc)(MenuButton *button, void *data);
-typedef const char *(*MenuNameFunc)(MenuButton *button, void *data, int index);
+typedef void (*VeskMenuSelectFunc)(VeskMenuButton *button, void *data, int index);
+typedef int (*VeskMenuCountFunc)(VeskMenuButton *button, void *data);
+typedef const char *(*VeskMenuNameFunc)(VeskMenuButton *button, void *data, int index);
 
 /* Scroll bar: called with the callback data and the new position after every change made
  * with the mouse. */
-typedef void (*ScrollChangeFunc)(void *data, int position);
+typedef void (*VeskScrollChangeFunc)(void *data, int position);
 
 /* Tree list. Items are nonzero client values. As a parent, 0 is the root; as the item of
  * a cell, 0 is the header; as the item of a click, (void *)-1 is the space below the last
@@ -166,41 +166,41 @@ typedef void (*ScrollChangeFunc)(void *data, int position);
  * whose first member is that row's item (void *), or null when the list has no rows or
  * has a horizontal bar whose position is not below the number of rows; the address is
  * valid until the next refresh. */
-enum ListStateQuery { LIST_SELECTED = 0, LIST_HAS_CHILDREN = 1, LIST_COLLAPSED = 2 };
-enum ListSelectAction {
-    LIST_SELECT_ONLY = 0,
-    LIST_SELECT_ADD = 1,
-    LIST_DESELECT = 2,
-    LIST_COLLAPSE = 3,
-    LIST_EXPAND = 4,
-    LIST_BATCH_END = 5
+enum VeskListStateQuery { VESK_LIST_SELECTED = 0, VESK_LIST_HAS_CHILDREN = 1, VESK_LIST_COLLAPSED = 2 };
+enum VeskListSelectAction {
+    VESK_LIST_SELECT_ONLY = 0,
+    VESK_LIST_SELECT_ADD = 1,
+    VESK_LIST_DESELECT = 2,
+    VESK_LIST_COLLAPSE = 3,
+    VESK_LIST_EXPAND = 4,
+    VESK_LIST_BATCH_END = 5
 };
-enum ListDropPosition { LIST_DROP_INTO = 0, LIST_DROP_AFTER = 1, LIST_DROP_BEFORE = 2,
-                        LIST_DROP_NONE = 3 };
-enum ListCellPhase { LIST_CELL_PAINT = 0, LIST_CELL_INDENT = 1, LIST_CELL_TEXT = 2,
-                     LIST_CELL_AFTER = 3 };
-/* Answer of LIST_CELL_TEXT asking for a check mark instead of a text. */
-#define LIST_CELL_CHECK ((intptr_t)-1)
+enum VeskListDropPosition { VESK_LIST_DROP_INTO = 0, VESK_LIST_DROP_AFTER = 1, VESK_LIST_DROP_BEFORE = 2,
+                        VESK_LIST_DROP_NONE = 3 };
+enum VeskListCellPhase { VESK_LIST_CELL_PAINT = 0, VESK_LIST_CELL_INDENT = 1, VESK_LIST_CELL_TEXT = 2,
+                     VESK_LIST_CELL_AFTER = 3 };
+/* Answer of VESK_LIST_CELL_TEXT asking for a check mark instead of a text. */
+#define VESK_LIST_CELL_CHECK ((intptr_t)-1)
 
-typedef int (*ListStateFunc)(TreeList *list, void *userData, void *item, int query);
-typedef void *(*ListNextChildFunc)(TreeList *list, void *userData, void *parent,
+typedef int (*VeskListStateFunc)(VeskTreeList *list, void *userData, void *item, int query);
+typedef void *(*VeskListNextChildFunc)(VeskTreeList *list, void *userData, void *parent,
                                    void *previous);
-typedef void *(*ListChildAtFunc)(TreeList *list, void *userData, void *parent, int index);
+typedef void *(*VeskListChildAtFunc)(VeskTreeList *list, void *userData, void *parent, int index);
 /* Phase 0: nonzero when you painted the cell yourself. 1: extra indent before the text.
- * 2: the text (const char *), 0 for none, LIST_CELL_CHECK for a check mark. 3: ignored.
+ * 2: the text (const char *), 0 for none, VESK_LIST_CELL_CHECK for a check mark. 3: ignored.
  * raster is the column's off-screen LWRasterID; x, y are in it. */
-typedef intptr_t (*ListCellDrawFunc)(TreeList *list, void *userData, void *item, int column,
+typedef intptr_t (*VeskListCellDrawFunc)(VeskTreeList *list, void *userData, void *item, int column,
                                      void *raster, int phase, int x, int y, int width,
                                      int height);
 /* 1 handled, 2 handled and ignore the rest of the press, 3 handled and end the press. */
-typedef int (*ListClickFunc)(TreeList *list, void *userData, void *item, int column,
+typedef int (*VeskListClickFunc)(VeskTreeList *list, void *userData, void *item, int column,
                              int qualifiers, int x, int y, int reserved);
-typedef int (*ListSelectFunc)(TreeList *list, void *userData, void *item, int column,
+typedef int (*VeskListSelectFunc)(VeskTreeList *list, void *userData, void *item, int column,
                               int action);
 /* Answer the item to drop onto (0 refuses); you may rewrite *position. */
-typedef void *(*ListDropFunc)(TreeList *list, void *userData, void *dragged, void *target,
+typedef void *(*VeskListDropFunc)(VeskTreeList *list, void *userData, void *dragged, void *target,
                               int *position, int commit);
-typedef int (*ListColumnWidthFunc)(TreeList *list, void *userData, int column, int width);
+typedef int (*VeskListColumnWidthFunc)(VeskTreeList *list, void *userData, int column, int width);
 
 /* Mouse events: pass each event of your panel through scrollEvent / listEvent with the
  * pointer the previous call returned (null at first) and keep the pointer it returns.
@@ -210,58 +210,58 @@ typedef int (*ListColumnWidthFunc)(TreeList *list, void *userData, int column, i
 #define VESK_QUAL_RANGE 2
 
 typedef struct VeskPanelControls {
-    MenuButton *(*menuCreate)(VeskGlobalFunc global, void *panel, int width, const char *label,
+    VeskMenuButton *(*menuCreate)(VeskGlobalFunc global, void *panel, int width, const char *label,
                               const char **items);
-    MenuButton *(*menuCreateFunc)(VeskGlobalFunc global, void *panel, int width,
-                                  const char *label, MenuNameFunc nameFunc,
-                                  MenuCountFunc countFunc);
-    void (*menuSetCallback)(MenuButton *button, MenuSelectFunc select, void *data);
-    int (*menuDeploy)(MenuButton *button, int force);
-    void *(*menuControl)(MenuButton *button);
-    void (*menuDestroy)(MenuButton *button);
+    VeskMenuButton *(*menuCreateFunc)(VeskGlobalFunc global, void *panel, int width,
+                                  const char *label, VeskMenuNameFunc nameFunc,
+                                  VeskMenuCountFunc countFunc);
+    void (*menuSetCallback)(VeskMenuButton *button, VeskMenuSelectFunc select, void *data);
+    int (*menuDeploy)(VeskMenuButton *button, int force);
+    void *(*menuControl)(VeskMenuButton *button);
+    void (*menuDestroy)(VeskMenuButton *button);
 
-    ScrollBar *(*scrollCreateHorizontal)(VeskGlobalFunc global, void *panel, int length);
-    ScrollBar *(*scrollCreateVertical)(VeskGlobalFunc global, void *panel, int length);
-    void (*scrollSetCallback)(ScrollBar *bar, ScrollChangeFunc change, void *data);
-    int (*scrollGetPosition)(ScrollBar *bar);
-    void (*scrollSetPosition)(ScrollBar *bar, int position);
-    int (*scrollGetSpan)(ScrollBar *bar);
-    void (*scrollSetSpan)(ScrollBar *bar, int span);
-    int (*scrollGetMin)(ScrollBar *bar);
-    int (*scrollGetMax)(ScrollBar *bar);
-    void (*scrollSetMin)(ScrollBar *bar, int value);
-    void (*scrollSetMax)(ScrollBar *bar, int value);
-    void (*scrollSetRange)(ScrollBar *bar, int minimum, int maximum);
-    void *(*scrollEvent)(ScrollBar *bar, void *captured, int qualifiers, int x, int y);
-    void *(*scrollControl)(ScrollBar *bar);
-    void (*scrollDestroy)(ScrollBar *bar);
+    VeskScrollBar *(*scrollCreateHorizontal)(VeskGlobalFunc global, void *panel, int length);
+    VeskScrollBar *(*scrollCreateVertical)(VeskGlobalFunc global, void *panel, int length);
+    void (*scrollSetCallback)(VeskScrollBar *bar, VeskScrollChangeFunc change, void *data);
+    int (*scrollGetPosition)(VeskScrollBar *bar);
+    void (*scrollSetPosition)(VeskScrollBar *bar, int position);
+    int (*scrollGetSpan)(VeskScrollBar *bar);
+    void (*scrollSetSpan)(VeskScrollBar *bar, int span);
+    int (*scrollGetMin)(VeskScrollBar *bar);
+    int (*scrollGetMax)(VeskScrollBar *bar);
+    void (*scrollSetMin)(VeskScrollBar *bar, int value);
+    void (*scrollSetMax)(VeskScrollBar *bar, int value);
+    void (*scrollSetRange)(VeskScrollBar *bar, int minimum, int maximum);
+    void *(*scrollEvent)(VeskScrollBar *bar, void *captured, int qualifiers, int x, int y);
+    void *(*scrollControl)(VeskScrollBar *bar);
+    void (*scrollDestroy)(VeskScrollBar *bar);
 
-    TreeList *(*listCreate)(VeskGlobalFunc global, void *panel, int width, int height,
+    VeskTreeList *(*listCreate)(VeskGlobalFunc global, void *panel, int width, int height,
                             const int *columnWidths, int treeColumn, int horizontalBar,
                             int verticalBar);
-    void (*listSetUserData)(TreeList *list, void *userData);
-    void (*listSetStateFunc)(TreeList *list, ListStateFunc func);
-    void (*listSetClickFunc)(TreeList *list, ListClickFunc func);
-    void (*listSetSelectFunc)(TreeList *list, ListSelectFunc func);
-    void (*listSetDropFunc)(TreeList *list, ListDropFunc func);
-    void (*listSetCellDrawFunc)(TreeList *list, ListCellDrawFunc func);
-    void (*listSetSpareFunc)(TreeList *list, void *spare);
-    void (*listSetColumnWidthFunc)(TreeList *list, ListColumnWidthFunc func);
-    void (*listSetNextChildFunc)(TreeList *list, ListNextChildFunc func);
-    void (*listSetChildAtFunc)(TreeList *list, ListChildAtFunc func);
-    void (*listRefresh)(TreeList *list);
-    void (*listRedraw)(TreeList *list);
-    int (*listRowCount)(TreeList *list);
-    void *(*listFirstRow)(TreeList *list);
-    int (*listVisibleRows)(TreeList *list);
-    void (*listScrollToItem)(TreeList *list, void *item);
-    void (*listScrollToRow)(TreeList *list, int row);
-    int (*listRowHeight)(TreeList *list);
-    int (*listGetColumnWidth)(TreeList *list, int column);
-    void (*listSetColumnWidth)(TreeList *list, int column, int width);
-    void *(*listEvent)(TreeList *list, void *captured, int qualifiers, int x, int y);
-    void *(*listControl)(TreeList *list);
-    void (*listDestroy)(TreeList *list);
+    void (*listSetUserData)(VeskTreeList *list, void *userData);
+    void (*listSetStateFunc)(VeskTreeList *list, VeskListStateFunc func);
+    void (*listSetClickFunc)(VeskTreeList *list, VeskListClickFunc func);
+    void (*listSetSelectFunc)(VeskTreeList *list, VeskListSelectFunc func);
+    void (*listSetDropFunc)(VeskTreeList *list, VeskListDropFunc func);
+    void (*listSetCellDrawFunc)(VeskTreeList *list, VeskListCellDrawFunc func);
+    void (*listSetSpareFunc)(VeskTreeList *list, void *spare);
+    void (*listSetColumnWidthFunc)(VeskTreeList *list, VeskListColumnWidthFunc func);
+    void (*listSetNextChildFunc)(VeskTreeList *list, VeskListNextChildFunc func);
+    void (*listSetChildAtFunc)(VeskTreeList *list, VeskListChildAtFunc func);
+    void (*listRefresh)(VeskTreeList *list);
+    void (*listRedraw)(VeskTreeList *list);
+    int (*listRowCount)(VeskTreeList *list);
+    void *(*listFirstRow)(VeskTreeList *list);
+    int (*listVisibleRows)(VeskTreeList *list);
+    void (*listScrollToItem)(VeskTreeList *list, void *item);
+    void (*listScrollToRow)(VeskTreeList *list, int row);
+    int (*listRowHeight)(VeskTreeList *list);
+    int (*listGetColumnWidth)(VeskTreeList *list, int column);
+    void (*listSetColumnWidth)(VeskTreeList *list, int column, int width);
+    void *(*listEvent)(VeskTreeList *list, void *captured, int qualifiers, int x, int y);
+    void *(*listControl)(VeskTreeList *list);
+    void (*listDestroy)(VeskTreeList *list);
 } VeskPanelControls;
 
 /* ---- Vesk_PanelTools --------------------------------------------------------------- */
@@ -296,7 +296,7 @@ typedef struct VeskPanelTools {
 
 /* ---- Vesk_PanelProgress ------------------------------------------------------------ */
 
-typedef struct ProgressPanel ProgressPanel;
+typedef struct VeskProgressPanel VeskProgressPanel;
 
 typedef struct VeskPanelProgress {
     int (*reserved0)(void);
@@ -312,25 +312,25 @@ typedef struct VeskPanelProgress {
     void (*reserved10)(void *);
     int (*reserved11)(void);
     void (*reserved12)(void *);
-    ProgressPanel *(*newProgress)(VeskGlobalFunc global);
-    int (*openProgress)(ProgressPanel *progress, const char *title);
-    void (*closeProgress)(ProgressPanel *progress);
-    int (*isProgressOpen)(ProgressPanel *progress);
-    int (*checkAbort)(ProgressPanel *progress);
-    int (*updateProgress)(ProgressPanel *progress, int value, const char *text);
-    void (*setAbortText)(ProgressPanel *progress, const char *title, const char *line1,
+    VeskProgressPanel *(*newProgress)(VeskGlobalFunc global);
+    int (*openProgress)(VeskProgressPanel *progress, const char *title);
+    void (*closeProgress)(VeskProgressPanel *progress);
+    int (*isProgressOpen)(VeskProgressPanel *progress);
+    int (*checkAbort)(VeskProgressPanel *progress);
+    int (*updateProgress)(VeskProgressPanel *progress, int value, const char *text);
+    void (*setAbortText)(VeskProgressPanel *progress, const char *title, const char *line1,
                          const char *line2);
-    int (*getProgressTotal)(ProgressPanel *progress);
-    void (*setProgressTotal)(ProgressPanel *progress, int total);
-    int (*getProgressValue)(ProgressPanel *progress);
-    void (*setProgressValue)(ProgressPanel *progress, int value);
-    const char *(*getProgressText)(ProgressPanel *progress);
-    void (*setProgressText)(ProgressPanel *progress, const char *text);
-    void (*incrementProgress)(ProgressPanel *progress);
+    int (*getProgressTotal)(VeskProgressPanel *progress);
+    void (*setProgressTotal)(VeskProgressPanel *progress, int total);
+    int (*getProgressValue)(VeskProgressPanel *progress);
+    void (*setProgressValue)(VeskProgressPanel *progress, int value);
+    const char *(*getProgressText)(VeskProgressPanel *progress);
+    void (*setProgressText)(VeskProgressPanel *progress, const char *text);
+    void (*incrementProgress)(VeskProgressPanel *progress);
     void (*reserved27)(void *);
-    void (*setProgressValueText)(ProgressPanel *progress, int value, const char *text);
-    void *(*getHostPanel)(ProgressPanel *progress);
-    void (*freeProgress)(ProgressPanel *progress);
+    void (*setProgressValueText)(VeskProgressPanel *progress, int value, const char *text);
+    void *(*getHostPanel)(VeskProgressPanel *progress);
+    void (*freeProgress)(VeskProgressPanel *progress);
 } VeskPanelProgress;
 
 #ifdef __cplusplus

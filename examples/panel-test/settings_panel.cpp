@@ -37,7 +37,7 @@ void drawHeader(LWControl *control, void *data, int mode) {
     f->draw.drawText(s.panel, kTitle, kHeaderText, x + kTextInset, textY);
 }
 
-void qualityChosen(MenuButton *, void *data, int index) {
+void qualityChosen(VeskMenuButton *, void *data, int index) {
     static_cast<SettingsPanel *>(data)->chosenQuality = index;
 }
 

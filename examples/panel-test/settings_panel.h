@@ -14,7 +14,7 @@ struct SettingsPanel {
     const VeskPanelControls *controls = nullptr;
     LWPanelID panel = nullptr;
     LWControl *header = nullptr;
-    MenuButton *quality = nullptr;
+    VeskMenuButton *quality = nullptr;
     int chosenQuality = 0;  // index into the quality items
 };
 

@@ -77,7 +77,7 @@ void *bareGlobal(const char *name, int) {
 
 TEST(MenuButtonWrap, AreaSizeWraps) {
     bare.metrics.textHeight = INT_MAX;
-    MenuButton *button = vesk::menuCreate(bareGlobal, nullptr, INT_MIN, "Pick", nullptr);
+    VeskMenuButton *button = vesk::menuCreate(bareGlobal, nullptr, INT_MIN, "Pick", nullptr);
     EXPECT_EQ(bare.added.area.width, INT_MAX - 1);
     EXPECT_EQ(bare.added.area.height, INT_MIN + 3);
     vesk::menuDestroy(button);
@@ -96,7 +96,7 @@ const WrapCase kWrapCases[] = {
 
 TEST(MenuButtonWrap, PictureGeometryWraps) {
     bare.metrics.textHeight = 14;
-    MenuButton *button = vesk::menuCreate(bareGlobal, nullptr, 100, "Pick", nullptr);
+    VeskMenuButton *button = vesk::menuCreate(bareGlobal, nullptr, 100, "Pick", nullptr);
     for (const WrapCase &c : kWrapCases) {
         SCOPED_TRACE(c.mode);
         bare.hot[0] = c.hotX;

@@ -48,7 +48,7 @@ TEST_F(TreeRowsTest, RowsAreTheExpandedTreeDepthFirstWithParentsFirst) {
     for (auto &[item, query] : client.stateCalls) EXPECT_NE(item, b1);
     // Childless items are not asked whether they are collapsed.
     for (auto &[item, query] : client.stateCalls) {
-        if (query != LIST_COLLAPSED) continue;
+        if (query != VESK_LIST_COLLAPSED) continue;
         EXPECT_TRUE(nodeOf(item)->claimsChildren || !nodeOf(item)->children.empty());
     }
 }
@@ -114,12 +114,12 @@ TEST_F(TreeRowsTest, RefreshForgetsTheDragAndDrawsUnlessHidden) {
     flat(3);
     list->draggedItem = client.find("r1");
     list->dropTarget = client.find("r2");
-    list->dropPosition = LIST_DROP_INTO;
+    list->dropPosition = VESK_LIST_DROP_INTO;
     host.log().clear();
     pc.listRefresh(list);
     EXPECT_EQ(list->draggedItem, nullptr);
     EXPECT_EQ(list->dropTarget, nullptr);
-    EXPECT_EQ(list->dropPosition, LIST_DROP_NONE);
+    EXPECT_EQ(list->dropPosition, VESK_LIST_DROP_NONE);
     EXPECT_EQ(host.log().only({"blitPanel"}).size(), 4u) << "two columns and two bars";
 
     for (auto [flags, draws] : {std::pair{CTLF_INVISIBLE, false}, {CTLF_DISABLE, true}}) {
