@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every test: the native build under the sanitizers, the 32-bit Windows build under wine,
-# the example sessions' host-call logs compared between the two, and a short run of each
-# fuzzer.
+# the settings-panel example built against the installed package both ways, the example
+# sessions' host-call logs compared between the two, and a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,6 +9,9 @@ export WINEDEBUG=-all
 cmake --workflow --preset dev
 cmake --workflow --preset win32
 cmake --workflow --preset release   # the benchmarks and the demo must build
+# The installed package, used from a project outside the tree natively and for win32; the
+# release archive.
+bash scripts/package-test.sh
 # Every example session makes the same host calls natively and as 32-bit Windows code.
 for session in examples/showcase/*.session; do
   bash scripts/session-logs-match.sh "$session"
