@@ -319,13 +319,16 @@ typedef void *(VESK_CALL *VeskListNextChildFunc)(VeskTreeList *list, void *userD
 typedef void *(VESK_CALL *VeskListChildAtFunc)(VeskTreeList *list, void *userData,
                                                void *parent, int index);
 /* One phase (VeskListCellPhase) of the cell of item (0: the header) in column. raster is
- * the column's off-screen LWRasterID, alive for this call only; x, y, width and height are
- * in it: x is the cell's left edge (phases 0 and 3) or where the text goes (phases 1 and
- * 2), width the column's full width, height 18 in phases 0, 1 and 3 and the row height in
- * phase 2. In the header, phase 2 gets x 0, y 0 and width = your phase-1 answer.
+ * the column's off-screen LWRasterID, alive for this call only, and x, y are in it; the
+ * column's left edge there is negative when the list is scrolled right.
+ * In a row: phase 0 gets the column's left edge and y 0 (not the row's top); phase 1 the
+ * indent's x and the row's top; phases 2 and 3 the text's x and the row's top. In the
+ * header: phases 0 and 1 as in a row, with y 0; phases 2 and 3 x 0 and y 0. width is the
+ * column's full width (in the header's phase 2 your phase-1 answer); height is 18, the
+ * row height in phase 2.
  * Answers by phase: 0 nonzero when you painted the cell yourself; 1 the extra indent in
  * pixels; 2 the text as a (const char *) cast to intptr_t, 0 for none or
- * VESK_LIST_CELL_CHECK; 3 ignored. The text is drawn in black during the call and not
+ * VESK_LIST_CELL_CHECK; 3 ignored. The text is drawn in black before the next call and not
  * kept. */
 typedef intptr_t (VESK_CALL *VeskListCellDrawFunc)(VeskTreeList *list, void *userData,
                                                    void *item, int column, void *raster,
