@@ -8,8 +8,8 @@ namespace vesk {
 
 namespace {
 
-constexpr int kShapeTriangle = 0;
-constexpr int kShapeSign = 1;
+constexpr int kShapeTriangle = VESK_EXPANDER_ARROW;
+constexpr int kShapeSign = VESK_EXPANDER_SIGN;
 constexpr double kSignInset = 0.2;  // of the box, before each bar
 constexpr double kSignLength = 0.6;
 

@@ -1,4 +1,4 @@
-// The arrow catalogue: ARROW_* of include/vesk_panels.h (0 to 15 and 17), each centred
+// The arrow catalogue: VESK_ARROW_* of include/vesk_panels.h (0 to 15 and 17), each centred
 // on (x, y), in VESK_ARROW_STYLE_SOLID, _OUTLINE or _OPEN. VESK_ARROW_DROP_DOWN ignores the style;
 // other types and styles draw nothing.
 #pragma once

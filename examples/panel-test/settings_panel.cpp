@@ -1,4 +1,4 @@
-#include "examples/panel-test/settings_panel.h"
+#include "settings_panel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "host/module_record.h"
 #include "host/panel_services.h"
-#include "include/vesk_panels.h"
+#include "vesk_panels.h"
 
 struct SettingsPanel {
     GlobalFunc global = nullptr;
