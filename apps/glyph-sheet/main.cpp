@@ -170,7 +170,7 @@ int drawIcons(hostsim::SimHost &host, const VeskRasterDraw &d, Canvas &sheet, in
 }
 
 int drawArrows(hostsim::SimHost &host, const VeskRasterDraw &d, Canvas &sheet, int top) {
-    constexpr int kSize = 19, kScale = 8, kPerRow = 6, kColumn = kSize * kScale + 80;
+    constexpr int kSize = 19, kScale = 8, kPerRow = 6, kColumn = kSize * kScale + 92;
     constexpr int kBlock = 2 * kLineHeight + 3 * (kSize * kScale + 8) + 16;
     label(sheet, kMargin, top, "Arrows (Vesk_RasterDraw drawArrow), 8x, centred on the red pixel; rows: style 0 SOLID, 1 OUTLINE, 2 OPEN");
     top += kLineHeight + 8;
@@ -178,7 +178,9 @@ int drawArrows(hostsim::SimHost &host, const VeskRasterDraw &d, Canvas &sheet, i
     for (int i = 0; i < count; ++i) {
         const int column = i % kPerRow, block = i / kPerRow;
         const int x = kMargin + 80 + column * kColumn, y = top + block * kBlock;
-        label(sheet, x, y, std::to_string(kArrows[i].type) + "  " + kArrows[i].name);
+        // Number and name on lines of their own: the longest names are wider than a column.
+        label(sheet, x, y, std::to_string(kArrows[i].type));
+        label(sheet, x, y + kLineHeight, kArrows[i].name);
         for (int style = 0; style < 3; ++style) {
             const int c = kSize / 2;
             Canvas picture = glyphPicture(
