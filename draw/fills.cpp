@@ -2,6 +2,7 @@
 #include "draw/fills.h"
 
 #include "draw/frames.h"
+#include "include/vesk_panels.h"
 #include "module/wrap.h"
 
 namespace vesk {
@@ -12,8 +13,8 @@ constexpr int kButtonOutline = 0x01505050;
 constexpr int kPressedDarken = 60;   // the pressed face starts this much darker at the top
 constexpr int kReleasedDarken = 44;  // the released face ends this much darker at the bottom
 
-constexpr int kFlagOddRowsB = 1;
-constexpr int kFlagEvenColumnsAB = 2;
+constexpr int kFlagOddRowsB = VESK_CHECKER_ODD_B;
+constexpr int kFlagEvenColumnsAB = VESK_CHECKER_EVEN_B;
 
 using wrap::add;
 using wrap::sub;

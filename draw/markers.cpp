@@ -8,8 +8,8 @@ namespace vesk {
 
 namespace {
 
-constexpr int kShapeTriangle = 0;
-constexpr int kShapeSign = 1;
+constexpr int kShapeTriangle = VESK_EXPANDER_ARROW;
+constexpr int kShapeSign = VESK_EXPANDER_SIGN;
 constexpr double kSignInset = 0.2;  // of the box, before each bar
 constexpr double kSignLength = 0.6;
 
@@ -35,8 +35,8 @@ bool drawExpander(const DrawTarget &target, int x, int y, int width, int height,
                   bool collapsed, int shape) {
     if (width < 1 || height < 1) return false;
     if (shape == kShapeTriangle) {
-        drawArrow(target, x, y, collapsed ? ARROW_RIGHT_NARROW : ARROW_DOWN_NARROW,
-                  ARROW_STYLE_SOLID, colour);
+        drawArrow(target, x, y, collapsed ? VESK_ARROW_RIGHT_NARROW : VESK_ARROW_DOWN_NARROW,
+                  VESK_ARROW_STYLE_SOLID, colour);
     } else if (shape == kShapeSign) {
         target.box(colour, add(add(x, wrap::truncToInt(kSignInset * width)), 1),
                    add(y, height / 2), wrap::truncToInt(kSignLength * width), 1);

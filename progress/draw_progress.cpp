@@ -26,7 +26,7 @@ int barWidth(int value, int total, int span) {
 }  // namespace
 
 void drawProgress(LWControl *control, void *userData, int) {
-    auto *p = static_cast<ProgressPanel *>(userData);
+    auto *p = static_cast<VeskProgressPanel *>(userData);
     int hx = getInt(control, CTL_HOTX);
     int hy = getInt(control, CTL_HOTY);
     int hw = getInt(control, CTL_HOTW);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every test: the native build under the sanitizers (also with control padding), the
-# 32-bit Windows build under wine, the example sessions' host-call logs compared between
-# the two (and each session played with padding), and a short run of each fuzzer.
+# 32-bit Windows build under wine, the settings-panel example built against the installed
+# package both ways, the example sessions' host-call logs compared between the two (and
+# each session played with padding), and a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,6 +12,9 @@ cmake --workflow --preset dev
 VESK_HOSTSIM_PADDING=3 ctest --preset dev
 cmake --workflow --preset win32
 cmake --workflow --preset release   # the benchmarks and the demo must build
+# The installed package, used from a project outside the tree natively and for win32; the
+# release archive.
+bash scripts/package-test.sh
 # Every example session makes the same host calls natively and as 32-bit Windows code.
 for session in examples/showcase/*.session; do
   bash scripts/session-logs-match.sh "$session"

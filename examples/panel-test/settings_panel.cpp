@@ -1,4 +1,4 @@
-#include "examples/panel-test/settings_panel.h"
+#include "settings_panel.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void setInt(LWControl *control, int attribute, int value) {
 
 SettingsPanel &settingsOf(void *data) { return *static_cast<SettingsPanel *>(data); }
 
-void qualityChosen(MenuButton *, void *data, int index) { settingsOf(data).chosenQuality = index; }
+void qualityChosen(VeskMenuButton *, void *data, int index) { settingsOf(data).chosenQuality = index; }
 
 // ---- The host's controls: each event reads the value the user set ----------------------
 
@@ -101,19 +101,19 @@ void addHostControls(SettingsPanel &s) {
 
 Pass *passOf(void *item) { return static_cast<Pass *>(item); }
 
-void *nextPass(TreeList *, void *data, void *parent, void *previous);
+void *nextPass(VeskTreeList *, void *data, void *parent, void *previous);
 
-int passState(TreeList *, void *data, void *item, int query) {
+int passState(VeskTreeList *, void *data, void *item, int query) {
     switch (query) {
-    case LIST_SELECTED: return passOf(item)->selected;
-    case LIST_HAS_CHILDREN: return nextPass(nullptr, data, item, nullptr) != nullptr;
-    case LIST_COLLAPSED: return passOf(item)->collapsed;
+    case VESK_LIST_SELECTED: return passOf(item)->selected;
+    case VESK_LIST_HAS_CHILDREN: return nextPass(nullptr, data, item, nullptr) != nullptr;
+    case VESK_LIST_COLLAPSED: return passOf(item)->collapsed;
     default: return 0;
     }
 }
 
 // The passes in their order, each after the one before it under the same parent.
-void *nextPass(TreeList *, void *data, void *parent, void *previous) {
+void *nextPass(VeskTreeList *, void *data, void *parent, void *previous) {
     SettingsPanel &s = settingsOf(data);
     int under = parent ? static_cast<int>(passOf(parent) - s.pass) : -1;
     int from = previous ? static_cast<int>(passOf(previous) - s.pass) + 1 : 0;
@@ -122,21 +122,21 @@ void *nextPass(TreeList *, void *data, void *parent, void *previous) {
     return nullptr;
 }
 
-intptr_t passCell(TreeList *, void *, void *item, int, void *, int phase, int, int, int, int) {
-    if (phase != LIST_CELL_TEXT) return 0;
+intptr_t passCell(VeskTreeList *, void *, void *item, int, void *, int phase, int, int, int, int) {
+    if (phase != VESK_LIST_CELL_TEXT) return 0;
     return reinterpret_cast<intptr_t>(item ? passOf(item)->name : "Passes");
 }
 
-int passSelect(TreeList *, void *data, void *item, int, int action) {
+int passSelect(VeskTreeList *, void *data, void *item, int, int action) {
     SettingsPanel &s = settingsOf(data);
     switch (action) {
-    case LIST_SELECT_ONLY:
+    case VESK_LIST_SELECT_ONLY:
         for (Pass &p : s.pass) p.selected = &p == item;
         break;
-    case LIST_SELECT_ADD: passOf(item)->selected = true; break;
-    case LIST_DESELECT: passOf(item)->selected = false; break;
-    case LIST_COLLAPSE: passOf(item)->collapsed = true; break;
-    case LIST_EXPAND: passOf(item)->collapsed = false; break;
+    case VESK_LIST_SELECT_ADD: passOf(item)->selected = true; break;
+    case VESK_LIST_DESELECT: passOf(item)->selected = false; break;
+    case VESK_LIST_COLLAPSE: passOf(item)->collapsed = true; break;
+    case VESK_LIST_EXPAND: passOf(item)->collapsed = false; break;
     default: break;
     }
     return 0;

@@ -7,7 +7,7 @@
 
 #include "host/module_record.h"
 #include "host/panel_services.h"
-#include "include/vesk_panels.h"
+#include "vesk_panels.h"
 
 // The render passes the tree list shows: a pass and the ones under it.
 struct Pass {
@@ -25,8 +25,8 @@ struct SettingsPanel {
     LWPanelID panel = nullptr;
     LWControl *header = nullptr;
     LWControl *name = nullptr, *shadows = nullptr, *samples = nullptr, *render = nullptr;
-    MenuButton *quality = nullptr;
-    TreeList *passes = nullptr;
+    VeskMenuButton *quality = nullptr;
+    VeskTreeList *passes = nullptr;
     void *captured = nullptr;  // what the tree list answered the last mouse event
 
     // What the user has set, as the controls' events report it.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "examples/panel-test/settings_panel.h"
+#include "settings_panel.h"
 #include "hostsim/expect_calls.h"
 #include "hostsim/expect_image.h"
 #include "hostsim/font.h"

@@ -3,7 +3,7 @@
 // session (settings.session) shows the panel at work and its log ends with the result.
 #include <cstdio>
 
-#include "examples/panel-test/settings_panel.h"
+#include "settings_panel.h"
 #include "host/generic_server.h"
 
 #if defined(_WIN32)
