@@ -214,7 +214,7 @@ static_assert(std::size(kArrows) == VESK_ARROW_PAIR_HORIZONTAL_IN + 1);
 
 }  // namespace
 
-bool drawArrow(const DrawTarget &target, int x, int y, int type, int style, int colour) {
+void drawArrow(const DrawTarget &target, int x, int y, int type, int style, int colour) {
     const unsigned glyph = static_cast<unsigned>(type);  // negative types are huge
     if (glyph == VESK_ARROW_DROP_DOWN) {
         paint<kDropDown>(target, x, y, colour, colour);
@@ -227,7 +227,6 @@ bool drawArrow(const DrawTarget &target, int x, int y, int type, int style, int 
             default: break;
         }
     }
-    return true;
 }
 
 }  // namespace vesk

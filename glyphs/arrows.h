@@ -8,7 +8,6 @@
 
 namespace vesk {
 
-// Always true.
-bool drawArrow(const DrawTarget &target, int x, int y, int type, int style, int colour);
+void drawArrow(const DrawTarget &target, int x, int y, int type, int style, int colour);
 
 }  // namespace vesk

@@ -113,10 +113,9 @@ constexpr bool inCatalogue(int type) {
 
 }  // namespace
 
-bool drawIcon(const DrawTarget &target, int x, int y, int type, int mainColour,
+void drawIcon(const DrawTarget &target, int x, int y, int type, int mainColour,
               int secondColour) {
     if (inCatalogue(type)) kIcons[type](target, x, y, mainColour, secondColour);
-    return true;
 }
 
 int iconWidth(int type) { return inCatalogue(type) ? kSizes[type].width : 0; }

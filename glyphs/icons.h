@@ -8,8 +8,8 @@
 
 namespace vesk {
 
-// Always true. secondColour is used only by the icons that have a second colour.
-bool drawIcon(const DrawTarget &target, int x, int y, int type, int mainColour,
+// secondColour is used only by the icons that have a second colour.
+void drawIcon(const DrawTarget &target, int x, int y, int type, int mainColour,
               int secondColour);
 
 // Nominal size of an icon type; 0 for a type outside the catalogue.

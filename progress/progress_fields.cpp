@@ -1,6 +1,5 @@
 // The stored values of a progress object. Setting draws nothing: the next checkAbort or
 // host repaint shows the change.
-#include "module/wrap.h"
 #include "progress/progress_panel.h"
 
 namespace vesk::progress {
@@ -31,7 +30,7 @@ void setProgressText(VeskProgressPanel *p, const char *text) {
 }
 
 void incrementProgress(VeskProgressPanel *p) {
-    if (p) p->value = wrap::add(p->value, 1);
+    if (p) ++p->value;
 }
 
 void setProgressValueText(VeskProgressPanel *p, int value, const char *text) {

@@ -160,7 +160,7 @@ struct ForwardCase {
     int answer;
     std::function<int(const VeskRasterDraw &, void *, const void *)> onRaster;
     std::function<int(const VeskPanelDraw &, void *, const void *)> onPanel;
-    std::function<bool(const DrawTarget &)> routine;
+    std::function<void(const DrawTarget &)> routine;
 };
 
 // Every argument differs from its neighbours, so a swapped or dropped one shows in the calls.
@@ -169,7 +169,7 @@ struct ForwardCase {
         name, answer,                                                                    \
             [](const VeskRasterDraw &d, void *t, const void *f) { return d.slotCall; },  \
             [](const VeskPanelDraw &d, void *t, const void *f) { return d.slotCall; },   \
-            [](const DrawTarget &target) { return routineCall; }                         \
+            [](const DrawTarget &target) { routineCall; }                                \
     }
 
 const std::vector<ForwardCase> kForwardCases = {
@@ -223,12 +223,17 @@ TEST_P(Forwarding, SlotMakesExactlyTheCallsOfItsRoutine) {
         EXPECT_EQ(draw(), c.answer);
         return host.log().calls();
     };
-    const auto direct = logOf([&] { return c.routine(onRaster) ? 1 : 0; });
+    auto routineLog = [&](const DrawTarget &target) {
+        host.log().clear();
+        c.routine(target);
+        return host.log().calls();
+    };
+    const auto direct = routineLog(onRaster);
     EXPECT_EQ(direct.empty(), c.answer == 0);
     EXPECT_EQ(hostsim::firstDifference(
                   logOf([&] { return c.onRaster(kRasterDraw, raster, host.rasterFuncs()); }), direct),
               "");
-    const auto panelDirect = logOf([&] { return c.routine(onPanel) ? 1 : 0; });
+    const auto panelDirect = routineLog(onPanel);
     EXPECT_EQ(hostsim::firstDifference(
                   logOf([&] { return c.onPanel(kPanelDraw, panel, host.drawFuncs()); }), panelDirect),
               "");

@@ -159,7 +159,7 @@ TEST_F(ArrowPixels, EveryPictureMatchesItsPixelTable) {
         for (int style : styles) {
             SCOPED_TRACE("type " + std::to_string(picture.type) + " style " + std::to_string(style));
             host.raster(raster)->canvas.fill(0);
-            EXPECT_TRUE(drawArrow(target, kOrigin, kOrigin, picture.type, style, kMain));
+            drawArrow(target, kOrigin, kOrigin, picture.type, style, kMain);
             const PixelSet expected = pixelsOf(picture), actual = painted(kMain);
             EXPECT_EQ(actual, expected) << "painted: " << describe(actual)
                                         << "\nexpected: " << describe(expected);
@@ -174,14 +174,14 @@ using Arrows = GlyphTest;
 TEST_F(Arrows, TypesOutsideTheCatalogueDrawNothing) {
     for (int type : {16, 18, -1, 1000, INT_MIN, INT_MAX})
         for (int style : {0, 1, 2, 3})
-            EXPECT_TRUE(drawArrow(target, 10, 10, type, style, kMain));
+            drawArrow(target, 10, 10, type, style, kMain);
     EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(Arrows, StylesOutsideTheCatalogueDrawNothing) {
     for (int type = 0; type <= 15; ++type)
         for (int style : {3, -1, 100, INT_MIN, INT_MAX})
-            EXPECT_TRUE(drawArrow(target, 10, 10, type, style, kMain));
+            drawArrow(target, 10, 10, type, style, kMain);
     EXPECT_TRUE(calls().empty());
 }
 
@@ -189,7 +189,7 @@ TEST_F(Arrows, DropDownIgnoresTheStyle) {
     for (int style : {0, 2, 7, -1}) {
         SCOPED_TRACE(style);
         host.log().clear();
-        EXPECT_TRUE(drawArrow(target, 10, 10, VESK_ARROW_DROP_DOWN, style, kMain));
+        drawArrow(target, 10, 10, VESK_ARROW_DROP_DOWN, style, kMain);
         EXPECT_CALLS(calls(), {On("raster 1", Pixel(kMain, 10, 12)), Box(kMain, 9, 11, 3, 1),
                                Box(kMain, 8, 10, 5, 1), Box(kMain, 7, 9, 7, 1)});
     }

@@ -11,12 +11,12 @@ using namespace hostsim::expect;
 using Icons = GlyphTest;
 
 TEST_F(Icons, TypesOutsideTheCatalogueDrawNothing) {
-    for (int type : {19, 1000, -1, INT_MIN, INT_MAX}) EXPECT_TRUE(drawIcon(target, 5, 5, type, kMain, kSecond));
+    for (int type : {19, 1000, -1, INT_MIN, INT_MAX}) drawIcon(target, 5, 5, type, kMain, kSecond);
     EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(Icons, PlusIsCentredAndPassesNegativeCoordinates) {
-    EXPECT_TRUE(drawIcon(target, 0, 0, VESK_ICON_PLUS, kMain, kSecond));
+    drawIcon(target, 0, 0, VESK_ICON_PLUS, kMain, kSecond);
     EXPECT_CALLS(calls(), {On("raster 1", Box(kMain, -2, 0, 5, 1)), Box(kMain, 0, -2, 1, 5)});
 }
 
