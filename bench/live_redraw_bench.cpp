@@ -17,7 +17,7 @@ const VeskPanelControls &pc = vesk::kPanelControls;
 
 constexpr std::uintptr_t kParents = 30, kChildren = 9, kChildBits = 8;
 
-void *nextChild(TreeList *, void *, void *parent, void *previous) {
+void *nextChild(VeskTreeList *, void *, void *parent, void *previous) {
     auto p = reinterpret_cast<std::uintptr_t>(parent), prev = reinterpret_cast<std::uintptr_t>(previous);
     if (!p) {
         std::uintptr_t next = prev ? (prev >> kChildBits) + 1 : 1;
@@ -27,13 +27,13 @@ void *nextChild(TreeList *, void *, void *parent, void *previous) {
     return next > kChildren ? nullptr : reinterpret_cast<void *>(p | next);
 }
 
-int state(TreeList *, void *, void *item, int query) {
-    return query == LIST_HAS_CHILDREN && !(reinterpret_cast<std::uintptr_t>(item) & ((1u << kChildBits) - 1));
+int state(VeskTreeList *, void *, void *item, int query) {
+    return query == VESK_LIST_HAS_CHILDREN && !(reinterpret_cast<std::uintptr_t>(item) & ((1u << kChildBits) - 1));
 }
 
-intptr_t cell(TreeList *, void *, void *item, int column, void *, int phase, int, int, int, int) {
+intptr_t cell(VeskTreeList *, void *, void *item, int column, void *, int phase, int, int, int, int) {
     static char text[3][32];
-    if (phase != LIST_CELL_TEXT) return 0;
+    if (phase != VESK_LIST_CELL_TEXT) return 0;
     auto i = reinterpret_cast<std::uintptr_t>(item);
     std::snprintf(text[column % 3], sizeof text[0], column == 0 ? "Item %u.%02u" : column == 1 ? "%u" : "Mesh %u",
                   static_cast<unsigned>(i >> kChildBits), static_cast<unsigned>(i & 0xFF));
@@ -48,7 +48,7 @@ void FullRedraw(benchmark::State &s) {
     panels->set(panel, PAN_W, &w);
     panels->set(panel, PAN_H, &h);
     const int widths[] = {380, 160, 200, 0};
-    TreeList *list = pc.listCreate(host.global(), panel, 780, 580, widths, 0, 1, 1);
+    VeskTreeList *list = pc.listCreate(host.global(), panel, 780, 580, widths, 0, 1, 1);
     pc.listSetStateFunc(list, state);
     pc.listSetNextChildFunc(list, nextChild);
     pc.listSetCellDrawFunc(list, cell);

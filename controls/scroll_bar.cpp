@@ -1,4 +1,4 @@
-// ScrollBar creation, destruction and the plain accessors. Events are in
+// VeskScrollBar creation, destruction and the plain accessors. Events are in
 // scroll_event.cpp, painting in scroll_paint.cpp.
 #include "controls/scroll_bar.h"
 
@@ -14,10 +14,17 @@ constexpr const char kCanvasControl[] = "CanvasControl";
 constexpr int kDefaultMaximum = 100;
 constexpr int kDefaultSpan = 1;
 
-// Allocation and the services; null (and nothing acquired) when the heap is exhausted.
-ScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
+// Gives back the services the bar was granted, and the record.
+void freeBar(VeskScrollBar *bar) {
+    releasePanelAndRaster(*bar);
+    destroy(bar);
+}
+
+// Allocation and the services; null (and nothing held) when the heap is exhausted or
+// the host refuses a service.
+VeskScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
                   LWControl *parent, int offsetX, int offsetY) {
-    ScrollBar *bar = create<ScrollBar>();
+    VeskScrollBar *bar = create<VeskScrollBar>();
     if (!bar) return nullptr;
     bar->panel = panel;
     bar->horizontal = horizontal ? 1 : 0;
@@ -29,18 +36,26 @@ ScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horizonta
     bar->width = horizontal ? length : kScrollThickness;
     bar->height = horizontal ? kScrollThickness : length;
     bar->global = global;
-    acquirePanelAndRaster(*bar);
+    if (!acquirePanelAndRaster(*bar)) {
+        freeBar(bar);
+        return nullptr;
+    }
     return bar;
 }
 
 // The host control's hot area is the bar less its one-pixel rim, which the bar paints
 // itself (the origin is hot x - 1, hot y - 1).
-ScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, bool horizontal) {
-    ScrollBar *bar = newBar(global, panel, length, horizontal, nullptr, 0, 0);
+VeskScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, bool horizontal) {
+    if (!global || !panel) return nullptr;
+    VeskScrollBar *bar = newBar(global, panel, length, horizontal, nullptr, 0, 0);
     if (!bar) return nullptr;
     const int inner = kScrollThickness - 2;
     bar->control = addAreaControl(bar->panelFuncs, panel, kCanvasControl,
                                   horizontal ? length : inner, horizontal ? inner : length);
+    if (!bar->control) {
+        freeBar(bar);
+        return nullptr;
+    }
     setCallback(bar->control, CTL_USERDRAW, reinterpret_cast<void (*)(void)>(&scrollDraw));
     setPointer(bar->control, CTL_USERDATA, bar);
     // The mouse arrives only through scrollEvent.
@@ -50,29 +65,38 @@ ScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, bool ho
 
 }  // namespace
 
-ScrollBar *scrollCreateHorizontal(VeskGlobalFunc global, void *panel, int length) {
+VeskScrollBar *scrollCreateHorizontal(VeskGlobalFunc global, void *panel, int length) {
     return newStandalone(global, panel, length, true);
 }
 
-ScrollBar *scrollCreateVertical(VeskGlobalFunc global, void *panel, int length) {
+VeskScrollBar *scrollCreateVertical(VeskGlobalFunc global, void *panel, int length) {
     return newStandalone(global, panel, length, false);
 }
 
-ScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
+VeskScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
                                 LWControl *parent, int offsetX, int offsetY) {
     return newBar(global, panel, length, horizontal, parent, offsetX, offsetY);
 }
 
-// The host control stays on the panel: the module never removes one.
-void scrollDestroy(ScrollBar *bar) {
+// The host control stays on the panel: the module never removes one. From inside its
+// change callback the bar only leaves the host; its event frees it on the way out.
+void scrollDestroy(VeskScrollBar *bar) {
     if (!bar) return;
-    releasePanelAndRaster(*bar);
-    destroy(bar);
+    if (!bar->activeCalls) {
+        freeBar(bar);
+        return;
+    }
+    if (bar->control && !bar->destroyed) setCallback(bar->control, CTL_USERDRAW, nullptr);
+    bar->destroyed = 1;
 }
 
-void *scrollControl(ScrollBar *bar) { return bar ? bar->control : nullptr; }
+void finishScrollBar(VeskScrollBar *bar) {
+    if (!bar->parent) freeBar(bar);
+}
 
-void scrollSetCallback(ScrollBar *bar, ScrollChangeFunc change, void *data) {
+void *scrollControl(VeskScrollBar *bar) { return bar ? bar->control : nullptr; }
+
+void scrollSetCallback(VeskScrollBar *bar, VeskScrollChangeFunc change, void *data) {
     if (!bar) return;
     bar->change = change;
     bar->changeData = data;
@@ -82,28 +106,28 @@ void scrollSetCallback(ScrollBar *bar, ScrollChangeFunc change, void *data) {
 // Setters store without clamping, calling back or redrawing: the geometry clamps what
 // it draws, and the client redraws when it wants to.
 
-int scrollGetPosition(ScrollBar *bar) { return bar ? bar->position : 0; }
-int scrollGetSpan(ScrollBar *bar) { return bar ? bar->span : 0; }
-int scrollGetMin(ScrollBar *bar) { return bar ? bar->minimum : 0; }
-int scrollGetMax(ScrollBar *bar) { return bar ? bar->maximum : 0; }
+int scrollGetPosition(VeskScrollBar *bar) { return bar ? bar->position : 0; }
+int scrollGetSpan(VeskScrollBar *bar) { return bar ? bar->span : 0; }
+int scrollGetMin(VeskScrollBar *bar) { return bar ? bar->minimum : 0; }
+int scrollGetMax(VeskScrollBar *bar) { return bar ? bar->maximum : 0; }
 
-void scrollSetPosition(ScrollBar *bar, int position) {
+void scrollSetPosition(VeskScrollBar *bar, int position) {
     if (bar) bar->position = position;
 }
 
-void scrollSetSpan(ScrollBar *bar, int span) {
+void scrollSetSpan(VeskScrollBar *bar, int span) {
     if (bar) bar->span = span;
 }
 
-void scrollSetMin(ScrollBar *bar, int value) {
+void scrollSetMin(VeskScrollBar *bar, int value) {
     if (bar) bar->minimum = value < bar->maximum ? value : bar->maximum;
 }
 
-void scrollSetMax(ScrollBar *bar, int value) {
+void scrollSetMax(VeskScrollBar *bar, int value) {
     if (bar) bar->maximum = value < bar->minimum ? bar->minimum : value;
 }
 
-void scrollSetRange(ScrollBar *bar, int minimum, int maximum) {
+void scrollSetRange(VeskScrollBar *bar, int minimum, int maximum) {
     if (!bar) return;
     bar->minimum = minimum;
     bar->maximum = maximum > minimum ? maximum : minimum;

@@ -49,13 +49,13 @@ struct Painter {
         const Rgb m = lifted(kGripMain, k), s = lifted(kGripSecond, k);
         const int main = colourBytes(m.r, m.g, m.b), second = colourBytes(s.r, s.g, s.b);
         if (horizontal)
-            drawIcon(target, along, kGripCentre, ICON_GRIP_VERTICAL, main, second);
+            drawIcon(target, along, kGripCentre, VESK_ICON_GRIP_VERTICAL, main, second);
         else
-            drawIcon(target, kGripCentre, along, ICON_GRIP_HORIZONTAL, main, second);
+            drawIcon(target, kGripCentre, along, VESK_ICON_GRIP_HORIZONTAL, main, second);
     }
 };
 
-void paint(const ScrollBar &bar, LWRasterID raster) {
+void paint(const VeskScrollBar &bar, LWRasterID raster) {
     const int length = scrollLength(bar);
     const Painter painter{DrawTarget(raster, bar.rasterFuncs), bar.horizontal != 0, length};
     ScrollGeometry g = scrollGeometry(bar, length);
@@ -74,7 +74,7 @@ void paint(const ScrollBar &bar, LWRasterID raster) {
 }  // namespace
 
 void scrollDraw(LWControl *, void *data, int mode) {
-    ScrollBar *bar = static_cast<ScrollBar *>(data);
+    VeskScrollBar *bar = static_cast<VeskScrollBar *>(data);
     if (!bar) return;
     const ScrollOrigin o = scrollOrigin(*bar);
     const int flags = getInt(bar->control ? bar->control : bar->parent, CTL_FLAGS);
@@ -87,6 +87,7 @@ void scrollDraw(LWControl *, void *data, int mode) {
     }
     LWRasterFuncs *rf = bar->rasterFuncs;
     LWRasterID raster = rf->create(bar->width, bar->height, 0);
+    if (!raster) return;  // nothing to paint into: the bar is not drawn
     paint(*bar, raster);
     rf->blitPanel(raster, 0, 0, bar->panel, o.x, o.y, bar->width, bar->height);
     rf->destroy(raster);

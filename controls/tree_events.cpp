@@ -38,18 +38,26 @@ struct Pointer {
     int row, cellY;
 };
 
-int click(TreeList *list, void *item, const Pointer &at, int y) {
-    ListClickFunc f = list->clickFunc;
-    return f ? f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0) : 0;
+// The callbacks answer 0 without being called once a callback has destroyed the list.
+int click(VeskTreeList *list, void *item, const Pointer &at, int y) {
+    VeskListClickFunc f = list->clickFunc;
+    if (!f || list->destroyed) return 0;
+    return f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0);
 }
 
-int select(TreeList *list, void *item, int column, int action) {
-    ListSelectFunc f = list->selectFunc;
-    return f ? f(list, list->userData, item, column, action) : 0;
+int select(VeskTreeList *list, void *item, int column, int action) {
+    VeskListSelectFunc f = list->selectFunc;
+    return f && !list->destroyed ? f(list, list->userData, item, column, action) : 0;
+}
+
+void *dropQuery(VeskTreeList *list, void *target, int commit) {
+    VeskListDropFunc f = list->dropFunc;
+    if (!f || list->destroyed) return nullptr;
+    return f(list, list->userData, list->draggedItem, target, &list->dropPosition, commit);
 }
 
 // The answer of a click on the header or below the rows.
-void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
+void *clickOutsideRows(VeskTreeList *list, void *item, const Pointer &at, int y) {
     if (!list->clickFunc) return list;
     int answer = click(list, item, at, y);
     if (answer == kClickIgnoreRest) {
@@ -62,19 +70,17 @@ void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
     return list;
 }
 
-void *release(TreeList *list) {
+void *release(VeskTreeList *list) {
     bool rebuild = false;
     if (list->mouseState == kMouseDragging) {
-        ListDropFunc drop = list->dropFunc;
-        if (drop && list->draggedItem && list->dropTarget && list->dropPosition != LIST_DROP_NONE) {
-            void *answer = drop(list, list->userData, list->draggedItem, list->dropTarget,
-                                &list->dropPosition, 1);
-            rebuild = answer && list->dropPosition != LIST_DROP_NONE;
+        if (list->dropFunc && list->draggedItem && list->dropTarget && list->dropPosition != VESK_LIST_DROP_NONE) {
+            void *answer = dropQuery(list, list->dropTarget, 1);
+            rebuild = answer && list->dropPosition != VESK_LIST_DROP_NONE;
         }
     } else if (list->deferredSelect && list->selectFunc) {
         if (const TreeRow *anchor = list->rows.at(list->anchorRow)) {
-            select(list, anchor->item, list->activeColumn, LIST_SELECT_ONLY);
-            select(list, nullptr, list->activeColumn, LIST_BATCH_END);
+            select(list, anchor->item, list->activeColumn, VESK_LIST_SELECT_ONLY);
+            select(list, nullptr, list->activeColumn, VESK_LIST_BATCH_END);
         }
     }
     list->mouseState = kMouseIdle;
@@ -85,9 +91,9 @@ void *release(TreeList *list) {
     return nullptr;
 }
 
-void *resizeStep(TreeList *list, int x) {
+void *resizeStep(VeskTreeList *list, int x) {
     int width = wrap::add(list->resizeStartWidth, wrap::sub(x, list->pressX));
-    if (ListColumnWidthFunc f = list->columnWidthFunc) {
+    if (VeskListColumnWidthFunc f = list->columnWidthFunc) {
         width = f(list, list->userData, list->activeColumn, width);
         if (width < kMinWidthClient) width = kMinWidthClient;
     } else if (width < kMinWidthOwn) {
@@ -98,28 +104,34 @@ void *resizeStep(TreeList *list, int x) {
     return list;
 }
 
-// Past this y a drag scrolls down.
-int rowsBottom(const TreeList *list, const ListView &v) {
-    return wrap::add(v.hotY, v.hotH + 1 - (list->horizontalBar ? kBarThickness : 0));
+// The pointer against the hot area, in 64 bits: the hot area and the pointer may lie
+// anywhere in the int range, and a wrapped difference would put the pointer somewhere
+// else, even on a row that is not there.
+long long belowTop(const Pointer &at) { return static_cast<long long>(at.y) - at.view.hotY; }
+bool overHeader(const Pointer &at) { return belowTop(at) < kHeaderHeight; }
+// Past the rows a drag scrolls down.
+bool belowRows(const VeskTreeList *list, const Pointer &at) {
+    return belowTop(at) > static_cast<long long>(at.view.hotH) + 1 - (list->horizontalBar ? kBarThickness : 0);
 }
 
 // The first column whose right edge lies right of x; false right of the last column.
-bool findColumn(const TreeList *list, Pointer &at) {
-    int left = 0;
+// In 64 bits, as the pointer's place under the rows (belowTop).
+bool findColumn(const VeskTreeList *list, Pointer &at) {
+    const long long inView = static_cast<long long>(at.x) - at.view.hotX + at.view.scrollX;
+    long long left = 0;
     for (int i = 0; i < list->columnWidths.count; ++i) {
         int width = list->columnWidths.block[i];
-        int edge = wrap::sub(wrap::add(wrap::add(at.view.hotX, left), width), at.view.scrollX);
-        if (at.x < edge) {
+        if (inView < left + width) {
             at.column = i;
-            at.cellX = wrap::sub(wrap::add(wrap::sub(at.x, at.view.hotX), at.view.scrollX), left);
+            at.cellX = static_cast<int>(inView - left);  // wraps like the host's ints
             return true;
         }
-        left = wrap::add(left, width);
+        left += width;
     }
     return false;
 }
 
-void *headerPress(TreeList *list, const Pointer &at) {
+void *headerPress(VeskTreeList *list, const Pointer &at) {
     list->mouseState = kMousePressed;
     if (at.cellX < kResizeGrab && at.column > 0) {
         list->mouseState = kMouseResizing;
@@ -127,58 +139,57 @@ void *headerPress(TreeList *list, const Pointer &at) {
         list->resizeStartWidth = columnWidth(list, at.column - 1);
         return list;
     }
-    return clickOutsideRows(list, nullptr, at, wrap::sub(at.view.hotY + kHeaderHeight, at.y));
+    // A header press lies within the hot area: 1 to 18 from the header's foot.
+    return clickOutsideRows(list, nullptr, at, static_cast<int>(kHeaderHeight - belowTop(at)));
 }
 
-void *dragStep(TreeList *list, const Pointer &at) {
+void *dragStep(VeskTreeList *list, const Pointer &at) {
     if (!list->dropFunc || !list->draggedItem || list->mouseState != kMouseDragging) {
         redrawList(list);
         return list;
     }
     const ListView &v = at.view;
-    ScrollBar *bar = list->verticalBar;
-    if (at.y < v.hotY + kHeaderHeight) {
+    VeskScrollBar *bar = list->verticalBar;
+    if (overHeader(at)) {
         if (bar && bar->position > 0) --bar->position;
         list->dropTarget = nullptr;
-    } else if (at.y > rowsBottom(list, v)) {
+    } else if (belowRows(list, at)) {
         if (bar && bar->position < bar->maximum) ++bar->position;
         list->dropTarget = nullptr;
     } else if (const TreeRow *row = list->rows.at(at.row)) {
         double cellY = at.cellY;
-        list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? LIST_DROP_BEFORE
-                             : cellY > kAfterFraction * v.rowHeight ? LIST_DROP_AFTER
-                                                                    : LIST_DROP_INTO;
-        ListDropFunc drop = list->dropFunc;
-        list->dropTarget = drop(list, list->userData, list->draggedItem, row->item,
-                                &list->dropPosition, 0);
+        list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? VESK_LIST_DROP_BEFORE
+                             : cellY > kAfterFraction * v.rowHeight ? VESK_LIST_DROP_AFTER
+                                                                    : VESK_LIST_DROP_INTO;
+        list->dropTarget = dropQuery(list, row->item, 0);
     }
     redrawList(list);
     return list;
 }
 
 // Shift: ask for every row between the anchor and this one, in order, then end the batch.
-void *rangePress(TreeList *list, const Pointer &at, void *item) {
+void *rangePress(VeskTreeList *list, const Pointer &at, void *item) {
     if (list->selectFunc) {
         int last = list->rows.count - 1;
         int lo = list->anchorRow < at.row ? list->anchorRow : at.row;
         int hi = list->anchorRow < at.row ? at.row : list->anchorRow;
         if (lo > last) lo = last;
         if (hi > last) hi = last;
-        int action = stateQuery(list, item, LIST_SELECTED) ? LIST_DESELECT : LIST_SELECT_ADD;
+        int action = stateQuery(list, item, VESK_LIST_SELECTED) ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD;
         int i = lo;
         for (; i <= hi; ++i) {
             const TreeRow *row = list->rows.at(i);  // the previous answer may have rebuilt them
             if (!row || !list->selectFunc) break;
             if (select(list, row->item, i, action)) break;
         }
-        select(list, nullptr, i, LIST_BATCH_END);
+        select(list, nullptr, i, VESK_LIST_BATCH_END);
     }
     list->anchorRow = at.row;
     list->mouseState = kMouseFinished;
     return nullptr;
 }
 
-void *rowPress(TreeList *list, const Pointer &at) {
+void *rowPress(VeskTreeList *list, const Pointer &at) {
     const TreeRow *pressed = list->rows.at(at.row);
     void *item = pressed->item;
     int depth = pressed->depth;
@@ -187,11 +198,11 @@ void *rowPress(TreeList *list, const Pointer &at) {
     list->dropTarget = nullptr;
 
     if (at.column == list->treeColumn && list->stateFunc &&
-        stateQuery(list, item, LIST_HAS_CHILDREN)) {
+        stateQuery(list, item, VESK_LIST_HAS_CHILDREN)) {
         int centre = wrap::mul(10, depth);
         if (wrap::sub(centre, kExpanderLeft) < at.cellX && at.cellX < wrap::add(centre, kExpanderRight)) {
             list->mouseState = kMouseFinished;
-            int action = stateQuery(list, item, LIST_COLLAPSED) ? LIST_EXPAND : LIST_COLLAPSE;
+            int action = stateQuery(list, item, VESK_LIST_COLLAPSED) ? VESK_LIST_EXPAND : VESK_LIST_COLLAPSE;
             select(list, item, at.column, action);
             listRefresh(list);  // even when the client ignored the request
             return list;
@@ -217,22 +228,22 @@ void *rowPress(TreeList *list, const Pointer &at) {
         return list;
     }
 
-    bool selected = stateQuery(list, item, LIST_SELECTED) != 0;
+    bool selected = stateQuery(list, item, VESK_LIST_SELECTED) != 0;
     int action;
     if (at.qualifiers & VESK_QUAL_TOGGLE) {
         list->deferredSelect = 0;
-        action = selected ? LIST_DESELECT : LIST_SELECT_ADD;
+        action = selected ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD;
     } else {
         // A press on a selected row selects it alone only at the release, so that a
         // drag of several selected rows keeps them selected.
         list->deferredSelect = selected;
         list->anchorRow = at.row;
         list->activeColumn = at.column;
-        action = LIST_SELECT_ONLY;
+        action = VESK_LIST_SELECT_ONLY;
     }
     if (!list->deferredSelect) {
         select(list, item, at.column, action);
-        int answer = select(list, nullptr, at.column, LIST_BATCH_END);
+        int answer = select(list, nullptr, at.column, VESK_LIST_BATCH_END);
         if (answer == kBatchEndPress) {
             list->mouseState = kMouseIdle;
             return nullptr;
@@ -248,12 +259,16 @@ void *rowPress(TreeList *list, const Pointer &at) {
 
 }  // namespace
 
-void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
-    if (!list) return nullptr;
+namespace {
+
+void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int y) {
     if (getInt(list->control, CTL_FLAGS) & (CTLF_DISABLE | CTLF_INVISIBLE)) return nullptr;
     void *held = captured;
+    // A bar's change redraws the list, whose callbacks may destroy it.
     if (list->horizontalBar) held = scrollEvent(list->horizontalBar, held, qualifiers, x, y);
+    if (list->destroyed) return nullptr;
     if (list->verticalBar) held = scrollEvent(list->verticalBar, held, qualifiers, x, y);
+    if (list->destroyed) return nullptr;
     if (held && held != list) return held;
 
     if (!(qualifiers & VESK_MOUSE_DOWN)) return release(list);
@@ -271,34 +286,44 @@ void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
     const ListView &v = at.view;
     if (list->mouseState == kMouseIdle) {
         list->deferredSelect = 0;
-        int hitW = list->verticalBar ? v.hotW + 1 - kBarThickness : v.hotW + 1;
-        int hitH = list->horizontalBar ? v.hotH + 1 - kBarThickness : v.hotH + 1;
-        if (x < v.hotX || x > wrap::add(v.hotX, hitW) || y < v.hotY || y > wrap::add(v.hotY, hitH))
-            return nullptr;
+        const long long right = static_cast<long long>(x) - v.hotX, down = belowTop(at);
+        const long long hitW = static_cast<long long>(v.hotW) + 1 - (list->verticalBar ? kBarThickness : 0);
+        const long long hitH = static_cast<long long>(v.hotH) + 1 - (list->horizontalBar ? kBarThickness : 0);
+        if (right < 0 || right > hitW || down < 0 || down > hitH) return nullptr;
         list->pressX = x;
         list->pressY = y;
         list->draggedItem = nullptr;
         list->dropTarget = nullptr;
     }
     if (!findColumn(list, at)) return list;
-    if (list->mouseState == kMouseIdle && y < v.hotY + kHeaderHeight) return headerPress(list, at);
+    if (list->mouseState == kMouseIdle && overHeader(at)) return headerPress(list, at);
 
     // A drag past either end scrolls, whatever row lies under the pointer.
-    if (list->mouseState == kMouseDragging && (y < v.hotY + kHeaderHeight || y > rowsBottom(list, v)))
+    if (list->mouseState == kMouseDragging && (overHeader(at) || belowRows(list, at)))
         return dragStep(list, at);
 
-    int d = wrap::sub(y, v.hotY + kHeaderHeight);
-    int slots = d / v.rowHeight;
-    at.row = wrap::add(v.topRow, slots);
-    at.cellY = d - slots * v.rowHeight;
+    const long long d = belowTop(at) - kHeaderHeight;
+    const long long slots = d / v.rowHeight;
+    const long long row = v.topRow + slots;
+    at.cellY = static_cast<int>(d - slots * v.rowHeight);
+    at.row = row >= 0 && row < list->rows.count ? static_cast<int>(row) : -1;
     // Slots outside the rows (past the last, or before the first when scrolled to a
     // negative index) count as the space below the last row. Above the rows (d < 0,
     // while dragging) the drag step scrolls up.
-    bool outside = at.row >= list->rows.count || (at.row < 0 && d >= 0);
+    bool outside = row >= list->rows.count || (row < 0 && d >= 0);
     if (outside) return clickOutsideRows(list, reinterpret_cast<void *>(intptr_t{-1}), at, at.cellY);
     if (list->mouseState == kMouseDragging || list->mouseState == kMouseFinished)
         return dragStep(list, at);
     return rowPress(list, at);
+}
+
+}  // namespace
+
+void *listEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int y) {
+    if (!list || list->destroyed) return nullptr;
+    ListCall call(list);
+    void *held = handleEvent(list, captured, qualifiers, x, y);
+    return list->destroyed ? nullptr : held;  // the client lets go of a destroyed list
 }
 
 }  // namespace vesk

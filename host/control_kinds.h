@@ -79,21 +79,26 @@ enum ChoiceLayout : int { CHOICE_ACROSS = 0, CHOICE_DOWN = 1, CHOICE_POPDOWN = 2
 
 }  // namespace control_kind
 
-
 inline constexpr const char *kHostControlKinds[] = {
-    control_kind::kButton, control_kind::kBool, control_kind::kBoolButton, control_kind::kNum, control_kind::kNumInfo, control_kind::kFloat, control_kind::kFloatInfo,
-    control_kind::kVec, control_kind::kVecInfo, control_kind::kRGB, control_kind::kMiniRGB, control_kind::kMiniHSV, control_kind::kRGBVec, control_kind::kFVec,
-    control_kind::kFVecInfo, control_kind::kSlider, control_kind::kHSlide, control_kind::kVSlide, control_kind::kUnboundSlide, control_kind::kMiniSlider,
-    control_kind::kPercent, control_kind::kAngle, control_kind::kMiniDistance, control_kind::kEdit, control_kind::kInfo, control_kind::kFile, control_kind::kFileButton,
-    control_kind::kLoad, control_kind::kLoadButton, control_kind::kSave, control_kind::kSaveButton, control_kind::kDir, control_kind::kDirButton, control_kind::kText,
-    control_kind::kChoice, control_kind::kTabChoice, control_kind::kPopup, control_kind::kPopDown, control_kind::kCustomPopup, control_kind::kListBox,
-    control_kind::kMultiListBox, control_kind::kTree, control_kind::kArea, control_kind::kCanvas, control_kind::kBorder, control_kind::kDragArea,
-    control_kind::kDragButton, control_kind::kOpenGL,
+    control_kind::kButton, control_kind::kBool, control_kind::kBoolButton, control_kind::kNum,
+    control_kind::kNumInfo, control_kind::kFloat, control_kind::kFloatInfo, control_kind::kVec,
+    control_kind::kVecInfo, control_kind::kRGB, control_kind::kMiniRGB, control_kind::kMiniHSV,
+    control_kind::kRGBVec, control_kind::kFVec, control_kind::kFVecInfo, control_kind::kSlider,
+    control_kind::kHSlide, control_kind::kVSlide, control_kind::kUnboundSlide,
+    control_kind::kMiniSlider, control_kind::kPercent, control_kind::kAngle,
+    control_kind::kMiniDistance, control_kind::kEdit, control_kind::kInfo, control_kind::kFile,
+    control_kind::kFileButton, control_kind::kLoad, control_kind::kLoadButton, control_kind::kSave,
+    control_kind::kSaveButton, control_kind::kDir, control_kind::kDirButton, control_kind::kText,
+    control_kind::kChoice, control_kind::kTabChoice, control_kind::kPopup, control_kind::kPopDown,
+    control_kind::kCustomPopup, control_kind::kListBox, control_kind::kMultiListBox,
+    control_kind::kTree, control_kind::kArea, control_kind::kCanvas, control_kind::kBorder,
+    control_kind::kDragArea, control_kind::kDragButton, control_kind::kOpenGL,
 };
 
 // Kinds whose description is an area and that have no value: they get mouse clicks.
 inline constexpr const char *kHostAreaKinds[] = {
-    control_kind::kArea, control_kind::kCanvas, control_kind::kBorder, control_kind::kDragArea, control_kind::kDragButton, control_kind::kOpenGL,
+    control_kind::kArea, control_kind::kCanvas, control_kind::kBorder, control_kind::kDragArea,
+    control_kind::kDragButton, control_kind::kOpenGL,
 };
 
 template <std::size_t N>

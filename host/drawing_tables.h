@@ -23,16 +23,18 @@ struct LWDrawOps {
     void (*drawText)(void *target, const char *text, int colour, int x, int y);            // +28
 };
 
+// The operations the two tables share take the raster as an untyped handle, as the
+// panel's do: one routine calls either table through LWDrawOps.
 struct LWRasterFuncs {
-    void (*drawPixel)(LWRasterID raster, int colour, int x, int y);                        // +0
-    void (*drawRGBPixel)(LWRasterID raster, int r, int g, int b, int x, int y);             // +4
-    void (*drawLine)(LWRasterID raster, int colour, int x1, int y1, int x2, int y2);        // +8
-    void (*drawBox)(LWRasterID raster, int colour, int x, int y, int w, int h);             // +12
-    void (*drawRGBBox)(LWRasterID raster, int r, int g, int b, int x, int y, int w, int h); // +16
+    void (*drawPixel)(void *raster, int colour, int x, int y);                             // +0
+    void (*drawRGBPixel)(void *raster, int r, int g, int b, int x, int y);                  // +4
+    void (*drawLine)(void *raster, int colour, int x1, int y1, int x2, int y2);             // +8
+    void (*drawBox)(void *raster, int colour, int x, int y, int w, int h);                  // +12
+    void (*drawRGBBox)(void *raster, int r, int g, int b, int x, int y, int w, int h);      // +16
     void (*eraseBox)(LWRasterID raster, int x, int y, int w, int h);                        // +20
     // indent: positive raised, negative sunken, 0 flat; a height of 0 draws a divider.
     void (*drawBorder)(LWRasterID raster, int indent, int x, int y, int w, int h);          // +24
-    void (*drawText)(LWRasterID raster, const char *text, int colour, int x, int y);        // +28
+    void (*drawText)(void *raster, const char *text, int colour, int x, int y);             // +28
     LWRasterID (*create)(int width, int height, int flags);                                 // +32, flags 0
     void (*destroy)(LWRasterID raster);                                                     // +36
     void (*blitPanel)(LWRasterID raster, int srcX, int srcY, LWPanelID panel, int x, int y,

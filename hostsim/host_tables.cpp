@@ -1,7 +1,5 @@
 // The host's C tables: thin trampolines onto the current SimHost. Every slot of every
 // table is filled and logged.
-#include <type_traits>
-
 #include "hostsim/font.h"
 #include "hostsim/host_look.h"
 #include "hostsim/sim_host.h"
@@ -14,9 +12,9 @@ SimHost &host() { return SimHost::current(); }
 Arg I(long long v) { return Arg::integer(v); }
 
 // ---- Drawing, shared by rasters and panels -----------------------------------------
-template <typename Target>
+template <bool kRaster>
 struct Draw {
-    static constexpr bool kRaster = std::is_same_v<Target, LWRasterID>;
+    using Target = void *;  // both tables' drawing operations take an untyped handle
 
     static Canvas &canvas(Target t, const char *op) { return host().canvasOf(t, kRaster, op); }
 
@@ -47,7 +45,8 @@ struct Draw {
         Canvas &cv = canvas(t, "drawRGBBox");
         cv.box(h.rgbPaint("drawRGBBox", r, g, b), x, y, w, hh);
     }
-    static void border(Target t, int indent, int x, int y, int w, int hh) {
+    template <typename Handle>
+    static void border(Handle t, int indent, int x, int y, int w, int hh) {
         SimHost &h = host();
         h.log().record({"drawBorder", {Arg::handle(h.nameOf(t)), I(indent), I(x), I(y), I(w), I(hh)}, {}});
         drawHostBorder(canvas(t, "drawBorder"), indent, x, y, w, hh);
@@ -60,8 +59,8 @@ struct Draw {
     }
 };
 
-using RasterDraw = Draw<LWRasterID>;
-using PanelDraw = Draw<LWPanelID>;
+using RasterDraw = Draw<true>;
+using PanelDraw = Draw<false>;
 
 const LWDisplayMetrics *dispMetrics() {
     SimHost &h = host();
@@ -88,7 +87,7 @@ void rasterErase(LWRasterID r, int x, int y, int w, int hh) {
 // The tables are per process, like the host's; they reach whichever SimHost is current.
 LWRasterFuncs gRasterFuncs = {
     RasterDraw::pixel, RasterDraw::rgbPixel, RasterDraw::line, RasterDraw::box, RasterDraw::rgbBox,
-    rasterErase, RasterDraw::border, RasterDraw::text,
+    rasterErase, RasterDraw::border<LWRasterID>, RasterDraw::text,
     [](int w, int h, int flags) { return host().rasterCreate(w, h, flags); },
     [](LWRasterID r) { host().rasterDestroy(r); },
     [](LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h) {
@@ -101,7 +100,7 @@ LWRasterFuncs gRasterFuncs = {
 
 DrawFuncs gDrawFuncs = {
     PanelDraw::pixel, PanelDraw::rgbPixel, PanelDraw::line, PanelDraw::box, PanelDraw::rgbBox,
-    PanelDraw::border, panelTextWidth, PanelDraw::text, dispMetrics,
+    PanelDraw::border<LWPanelID>, panelTextWidth, PanelDraw::text, dispMetrics,
 };
 
 LWPanelFuncs gPanelFuncs = {

@@ -29,9 +29,9 @@ const LWDisplayMetrics *dispMetrics() {
 }
 
 LWRasterFuncs rasterTable = {
-    pixel<LWRasterID>, rgbPixel<LWRasterID>, line<LWRasterID>, box<LWRasterID>, rgbBox<LWRasterID>,
+    pixel<void *>, rgbPixel<void *>, line<void *>, box<void *>, rgbBox<void *>,
     [](LWRasterID, int, int, int, int) { touch(); },
-    border<LWRasterID>, text<LWRasterID>,
+    border<LWRasterID>, text<void *>,
     [](int, int, int) {
         touch();
         return reinterpret_cast<LWRasterID>(&rasterObject);

@@ -127,8 +127,8 @@ private:
     bool labelInside_;
 };
 
-// The kind's behaviour, or null when kind is not one of the host's own value kinds (the
-// area kinds keep the plain look of the host's areas).
+// The kind's behaviour, or null for the area kinds but BorderControl (they keep the
+// host's plain look and draw callbacks) and for kinds the host does not have.
 // textHeight is the display metrics' text height, which rows and fields are sized by.
 std::unique_ptr<OwnControl> makeOwnControl(const std::string &kind, const OwnDescription &desc,
                                            const std::string &label, int textHeight);

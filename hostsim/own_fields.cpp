@@ -3,9 +3,9 @@
 //
 // A press on a cell takes the keyboard focus and starts editing a copy of the cell's
 // text, cursor at its end. Characters insert at the cursor; backspace and delete remove;
-// the cursor keys, home and end move. Return commits the text and lets the focus go;
-// so does the focus moving away, when the text was edited. A committed text sets the
-// cell (numbers that do not parse leave it as it was) and fires the event.
+// the cursor keys, home and end move. Return (or the keypad's enter) commits the text and
+// lets the focus go; so does the focus moving away, when the text was edited. A committed
+// text sets the cell (numbers that do not parse leave it as it was) and fires the event.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -91,6 +91,7 @@ public:
         if (editing_ < 0) return false;
         switch (code) {
         case LWDK_RETURN:
+        case LWDK_PAD_ENTER:
             host.dropFocus();
             commit(host, true);  // last: the event callback may take the panel down
             return true;

@@ -1,8 +1,5 @@
 // Where the host's own controls (own_control.h) plug into the simulated host: their
 // value attributes, their drawing, the user's pointer on them and the keyboard focus.
-#include <algorithm>
-
-#include "host/key_characters.h"
 #include "hostsim/own_look.h"
 #include "hostsim/own_values.h"
 #include "hostsim/palette.h"

@@ -27,7 +27,7 @@
 //   panel. handle answers 0 while the panel is up and -1 once it is down.
 // - The host's own control kinds (host/control_kinds.h) carry the host's values and draw
 //   themselves in a look of this host's own (own_control.h, own_look.h).
-// - Misuse that the host's documentation forbids (misuse.h) is recorded in the call log
+// - Misuse that the host's documentation forbids is recorded in the call log
 //   and in misuses(), and answered as the host would.
 //
 // Choices of this host where the real one leaves them open:
@@ -35,8 +35,10 @@
 // - Panels size themselves to their controls (10-pixel margins) unless panel set
 //   PAN_W / PAN_H fixes a size. Controls are laid out one under the other, 10 pixels
 //   from the left, 4 pixels apart; a control's box is its hot area grown by one pixel on
-//   every side (and by the padding, setControlPadding), with the label (if any) to the
-//   left of the hot area.
+//   every side (and by the padding right and below, setControlPadding), with the label
+//   (if any) to the left of the hot area.
+// - PAN_VERSION answers 19; the display metrics are a 1920 x 1080 screen, 24 bits deep.
+// - A closed window answers Cancel. Keys are never pressed and the wheel never turned.
 // - The user's actions take effect when the script makes them; a non-blocking handle()
 //   runs the onHandle hook once, the moment a real user's events would arrive.
 // - Messages (info, error, warning) are kept by kind in messages(); errors() holds the
@@ -166,6 +168,7 @@ public:
     SimHost &operator=(const SimHost &) = delete;
 
     static SimHost &current();
+    static SimHost *currentOrNull();
 
     CallLog &log() { return log_; }
     std::string nameOf(const void *pointer);       // "panel 1", "ptr 3", "null"
@@ -177,8 +180,17 @@ public:
     int acquisitions(const std::string &name) const;  // use 1
     int releases(const std::string &name) const;      // use 2
     int transientUses(const std::string &name) const; // use 0
-    void refuseService(const std::string &name);      // answer null from now on
+    int grants(const std::string &name) const;        // acquisitions answered with the service
     void refusePanels(bool refuse) { refusePanels_ = refuse; }  // panel create answers null
+
+    // Refusals: the host answers null to the next request only (once), or to every one
+    // from now on (always). A refused service is named; its releases are never refused
+    // once. Refused creations are logged with the result "null".
+    enum class Refusal { Once, Always };
+    void refuseService(const std::string &name, Refusal how = Refusal::Always);
+    void refuseControls(Refusal how) { refuseControls_.arm(how); }  // addControl
+    void refuseMenus(Refusal how) { refuseMenus_.arm(how); }        // context menu create
+    void refuseRasters(Refusal how) { refuseRasters_.arm(how); }    // raster create
     // A "Global" server of a loaded plug-in, activated with version 1 on every request.
     void registerGlobalServer(const std::string &name, ActivateFunc activate, void *serverData);
     void unregisterGlobalServers(void *serverData);
@@ -304,6 +316,7 @@ public:
 
 private:
     void record(std::string op, std::vector<Arg> args, std::string result = {});
+    void *serviceNamed(const std::string &n, const char *name);  // null for an unknown name
     Arg handleArg(const void *pointer) { return Arg::handle(nameOf(pointer)); }
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
@@ -322,9 +335,21 @@ private:
     std::map<std::string, int> kindCounts_;
     int pointerCount_ = 0;
 
-    struct Counts { int acquire = 0, release = 0, transient = 0; };
+    struct Counts { int acquire = 0, release = 0, transient = 0, granted = 0; };
     std::map<std::string, Counts> services_;
-    std::vector<std::string> refused_;
+    // Whether the next request is refused.
+    struct Refuser {
+        int left = 0;  // refusals to come; -1 for every one
+        void arm(Refusal how) { left = how == Refusal::Once ? 1 : -1; }
+        bool take() {
+            if (left == 0) return false;
+            if (left > 0) --left;
+            return true;
+        }
+        bool always() const { return left < 0; }
+    };
+    std::map<std::string, Refuser> refusedServices_;
+    Refuser refuseControls_, refuseMenus_, refuseRasters_;
     bool refusePanels_ = false;
     struct Server { std::string name; ActivateFunc activate; void *serverData; };
     std::vector<Server> servers_;

@@ -10,8 +10,8 @@ file(READ "${OUT}/host-calls.log" log)
 foreach(line
     "ctlEvent(control 3, \"Final Untitled\")"
     "ctlEvent(control 4, 0)"
-    "ctlEvent(control 5, 45)"
-    "msgInfo(\"Render settings\", \"Final Untitled: 45 samples, shadows off, best quality, Diffuse, 1 render\")")
+    "ctlEvent(control 5, 64)"
+    "msgInfo(\"Render settings\", \"Final Untitled: 64 samples, shadows off, best quality, Diffuse, 1 render\")")
   string(FIND "${log}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the session's log has no ${line}")

@@ -1,4 +1,4 @@
-#include "examples/panel-test/settings_panel.h"
+#include "settings_panel.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ constexpr int kHeaderText = hostColour(255, 255, 255);
 constexpr int kTextInset = 6;
 constexpr const char *kTitle = "Render settings";
 constexpr int kNameCharacters = 16;
-constexpr int kSliderWidth = 120, kMinSamples = 1, kMaxSamples = 64;
+constexpr int kSliderWidth = 80, kMinSamples = 1, kMaxSamples = 64;
+constexpr int kColumnGap = 12;
 constexpr int kListWidth = 200, kListHeight = 100;
 constexpr int kListColumns[] = {200, 0};  // one column, the tree's
 constexpr int kPassCount = 5;
@@ -56,7 +57,7 @@ void setInt(LWControl *control, int attribute, int value) {
 
 SettingsPanel &settingsOf(void *data) { return *static_cast<SettingsPanel *>(data); }
 
-void qualityChosen(MenuButton *, void *data, int index) { settingsOf(data).chosenQuality = index; }
+void qualityChosen(VeskMenuButton *, void *data, int index) { settingsOf(data).chosenQuality = index; }
 
 // ---- The host's controls: each event reads the value the user set ----------------------
 
@@ -100,19 +101,19 @@ void addHostControls(SettingsPanel &s) {
 
 Pass *passOf(void *item) { return static_cast<Pass *>(item); }
 
-void *nextPass(TreeList *, void *data, void *parent, void *previous);
+void *nextPass(VeskTreeList *, void *data, void *parent, void *previous);
 
-int passState(TreeList *, void *data, void *item, int query) {
+int passState(VeskTreeList *, void *data, void *item, int query) {
     switch (query) {
-    case LIST_SELECTED: return passOf(item)->selected;
-    case LIST_HAS_CHILDREN: return nextPass(nullptr, data, item, nullptr) != nullptr;
-    case LIST_COLLAPSED: return passOf(item)->collapsed;
+    case VESK_LIST_SELECTED: return passOf(item)->selected;
+    case VESK_LIST_HAS_CHILDREN: return nextPass(nullptr, data, item, nullptr) != nullptr;
+    case VESK_LIST_COLLAPSED: return passOf(item)->collapsed;
     default: return 0;
     }
 }
 
 // The passes in their order, each after the one before it under the same parent.
-void *nextPass(TreeList *, void *data, void *parent, void *previous) {
+void *nextPass(VeskTreeList *, void *data, void *parent, void *previous) {
     SettingsPanel &s = settingsOf(data);
     int under = parent ? static_cast<int>(passOf(parent) - s.pass) : -1;
     int from = previous ? static_cast<int>(passOf(previous) - s.pass) + 1 : 0;
@@ -121,21 +122,21 @@ void *nextPass(TreeList *, void *data, void *parent, void *previous) {
     return nullptr;
 }
 
-intptr_t passCell(TreeList *, void *, void *item, int, void *, int phase, int, int, int, int) {
-    if (phase != LIST_CELL_TEXT) return 0;
+intptr_t passCell(VeskTreeList *, void *, void *item, int, void *, int phase, int, int, int, int) {
+    if (phase != VESK_LIST_CELL_TEXT) return 0;
     return reinterpret_cast<intptr_t>(item ? passOf(item)->name : "Passes");
 }
 
-int passSelect(TreeList *, void *data, void *item, int, int action) {
+int passSelect(VeskTreeList *, void *data, void *item, int, int action) {
     SettingsPanel &s = settingsOf(data);
     switch (action) {
-    case LIST_SELECT_ONLY:
+    case VESK_LIST_SELECT_ONLY:
         for (Pass &p : s.pass) p.selected = &p == item;
         break;
-    case LIST_SELECT_ADD: passOf(item)->selected = true; break;
-    case LIST_DESELECT: passOf(item)->selected = false; break;
-    case LIST_COLLAPSE: passOf(item)->collapsed = true; break;
-    case LIST_EXPAND: passOf(item)->collapsed = false; break;
+    case VESK_LIST_SELECT_ADD: passOf(item)->selected = true; break;
+    case VESK_LIST_DESELECT: passOf(item)->selected = false; break;
+    case VESK_LIST_COLLAPSE: passOf(item)->collapsed = true; break;
+    case VESK_LIST_EXPAND: passOf(item)->collapsed = false; break;
     default: break;
     }
     return 0;
@@ -169,7 +170,8 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     s.panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_ACQUIRE));
     s.draw = static_cast<const VeskPanelDraw *>(global(VESK_PANEL_DRAW, GFUSE_ACQUIRE));
     s.controls = static_cast<const VeskPanelControls *>(global(VESK_PANEL_CONTROLS, GFUSE_ACQUIRE));
-    if (s.panels && s.draw && s.controls) s.panel = s.panels->create("Settings", s.panels);
+    s.tools = static_cast<const VeskPanelTools *>(global(VESK_PANEL_TOOLS, GFUSE_ACQUIRE));
+    if (s.panels && s.draw && s.controls && s.tools) s.panel = s.panels->create("Settings", s.panels);
     if (!s.panel) {
         destroySettings(s);
         return false;
@@ -198,6 +200,9 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     LWPanControlDesc button{};
     button.type = LWT_INTEGER;
     s.render = addHostControl(s, "ButtonControl", button, "Render", &renderPressed);
+    // The host stacks the controls as they come; the passes go beside the rest.
+    s.tools->placeRight(s.header, s.controls->listControl(s.passes), kColumnGap);
+    s.tools->placeBelow(s.samples, s.render, 4);
     return true;
 }
 
@@ -207,15 +212,15 @@ void destroySettings(SettingsPanel &s) {
     if (s.passes) s.controls->listDestroy(s.passes);
     if (s.quality) s.controls->menuDestroy(s.quality);
     if (s.panel) s.panels->destroy(s.panel);
+    if (s.tools) s.global(VESK_PANEL_TOOLS, GFUSE_RELEASE);
     if (s.controls) s.global(VESK_PANEL_CONTROLS, GFUSE_RELEASE);
     if (s.draw) s.global(VESK_PANEL_DRAW, GFUSE_RELEASE);
     if (s.panels) s.global("LWPanelServices", GFUSE_RELEASE);
     s = SettingsPanel{};
 }
 
-void runSettings(SettingsPanel &s) {
+int runSettings(SettingsPanel &s) {
+    // Blocking: open returns once the user has closed the panel, with the button pressed.
     // The mouse trap lets the panel's mouse callbacks (the tree list's) see the clicks.
-    if (!s.panels->open(s.panel, PANF_MOUSETRAP | PANF_NOBUTT)) return;
-    while (s.panels->handle(s.panel, 0) >= 0) {
-    }
+    return s.panels->open(s.panel, PANF_BLOCKING | PANF_CANCEL | PANF_MOUSETRAP);
 }

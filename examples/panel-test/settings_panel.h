@@ -7,7 +7,7 @@
 
 #include "host/module_record.h"
 #include "host/panel_services.h"
-#include "include/vesk_panels.h"
+#include "vesk_panels.h"
 
 // The render passes the tree list shows: a pass and the ones under it.
 struct Pass {
@@ -21,11 +21,12 @@ struct SettingsPanel {
     LWPanelFuncs *panels = nullptr;
     const VeskPanelDraw *draw = nullptr;
     const VeskPanelControls *controls = nullptr;
+    const VeskPanelTools *tools = nullptr;
     LWPanelID panel = nullptr;
     LWControl *header = nullptr;
     LWControl *name = nullptr, *shadows = nullptr, *samples = nullptr, *render = nullptr;
-    MenuButton *quality = nullptr;
-    TreeList *passes = nullptr;
+    VeskMenuButton *quality = nullptr;
+    VeskTreeList *passes = nullptr;
     void *captured = nullptr;  // what the tree list answered the last mouse event
 
     // What the user has set, as the controls' events report it.
@@ -45,5 +46,6 @@ struct SettingsPanel {
 bool createSettings(SettingsPanel &s, GlobalFunc global);
 void destroySettings(SettingsPanel &s);
 
-// Opens the window and handles its events until the user closes it.
-void runSettings(SettingsPanel &s);
+// Opens the window as a dialog with Continue and Cancel; answers 1 when the user pressed
+// Continue, 0 for Cancel or a closed window.
+int runSettings(SettingsPanel &s);

@@ -1,9 +1,9 @@
 // The settings panel as a plug-in: one "LayoutGeneric" command, "VeskExample_Settings",
-// that runs the panel until the user closes it and then tells what was set, so that a
+// that runs the dialog and, when the user continues, tells what was set, so that a
 // session (settings.session) shows the panel at work and its log ends with the result.
 #include <cstdio>
 
-#include "examples/panel-test/settings_panel.h"
+#include "settings_panel.h"
 #include "host/generic_server.h"
 
 #if defined(_WIN32)
@@ -24,7 +24,7 @@ int activateSettings(int version, GlobalFunc global, void *, void *) {
         if (messages) messages->error("The settings panel could not be built.", nullptr);
         return AFUNC_BADGLOBAL;
     }
-    runSettings(s);
+    const bool continued = runSettings(s) == 1;
     char summary[160];
     const char *pass = "no pass";
     for (const Pass &p : s.pass)
@@ -33,7 +33,7 @@ int activateSettings(int version, GlobalFunc global, void *, void *) {
                   s.sampleCount, s.castShadows ? "on" : "off", kQualityNames[s.chosenQuality], pass, s.renders,
                   s.renders == 1 ? "" : "s");
     destroySettings(s);
-    if (messages) messages->info("Render settings", summary);
+    if (messages) messages->info("Render settings", continued ? summary : "Cancelled: nothing was set.");
     return AFUNC_OK;
 }
 

@@ -33,8 +33,8 @@ constexpr int kCheckerBoth = 3;  // flags: paint the cells of both colours
 constexpr int kIconSecond = hostColour(0x30, 0x30, 0x30);
 
 // Kind icons and their colours, by ItemKind.
-constexpr int kKindIcons[KIND_COUNT] = {ICON_TWO_FRAMES, ICON_MOVIE_CAMERA, ICON_SPOTLIGHT,
-                                        ICON_CUBE, ICON_BONE};
+constexpr int kKindIcons[KIND_COUNT] = {VESK_ICON_TWO_FRAMES, VESK_ICON_MOVIE_CAMERA, VESK_ICON_SPOTLIGHT,
+                                        VESK_ICON_CUBE, VESK_ICON_BONE};
 constexpr int kKindColours[KIND_COUNT] = {hostColour(0xE0, 0xE0, 0xE0), hostColour(0x60, 0xA0, 0xFF),
                                           hostColour(0xFF, 0xE0, 0x60), hostColour(0x80, 0xE0, 0x80),
                                           hostColour(0xFF, 0xA0, 0xA0)};
@@ -255,16 +255,16 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
         f->drawText(panel, item->name, kBlack, a.x + 34, a.y + 77);
         std::snprintf(line, sizeof line, "%d selected", b->scene_.selectedCount());
         f->drawText(panel, line, kBlack, a.x + 34, a.y + 95);
-        if (!item->visible) d->drawIcon(panel, f, a.x + a.w - 28, a.y + 78, ICON_CROSS_SQUARE, kBlack, kWhite);
+        if (!item->visible) d->drawIcon(panel, f, a.x + a.w - 28, a.y + 78, VESK_ICON_CROSS_SQUARE, kBlack, kWhite);
     } else {
         f->drawText(panel, "Nothing selected", kBlack, a.x + 14, a.y + 86);
     }
 
     d->drawVertGroove(panel, f, a.x + 100, a.y + 124, 22, 2);
-    static constexpr int arrows[] = {ARROW_LEFT, ARROW_UP, ARROW_DOWN, ARROW_RIGHT};
+    static constexpr int arrows[] = {VESK_ARROW_LEFT, VESK_ARROW_UP, VESK_ARROW_DOWN, VESK_ARROW_RIGHT};
     for (int i = 0; i < 4; ++i) {
         d->drawArrow(panel, f, a.x + 18 + 20 * i, a.y + 135, arrows[i], i % 3, kBlack);
-        d->drawArrow(panel, f, a.x + 118 + 20 * i, a.y + 135, ARROW_DOUBLE_LEFT + i, ARROW_STYLE_SOLID,
+        d->drawArrow(panel, f, a.x + 118 + 20 * i, a.y + 135, VESK_ARROW_DOUBLE_LEFT + i, VESK_ARROW_STYLE_SOLID,
                      kKindColours[i + 1]);
     }
     if (b->rebuildTotal_ > 0) {
@@ -295,7 +295,7 @@ void Browser::setFilter(int index) {
     scene_.setFilter(kFilterKinds[index]);
 }
 
-void Browser::onFilterChosen(MenuButton *button, void *data, int index) {
+void Browser::onFilterChosen(VeskMenuButton *button, void *data, int index) {
     Browser *b = self(data);
     if (index < 0 || index >= static_cast<int>(sizeof kFilterKinds / sizeof *kFilterKinds)) return;
     b->setFilter(index);
@@ -320,7 +320,7 @@ void Browser::onRebuildPressed(LWControl *, void *data) { self(data)->rebuildSce
 // the user closes the window, updateProgress asks whether to stop; "no" carries on.
 void Browser::rebuildScene() {
     const VeskPanelProgress *p = s_.progress;
-    ProgressPanel *progress = p->newProgress(global_);
+    VeskProgressPanel *progress = p->newProgress(global_);
     if (!progress) return;
     p->setAbortText(progress, "Rebuild scene", "Stop rebuilding the scene?",
                     "Items already rebuilt stay rebuilt.");
@@ -341,36 +341,36 @@ void Browser::rebuildScene() {
 
 // ---- The tree list's callbacks -------------------------------------------------------------
 
-int Browser::listState(TreeList *, void *data, void *item, int query) {
+int Browser::listState(VeskTreeList *, void *data, void *item, int query) {
     SceneItem *i = sceneItem(item);
     switch (query) {
-    case LIST_SELECTED: return i->selected;
-    case LIST_HAS_CHILDREN: return self(data)->scene_.hasShownChildren(i);
-    case LIST_COLLAPSED: return i->collapsed;
+    case VESK_LIST_SELECTED: return i->selected;
+    case VESK_LIST_HAS_CHILDREN: return self(data)->scene_.hasShownChildren(i);
+    case VESK_LIST_COLLAPSED: return i->collapsed;
     default: return 0;
     }
 }
 
-void *Browser::listNextChild(TreeList *, void *data, void *parent, void *previous) {
+void *Browser::listNextChild(VeskTreeList *, void *data, void *parent, void *previous) {
     return self(data)->scene_.nextShownChild(sceneItem(parent), sceneItem(previous));
 }
 
 // Names in the tree column, a check mark for visible items, and the kind's icon (painted
 // here into the column's raster, in the room that phase 1 asks for) before its name.
-intptr_t Browser::listCell(TreeList *, void *data, void *item, int column, void *raster, int phase,
+intptr_t Browser::listCell(VeskTreeList *, void *data, void *item, int column, void *raster, int phase,
                            int x, int y, int, int) {
     Browser *b = self(data);
-    if (!item) return phase == LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kColumnTitles[column]) : 0;
+    if (!item) return phase == VESK_LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kColumnTitles[column]) : 0;
     SceneItem *i = sceneItem(item);
     switch (phase) {
-    case LIST_CELL_INDENT:
+    case VESK_LIST_CELL_INDENT:
         if (column != kKindColumn) return 0;
         b->s_.rasterDraw->drawIcon(raster, b->s_.rasters, x, y + 1, kKindIcons[i->kind],
                                    kKindColours[i->kind], kIconSecond);
         return kIconRoom;
-    case LIST_CELL_TEXT:
+    case VESK_LIST_CELL_TEXT:
         if (column == kTreeColumn) return reinterpret_cast<intptr_t>(i->name);
-        if (column == kVisibleColumn) return i->visible ? LIST_CELL_CHECK : 0;
+        if (column == kVisibleColumn) return i->visible ? VESK_LIST_CELL_CHECK : 0;
         return reinterpret_cast<intptr_t>(Scene::kindName(i->kind));
     default: return 0;
     }
@@ -378,7 +378,7 @@ intptr_t Browser::listCell(TreeList *, void *data, void *item, int column, void 
 
 // A click in the check column toggles visibility and ends the press; a click below the
 // last row clears the selection.
-int Browser::listClick(TreeList *, void *data, void *item, int column, int, int, int, int) {
+int Browser::listClick(VeskTreeList *, void *data, void *item, int column, int, int, int, int) {
     Browser *b = self(data);
     if (item == reinterpret_cast<void *>(-1)) {
         b->scene_.selectOnly(nullptr);
@@ -393,16 +393,16 @@ int Browser::listClick(TreeList *, void *data, void *item, int column, int, int,
     return 0;
 }
 
-int Browser::listSelect(TreeList *, void *data, void *item, int, int action) {
+int Browser::listSelect(VeskTreeList *, void *data, void *item, int, int action) {
     Browser *b = self(data);
     SceneItem *i = sceneItem(item);
     switch (action) {
-    case LIST_SELECT_ONLY: b->scene_.selectOnly(i); break;
-    case LIST_SELECT_ADD: i->selected = true; break;
-    case LIST_DESELECT: i->selected = false; break;
-    case LIST_COLLAPSE: i->collapsed = true; break;
-    case LIST_EXPAND: i->collapsed = false; break;
-    case LIST_BATCH_END: b->redrawPreview(); break;
+    case VESK_LIST_SELECT_ONLY: b->scene_.selectOnly(i); break;
+    case VESK_LIST_SELECT_ADD: i->selected = true; break;
+    case VESK_LIST_DESELECT: i->selected = false; break;
+    case VESK_LIST_COLLAPSE: i->collapsed = true; break;
+    case VESK_LIST_EXPAND: i->collapsed = false; break;
+    case VESK_LIST_BATCH_END: b->redrawPreview(); break;
     default: break;
     }
     return 0;
@@ -410,7 +410,7 @@ int Browser::listSelect(TreeList *, void *data, void *item, int, int action) {
 
 // While dragging: accept a sound target (turning "into" an item that takes no children
 // into "after" it); at the release: move the item.
-void *Browser::listDrop(TreeList *, void *data, void *dragged, void *target, int *position, int commit) {
+void *Browser::listDrop(VeskTreeList *, void *data, void *dragged, void *target, int *position, int commit) {
     Scene &scene = self(data)->scene_;
     SceneItem *from = sceneItem(dragged), *to = sceneItem(target);
     if (*position == DROP_INTO && !scene.canDrop(from, to, DROP_INTO)) *position = DROP_AFTER;

@@ -22,7 +22,7 @@ bool embossed(const std::vector<hostsim::Call> &calls) {
 using MenuDrawModes = menutest::MenuButtonTest;
 
 TEST_F(MenuDrawModes, AGhostDrawShowsTheDisabledFaceFromTheNextDrawOnUntilARender) {
-    MenuButton *button = fixed();
+    VeskMenuButton *button = fixed();
     auto *control = static_cast<LWControl *>(vesk::kPanelControls.menuControl(button));
     struct Step {
         int mode;
@@ -41,7 +41,7 @@ TEST_F(MenuDrawModes, AGhostDrawShowsTheDisabledFaceFromTheNextDrawOnUntilARende
 }
 
 TEST_F(MenuDrawModes, ASecondEraseLeavesThePanelAlone) {
-    MenuButton *button = fixed();
+    VeskMenuButton *button = fixed();
     auto *control = static_cast<LWControl *>(vesk::kPanelControls.menuControl(button));
     startLog();
     control->draw(control, DR_ERASE);
@@ -55,7 +55,7 @@ TEST_F(MenuDrawModes, ASecondEraseLeavesThePanelAlone) {
 using ScrollDrawModes = scrolltest::ScrollBarTest;
 
 TEST_F(ScrollDrawModes, AnErasedBarIsErasedOnceAndPaintsAgainAfterARender) {
-    ScrollBar *bar = prepared(horizontal(100), 10, 0);
+    VeskScrollBar *bar = prepared(horizontal(100), 10, 0);
     LWControl *control = bar->control;
     struct Step {
         int mode;

@@ -209,7 +209,7 @@ TEST_F(OwnInput, FocusMovesBetweenTwoFieldsAndTheOneLeftCommits) {
     user.type(panel, "one");
     user.click(panel, hx(second, 5), hy(second, 5));
     user.type(panel, "two");
-    user.key(panel, LWDK_RETURN);
+    user.key(panel, LWDK_PAD_ENTER);  // as return
     EXPECT_CALLS(host.log().only({"ctlEvent"}), {
         {"ctlEvent", {H("control 1"), S("one")}, {}},
         {"ctlEvent", {H("control 2"), S("two")}, {}},

@@ -159,10 +159,14 @@ TEST_F(OwnValues, EveryKindAnswersEveryAttribute) {
         if (!isKindIn(kRangeKinds, kind))
             for (int i = 0; i < 2; ++i) expected.push_back(std::string("ctlGet: ") + kind + " has no range");
         EXPECT_EQ(host.takeMisuses(), expected);
-        hostsim::Control *s = sim(c);
-        EXPECT_EQ(getInt(c, CTL_W), getInt(c, CTL_LABELWIDTH) + getInt(c, CTL_HOTW) + 2 + 2 * s->padding);
+        // The hot area, of the kind's size, lies in the box, right of the label.
+        const int x = getInt(c, CTL_X), y = getInt(c, CTL_Y), hotX = getInt(c, CTL_HOTX), hotY = getInt(c, CTL_HOTY);
         EXPECT_GT(getInt(c, CTL_HOTW), 0);
         EXPECT_GT(getInt(c, CTL_HOTH), 0);
+        EXPECT_GE(hotX, x + getInt(c, CTL_LABELWIDTH));
+        EXPECT_GE(hotY, y);
+        EXPECT_LE(hotX + getInt(c, CTL_HOTW), x + getInt(c, CTL_W));
+        EXPECT_LE(hotY + getInt(c, CTL_HOTH), y + getInt(c, CTL_H));
         LWValue data{};
         c->get(c, CTL_USERDATA, &data);
         EXPECT_EQ(data.ptr.ptr, &items);

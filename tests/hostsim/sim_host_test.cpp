@@ -49,12 +49,13 @@ TEST(SimControls, StackedOneUnderTheOtherWithTheBoxOnePixelOutsideTheHotArea) {
     LWPanelID p = host.panelFuncs()->create("Layout", host.panelFuncs());
     LWControl *a = addArea(host, p, 30, 10);
     LWControl *b = addArea(host, p, 50, 20);
+    const int pad = host.controlPadding();  // right of and below the hot area
     for (LWControl *c : {a, b}) {
         Geometry g = geometryOf(c);
         EXPECT_EQ(g.hotX - 1, g.x);
         EXPECT_EQ(g.hotY - 1, g.y);
-        EXPECT_EQ(g.hotW + 2, g.w);
-        EXPECT_EQ(g.hotH + 2, g.h);
+        EXPECT_EQ(g.hotW + 2 + pad, g.w);
+        EXPECT_EQ(g.hotH + 2 + pad, g.h);
     }
     Geometry ga = geometryOf(a), gb = geometryOf(b);
     EXPECT_EQ(ga.hotW, 30);
@@ -78,6 +79,25 @@ TEST(SimControls, StackedOneUnderTheOtherWithTheBoxOnePixelOutsideTheHotArea) {
     EXPECT_GE(panelInt(host, p, PAN_W), 100 + moved.w);
 }
 
+TEST(SimControls, PaddingGrowsTheBoxAndTheLabelButLeavesTheHotAreaWhereItWas) {
+    Geometry g[2];
+    int labels[2];
+    for (int i = 0; i < 2; ++i) {
+        SimHost host;
+        host.setControlPadding(4 * i);
+        LWPanelID p = host.panelFuncs()->create("Padding", host.panelFuncs());
+        LWControl *c = addArea(host, p, 20, 10, "Size");
+        g[i] = geometryOf(c);
+        labels[i] = ctlInt(c, CTL_LABELWIDTH);
+    }
+    EXPECT_EQ(labels[1], labels[0] + 4);
+    EXPECT_EQ(g[1].w, g[0].w + 8);  // the label's 4 and the padding's 4
+    EXPECT_EQ(g[1].h, g[0].h + 4);
+    EXPECT_EQ(g[1].hotX, g[0].hotX + 4);  // moved by the wider label only
+    EXPECT_EQ(g[1].hotY, g[0].hotY);
+    EXPECT_EQ(g[1].hotW, g[0].hotW);
+}
+
 TEST(SimControls, LabelSitsLeftOfTheHotAreaInsideTheBox) {
     SimHost host;
     LWPanelID p = host.panelFuncs()->create("Labels", host.panelFuncs());
@@ -86,7 +106,7 @@ TEST(SimControls, LabelSitsLeftOfTheHotAreaInsideTheBox) {
     int lw = ctlInt(c, CTL_LABELWIDTH);
     EXPECT_GT(lw, 0);
     EXPECT_EQ(g.hotX, g.x + lw + 1);
-    EXPECT_EQ(g.w, lw + g.hotW + 2);
+    EXPECT_EQ(g.w, lw + g.hotW + 2 + host.controlPadding());
     EXPECT_EQ(g.hotY - 1, g.y);
 }
 
@@ -147,6 +167,42 @@ TEST(SimServices, AnswersAndCountsEveryUse) {
                  {Global("LWPanelServices", 1), Global("LWPanelServices", 1), Global("RasterServices", 1),
                   Global("ContextMenuServices", 2), Global("Info Messages 2", 0),
                   Global("No Such Service", 1), Global("RasterServices", 1)});
+}
+
+// Once refuses the next request only; always every one from then on. Only acquisitions
+// that were answered count as granted.
+TEST(SimServices, RefusalsOnceAndAlways) {
+    SimHost host;
+    GlobalFunc g = host.global();
+    host.refuseService("LWPanelServices", SimHost::Refusal::Once);
+    EXPECT_EQ(g("LWPanelServices", GFUSE_RELEASE), host.panelFuncs()) << "a release is not the one refused";
+    EXPECT_EQ(g("LWPanelServices", GFUSE_ACQUIRE), nullptr);
+    EXPECT_EQ(g("LWPanelServices", GFUSE_ACQUIRE), host.panelFuncs());
+    EXPECT_EQ(host.acquisitions("LWPanelServices"), 2);
+    EXPECT_EQ(host.grants("LWPanelServices"), 1);
+
+    LWPanelID p = host.panelFuncs()->create("p", host.panelFuncs());
+    LWPanControlDesc desc{};
+    desc.type = LWT_AREA;
+    desc.area.width = desc.area.height = 10;
+    host.refuseControls(SimHost::Refusal::Once);
+    host.refuseRasters(SimHost::Refusal::Always);
+    host.refuseMenus(SimHost::Refusal::Always);
+    host.log().clear();
+    EXPECT_EQ(host.panelFuncs()->addControl(p, "CanvasControl", &desc, ""), nullptr);
+    EXPECT_NE(host.panelFuncs()->addControl(p, "CanvasControl", &desc, ""), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(host.rasterFuncs()->create(4, 4, 0), nullptr);
+        EXPECT_EQ(host.contextMenuFuncs()->create(&desc, nullptr), nullptr);
+    }
+    EXPECT_EQ(host.panel(p)->controls.size(), 1u);
+    EXPECT_EQ(host.liveRasters(), 0);
+    EXPECT_TRUE(host.menus().empty());
+    EXPECT_CALLS(host.log().calls(),
+                 {{"addControl", {H("panel 1"), S("CanvasControl"), I(19), I(10), I(10), S("")}, "null"},
+                  {"addControl", {H("panel 1"), S("CanvasControl"), I(19), I(10), I(10), S("")}, "control 1"},
+                  {"rasterCreate", {I(4), I(4), I(0)}, "null"}, {"menuCreate", {I(19), H("null")}, "null"},
+                  {"rasterCreate", {I(4), I(4), I(0)}, "null"}, {"menuCreate", {I(19), H("null")}, "null"}});
 }
 
 TEST(SimServices, GlobalServersAreActivatedWithVersionOneAndTheirRecord) {
