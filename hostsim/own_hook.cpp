@@ -138,6 +138,13 @@ void SimHost::ownChanged(Control *c) {
 }
 
 int SimHost::ownMenu(Control *c, const std::vector<std::string> &items, int current) {
+    if (menuChoices_.empty() && menuHook_) {
+        Menu shown;
+        shown.width = c->hotW;  // the items drop from the control, as wide as it at least
+        shown.lastShown = items;
+        shown.lastInitial = current;
+        menuHook_(shown, c->panel);
+    }
     int choice = -1;
     if (!menuChoices_.empty()) {
         choice = menuChoices_.front();

@@ -257,8 +257,9 @@ public:
     // Called at the start of every handle(), before it answers: the clock of a scripted
     // session, whose user acts there, as a real user's events arrive during handle().
     void onHandle(std::function<void(LWPanelID panel)> hook) { handleHook_ = std::move(hook); }
-    // A person at real windows (the live host): called when a menu is deployed or a
-    // question asked with nothing queued, to queue the person's choice or answer through
+    // A person at real windows (the live host): called when a menu is deployed (a context
+    // menu, or the items of one of the host's own pop-ups) or a question asked with
+    // nothing queued, to queue the person's choice or answer through
     // SimUser (the answer is 0 and the menu dismissed if nothing is queued), and at every
     // message, once it is recorded.
     void onMenu(std::function<void(const Menu &menu, LWPanelID panel)> hook) { menuHook_ = std::move(hook); }

@@ -8,8 +8,12 @@
 #    chosen from the menu, the progress window closed and the question answered. A
 #    screenshot of the window after each group is compared with the frame vesk-session
 #    makes for the same steps, and with the frame of the script vesk-host recorded.
-# 2. The reload: a client file replaced under the running host; the window before and
+# 2. The settings example: the host's own controls (a field typed into, a check box, a
+#    slider dragged, a list row, a button) beside the module's menu button; screenshots
+#    against the runner's frames and the recording's, and the dialog's result.
+# 3. The reload: a client file replaced under the running host; the window before and
 #    after is compared with the frames of the two builds.
+# Every wait is for something the host says or a window that shows, each bounded.
 # The reference frames come from the native build given second (or the first); for
 # vesk-host.exe, whose build has no FreeType, they are drawn with the same fallback text.
 set -euo pipefail
@@ -45,7 +49,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "live-host-test: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
 fail() {
@@ -67,8 +72,8 @@ wait_for() {
 
 steps=0
 step_done() { steps=$((steps + $1)); wait_for '^step ' "$steps"; }
-window_of() {
-  timeout 20 xdotool search --sync --name "^$1\$" | tail -1 | grep . || fail "no window \"$1\" appeared"
+window_of() {  # TITLE: the window once it shows
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -1 | grep . || fail "no window \"$1\" showed"
 }
 
 start_host() {
@@ -150,7 +155,6 @@ shot lights-only
 xdotool mousemove --window "$main" 560 20 mousedown 1
 progress=$(window_of "Rebuilding scene")
 xdotool mouseup 1
-sleep 0.3
 "$native/apps/close-box" "$progress"  # the close box asks the abort question
 question=$(window_of "Rebuild scene")
 eval "$(xdotool getwindowgeometry --shell "$question")"
@@ -176,7 +180,63 @@ for i in "${!shots[@]}"; do
 done
 echo "live-host-test: the showcase: ${#shots[@]} screenshots match the runner's frames and the recording's"
 
-# ---- 2. The reload --------------------------------------------------------------------------
+# ---- 2. The settings example ------------------------------------------------------------
+
+script="$work/settings-expected.session"
+: >"$script"
+shots=()
+start_host "$build/settings.$ext" --record "$work/settings-recorded.session"
+wait_for 'opened' 1
+main=$(window_of Settings)
+xdotool windowfocus --sync "$main"
+shot opened
+click 120 74  # the Name field takes the keyboard focus
+xdotool windowfocus --sync "$main" key Home; step_done 1
+xdotool windowfocus --sync "$main" type --delay 30 "Final "; step_done 6
+printf 'key home\ntype "Final "\n' >>"$script"
+shot typing
+xdotool windowfocus --sync "$main" key Return; step_done 1  # commits the field
+echo "key return" >>"$script"
+click 81 101          # Shadows
+drag 150 126 230 126 5  # the Samples slider's knob
+# The Quality menu button: "Best" (item 2) clicked in the pop-up.
+xdotool mousemove --window "$main" 60 50 mousedown 1
+wait_for '^menu: ' 1
+xdotool mouseup 1
+menu=$(window_of Menu)
+xdotool mousemove --window "$menu" 30 $((1 + 2 * 18 + 9)) click 1
+step_done 2
+printf 'choose 2\npress 60 50\nrelease 60 50\n' >>"$script"
+click 60 175  # the Diffuse pass
+click 40 247  # Render
+shot set
+# Return is Continue; the plug-in tells what was set in a message, answered with its OK.
+xdotool windowfocus --sync "$main" key Return
+echo "key return" >>"$script"
+info=$(window_of Info)
+eval "$(xdotool getwindowgeometry --shell "$info")"
+xdotool mousemove --window "$info" $((WIDTH / 2)) $((HEIGHT - 23)) click 1
+wait "$hostpid" || fail "vesk-host exited with status $?"
+
+played=()
+for run in expected:"$script" replayed:"$work/settings-recorded.session"; do
+  "${session[@]}" --client "$native/settings.so" --out "$work/settings-${run%%:*}" "${run#*:}" >"$work/settings-${run%%:*}.log" ||
+    { cat "$work/settings-${run%%:*}.log"; fail "the settings script ${run#*:} did not play"; }
+  played+=("$(grep '^msgInfo' "$work/settings-${run%%:*}/host-calls.log")")
+done
+said=$(grep -c '^info: Render settings' "$work/host.out" || true)
+[ "$said" = 1 ] || fail "the settings dialog told its result $said times"
+[ "${played[0]}" = "${played[1]}" ] || fail "the recording ends with ${played[1]}, the steps with ${played[0]}"
+case "${played[0]}" in *'"Final Untitled: 62 samples, shadows off, best quality, Diffuse, 1 render")') ;;
+  *) fail "the settings dialog answered ${played[0]}" ;;
+esac
+for i in "${!shots[@]}"; do
+  expect_same "$work/shot-${shots[$i]}.png" "$work/settings-expected/$(printf '%02d-%s.png' $((i + 1)) "${shots[$i]}")"
+  expect_same "$work/shot-${shots[$i]}.png" "$work/settings-replayed/$(printf '%02d-live-%d.png' $((i + 1)) $((i + 1)))"
+done
+echo "live-host-test: the settings example: ${#shots[@]} screenshots match the runner's frames and the recording's"
+
+# ---- 3. The reload --------------------------------------------------------------------------
 
 cp "$build/greeting-first.$ext" "$work/greeting.$ext"
 start_host "$work/greeting.$ext"

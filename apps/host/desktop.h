@@ -20,7 +20,9 @@ enum class WindowKind {
     Dialog,  // a message or question: framed, above the others
 };
 
-enum class EventKind { Press, Move, Release, Key, Wheel, Close, Expose };
+// Key: a key that is not a character, or a character with Ctrl or Alt held; Type: a
+// character typed (the keyboard's layout and Shift already applied).
+enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose };
 
 // Mouse buttons and keyboard modifiers in the desktop's own terms; the live host turns
 // them into the host's qualifiers.
@@ -35,7 +37,7 @@ struct DesktopEvent {
     int button = 0;      // MouseButton (press, release)
     int modifiers = 0;   // Modifier bits held at the event
     int key = 0;         // the host's key code (host/panel_services.h, host/key_characters.h);
-                         // wheel: +1 away from the user, -1 towards
+                         // type: the character; wheel: +1 away from the user, -1 towards
 };
 
 struct ScreenPoint {

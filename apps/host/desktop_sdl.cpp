@@ -22,8 +22,10 @@ int buttonOf(Uint8 button) {
     }
 }
 
-// The keys that are not characters (those arrive as text input).
-int keyOf(SDL_Keycode key) {
+// The keys that are not characters (those arrive as text input), and characters with
+// Ctrl or Alt held, which make no text.
+int keyOf(SDL_Keycode key, int modifiers) {
+    if (key >= ' ' && key < 0x7F) return (modifiers & (kCtrl | kAlt)) ? static_cast<int>(key) : 0;
     switch (key) {
     case SDLK_RETURN: return LWDK_RETURN;
     case SDLK_KP_ENTER: return LWDK_PAD_ENTER;
@@ -151,15 +153,16 @@ private:
         case SDL_KEYDOWN:
             out.kind = EventKind::Key;
             out.window = idOf(e.key.windowID);
-            out.key = keyOf(e.key.keysym.sym);
             out.modifiers = modifiersOf(static_cast<SDL_Keymod>(e.key.keysym.mod));
+            out.key = keyOf(e.key.keysym.sym, out.modifiers);
             return out.window && out.key;
         case SDL_TEXTINPUT: {
             auto c = static_cast<unsigned char>(e.text.text[0]);
-            out.kind = EventKind::Key;
+            out.kind = EventKind::Type;
             out.window = idOf(e.text.windowID);
             out.key = c >= 0x20 && c < 0x7F && !e.text.text[1] ? c : 0;  // one plain character
-            return out.window && out.key;
+            // With Ctrl or Alt held the key down has been reported as a key.
+            return out.window && out.key && !(out.modifiers & (kCtrl | kAlt));
         }
         case SDL_WINDOWEVENT:
             out.window = idOf(e.window.windowID);

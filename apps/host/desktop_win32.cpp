@@ -21,8 +21,15 @@ int modifiersNow() {
            ((GetKeyState(VK_MENU) & 0x8000) ? kAlt : 0);
 }
 
-// The keys that are not characters (those arrive as WM_CHAR).
+// The keys that are not characters (those arrive as WM_CHAR), and letters and digits with
+// either Ctrl or Alt held, which make no character (both held is AltGr: a character).
 int keyOf(WPARAM vk) {
+    int modifiers = modifiersNow();
+    bool alphanumeric = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    if (alphanumeric)
+        return (modifiers & (kCtrl | kAlt)) && (modifiers & (kCtrl | kAlt)) != (kCtrl | kAlt)
+                   ? static_cast<int>(vk >= 'A' && vk <= 'Z' ? vk - 'A' + 'a' : vk)
+                   : 0;
     switch (vk) {
     case VK_RETURN: return LWDK_RETURN;
     case VK_ESCAPE: return KEY_ESCAPE;
@@ -92,7 +99,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
         }
         break;
     case WM_CHAR:
-        if (w >= 0x20 && w < 0x7F) post(hwnd, EventKind::Key, 0, 0, 0, static_cast<int>(w));
+        if (w >= 0x20 && w < 0x7F) post(hwnd, EventKind::Type, 0, 0, 0, static_cast<int>(w));
         return 0;
     case WM_MOUSEACTIVATE:
         // A menu takes its click without taking the focus from the panel.
@@ -175,6 +182,9 @@ public:
                           static_cast<UINT>(area.h), rows, &info, DIB_RGB_COLORS);
         ReleaseDC(hwnd, dc);
         GdiFlush();
+        // Wine keeps a window's pixels off screen until the program waits for messages: a
+        // wait of no time puts them on the display now (on Windows it returns at once).
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     }
 
     ScreenPoint origin(WindowId id) override {

@@ -87,11 +87,13 @@ void LiveHost::beginRun() {
     ended_ = reload_ = false;
     buttonDown_ = 0;
     deferred_.clear();
+    announce_.clear();
     handleCalls_.clear();
 }
 
 void LiveHost::endRun() {
     syncWindows();
+    announce();
     for (auto &[panel, window] : windows_) desktop_.close(window.id);
     windows_.clear();
 }
@@ -110,6 +112,7 @@ void LiveHost::onHandle(LWPanelID id) {
     int call = ++handleCalls_[panel->title];
     syncWindows();
     presentChanges();
+    announce();
     if (!main_) main_ = current_ = panel;
     if (panel == main_ && !playing_)
         waitForStep();
@@ -148,11 +151,7 @@ void LiveHost::waitForStep() {
                 return;
             }
         }
-        if (got && playMain(e)) {
-            syncWindows();
-            presentChanges();
-            return;
-        }
+        if (got && playMain(e)) return;
     }
 }
 
@@ -178,9 +177,22 @@ bool LiveHost::playMain(const DesktopEvent &event) {
         playing_ = false;
         if (!made) return false;
     }
-    recorder_.step(step);
-    say("step " + std::to_string(++steps_) + ": " + step);
+    stepDone(step);
     return true;
+}
+
+// A played step is written at once and announced once the client asks for events again
+// (or its command ends), when what it drew after the step is on the screen too.
+void LiveHost::stepDone(const std::string &step) {
+    recorder_.step(step);
+    syncWindows();
+    presentChanges();
+    announce_.push_back("step " + std::to_string(++steps_) + ": " + step);
+}
+
+void LiveHost::announce() {
+    for (const std::string &line : announce_) say(line);
+    announce_.clear();
 }
 
 // A window other than the main one asks for events (a progress window inside the
@@ -205,11 +217,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
         }
         std::string step;
         if (!act(e, panel, step)) continue;
-        step = Recorder::scheduled(handleCall, title, step);
-        recorder_.step(step);
-        say("step " + std::to_string(++steps_) + ": " + step);
-        syncWindows();
-        presentChanges();
+        stepDone(Recorder::scheduled(handleCall, title, step));
         if (!panel->open) return;
     }
 }
@@ -254,6 +262,16 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         if (step.empty()) return false;
         if (panel) {
             user_.key(panel, e.key, q);
+            if (panel == main_ && !panel->open) ended_ = true;
+        }
+        return true;
+    case EventKind::Type:
+        // Into the field that has the keyboard focus, or the panel's key callbacks. A quote
+        // cannot be written inside a type step's text: not played either.
+        if (e.key == '"') return false;
+        step = "type " + quoted(std::string(1, static_cast<char>(e.key)));
+        if (panel) {
+            user_.type(panel, std::string(1, static_cast<char>(e.key)));
             if (panel == main_ && !panel->open) ended_ = true;
         }
         return true;

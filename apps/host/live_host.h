@@ -7,19 +7,23 @@
 //   client's handle(main window)
 //     -> onHandle: windows opened and closed to match the panels, changes presented
 //     -> waits for the person; the first event that makes a step is played through
-//        SimUser (press, move while a button is down, release, close, snapshot), one
+//        SimUser (press, move while a button is down, release, key, typed character,
+//        close, snapshot), one
 //        step per handle() as the runner plays one; the redraws it causes are presented
-//        at once
+//        at once, and the step is announced ("step N: ...") when the client next asks
+//        for events
 //   client's handle(another window), e.g. a progress window inside a long operation
 //     -> events of that window are played at once as steps scheduled at that handle()
 //        call; events of other windows wait until the main window asks again
-//   a menu deployed or a question asked (SimHost's hooks)
+//   a menu deployed (a context menu, a pop-up of the host's own controls) or a
+//   question asked (SimHost's hooks)
 //     -> a pop-up menu at the pointer, or a modal window with buttons; the choice or
 //        answer is queued through SimUser, as a script's choose or answer step does
 //
-// The close box closes a window; keys go to the panel through SimUser (which closes a
-// panel that does not take every key on Esc and Return); F12 marks a snapshot in the
-// recording.
+// The close box closes a window; keys and typed characters go to the panel through
+// SimUser (to the host's own field that has the keyboard focus, else to the panel's key
+// callbacks; Esc and Return close a panel that does not take every key); F12 marks a
+// snapshot in the recording.
 #pragma once
 
 #include <cstdio>
@@ -27,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "apps/host/desktop.h"
 #include "apps/host/recorder.h"
@@ -73,6 +78,8 @@ private:
     void playScheduled(LWPanelID panel, int handleCall);
     bool playMain(const DesktopEvent &event);
     bool act(const DesktopEvent &event, hostsim::Panel *panel, std::string &step);
+    void stepDone(const std::string &step);
+    void announce();
 
     void syncWindows();
     void presentChanges();
@@ -96,6 +103,7 @@ private:
     std::map<hostsim::Panel *, Window> windows_;
     std::map<WindowId, hostsim::Canvas> ownCanvases_;  // menus and dialogs
     std::deque<DesktopEvent> deferred_;                // for the main window's next handle()
+    std::vector<std::string> announce_;                // steps played, to be said when shown
     hostsim::Panel *main_ = nullptr;
     hostsim::Panel *current_ = nullptr;  // where the recorded pointer steps go
     std::map<std::string, int> handleCalls_;  // by title, as the runner counts them

@@ -13,6 +13,13 @@ bool Recorder::open(const std::string &path, const std::string &replayCommand, s
     return true;
 }
 
+void Recorder::writeTyped() {
+    if (typed_.empty()) return;
+    std::string text;
+    text.swap(typed_);
+    write("type \"" + text + "\"");
+}
+
 void Recorder::write(const std::string &line) {
     if (!file_) return;
     std::fputs(line.c_str(), file_);
@@ -25,15 +32,27 @@ void Recorder::prepare(const std::string &line) {
 }
 
 void Recorder::step(const std::string &line) {
+    static const std::string kType = "type \"";
+    // A character's step: type "c" (no quote can be typed, so the text ends at the last one).
+    bool typed = line.size() == kType.size() + 2 && line.compare(0, kType.size(), kType) == 0 && line.back() == '"';
+    if (typed && prepared_.empty()) {
+        if (file_) typed_ += line[kType.size()];
+        return;
+    }
+    writeTyped();
     for (const std::string &p : prepared_) write(p);
     prepared_.clear();
     write(line);
 }
 
-void Recorder::note(const std::string &comment) { write("# " + comment); }
+void Recorder::note(const std::string &comment) {
+    writeTyped();
+    write("# " + comment);
+}
 
 void Recorder::finish() {
     if (!file_) return;
+    writeTyped();
     for (const std::string &p : prepared_) write(p);
     prepared_.clear();
     std::fclose(file_);

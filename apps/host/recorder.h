@@ -5,6 +5,9 @@
 // way (a press that opens a menu, a click that starts a long operation which asks a
 // question) must be queued before that step in the script, so they are held and written
 // just before it; steps at another window's handle() calls are written as scheduled steps.
+// Characters typed one after another make one type step ("Final " rather than six): the
+// panel gets the same keys in the same order, though the runner types them in one
+// handle() where the person took six.
 #pragma once
 
 #include <cstdio>
@@ -22,7 +25,8 @@ public:
 
     bool active() const { return file_ != nullptr; }
     void prepare(const std::string &line);  // a choose or answer line for the step under way
-    void step(const std::string &line);     // a played step, after its prepared lines
+    void step(const std::string &line);     // a played step, after its prepared lines;
+                                            // type "c" steps are joined until another line
     void note(const std::string &comment);  // a comment line
     void finish();
 
@@ -31,9 +35,11 @@ public:
 
 private:
     void write(const std::string &line);
+    void writeTyped();
 
     std::FILE *file_ = nullptr;
     std::vector<std::string> prepared_;
+    std::string typed_;  // characters of a type step not yet written
 };
 
 }  // namespace live

@@ -262,4 +262,31 @@ TEST_F(OwnInput, ErasedControlsTakeNoPressOrKeysGhostedOnesStillDo) {
     EXPECT_EQ(events, 2);  // the edit was committed as the focus went
 }
 
+// A person at real windows picks from the items of a pop-up as from a context menu: the
+// menu hook is asked only when the script has queued nothing.
+TEST_F(OwnInput, APopupWithNothingQueuedAsksTheMenuHookWithItsItems) {
+    LWControl *popup = addCounted(k::kPopup);
+    std::vector<std::vector<std::string>> shown;
+    std::vector<int> initial;
+    std::vector<LWPanelID> where;
+    host.onMenu([&](const hostsim::Menu &m, LWPanelID p) {
+        shown.push_back(m.lastShown);
+        initial.push_back(m.lastInitial);
+        where.push_back(p);
+        user.chooseMenuItem(1);
+    });
+    user.click(panel, hx(popup, 5), hy(popup, 5));
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"Low", "Medium", "High"}}));
+    EXPECT_EQ(initial, std::vector<int>{0});
+    EXPECT_EQ(where, std::vector<LWPanelID>{panel});
+    EXPECT_EQ(getInt(popup, CTL_VALUE), 1);
+
+    user.chooseMenuItem(2);  // queued: the hook stays out of it
+    user.click(panel, hx(popup, 5), hy(popup, 5));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(getInt(popup, CTL_VALUE), 2);
+    EXPECT_EQ(events, 2);
+    host.onMenu(nullptr);
+}
+
 }  // namespace
