@@ -26,8 +26,10 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vesk-live.XXXXXX")
 pids=()
+own_prefix=
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -z "$own_prefix" ] || wineserver -k 2>/dev/null || true
   [ -n "${KEEP_LIVE_TEST:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,6 +39,14 @@ if [ -e "$build/apps/vesk-host.exe" ]; then
   host=(wine "$build/apps/vesk-host.exe")
   ext=p
   export WINEDEBUG=-all
+  # A wine prefix of the build's own, made once: its wineserver (one pointer, one keyboard
+  # focus) serves this test alone, whatever else runs wine on the machine.
+  export WINEPREFIX="$build/live-test-wine" WINEDLLOVERRIDES="mscoree,mshtml="
+  own_prefix=1
+  if [ ! -e "$WINEPREFIX/system.reg" ]; then
+    env -u DISPLAY timeout 300 wineboot -i >"$work/wineboot.log" 2>&1 ||
+      { cat "$work/wineboot.log" >&2; echo "live-host-test: cannot make the wine prefix $WINEPREFIX" >&2; exit 1; }
+  fi
   # The reference frames: the fallback text of the win32 build, which has no FreeType.
   export VESK_FONT_FILE=/no/font/here
 else
@@ -95,7 +105,9 @@ expect_same() {  # SCREENSHOT FRAME
 script="$work/expected.session"  # the runner's script for the same steps
 : >"$script"
 shots=()
-start_host "$build/showcase.$ext" --record "$work/recorded.session"
+# Each handle() of the progress window waits 100 ms for the person: the rebuild lasts long
+# enough for a loaded machine to close its window.
+start_host "$build/showcase.$ext" --record "$work/recorded.session" --pace 100
 wait_for 'opened' 1
 main=$(window_of "Scene Browser")
 

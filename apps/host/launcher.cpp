@@ -9,6 +9,7 @@
 
 #if defined(_WIN32)
 #include <process.h>
+#include <windows.h>
 #define getpid _getpid
 #else
 #include <unistd.h>
@@ -46,10 +47,20 @@ Launcher::~Launcher() {
 }
 
 Launcher::Stamp Launcher::stampOf(const std::string &path) {
-    std::error_code ec;
     Stamp s;
-    s.time = fs::last_write_time(path, ec);
+#if defined(_WIN32)
+    // The C runtime's file times are whole seconds: a build within the second of the one
+    // loaded, of the same size, would go unseen. The system's are 100 ns.
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        s.time = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+        s.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+#else
+    std::error_code ec;
+    s.time = static_cast<std::uint64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
     s.size = fs::file_size(path, ec);
+#endif
     return s;
 }
 

@@ -8,6 +8,7 @@
 // moment (the linker is done writing).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -43,8 +44,8 @@ public:
 
 private:
     struct Stamp {
-        std::filesystem::file_time_type time{};
-        std::uintmax_t size = 0;
+        std::uint64_t time = 0;  // the last write, in the platform's ticks
+        std::uint64_t size = 0;
         bool operator==(const Stamp &) const = default;
     };
     static Stamp stampOf(const std::string &path);

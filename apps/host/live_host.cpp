@@ -233,14 +233,19 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         if (panel) {
             buttonDown_ = e.button;
             buttonWindow_ = e.window;
+            downAt_ = {e.x, e.y};
             user_.press(panel, e.x, e.y, q, userButton(e.button));
         }
         return true;
     case EventKind::Move:
-        // The host reports moves only while a button is down, to the window pressed.
-        if (!buttonDown_ || e.window != buttonWindow_) return false;
+        // The host reports moves only while a button is down, to the window pressed, and
+        // only when the pointer moved (wine also reports one after a press).
+        if (!buttonDown_ || e.window != buttonWindow_ || (e.x == downAt_.x && e.y == downAt_.y)) return false;
         step = pointerStep("move", e);
-        if (panel) user_.move(panel, e.x, e.y, q);
+        if (panel) {
+            downAt_ = {e.x, e.y};
+            user_.move(panel, e.x, e.y, q);
+        }
         return true;
     case EventKind::Release:
         if (e.button != buttonDown_ || e.window != buttonWindow_) return false;

@@ -112,6 +112,7 @@ private:
     bool reload_ = false;
     int buttonDown_ = 0;     // the desktop button whose press was played
     WindowId buttonWindow_ = 0;  // and the window it was pressed in
+    ScreenPoint downAt_;         // where the pointer was at its last press or move (window pixels)
     int steps_ = 0, snapshots_ = 0, windowsOpened_ = 0;
 };
 
