@@ -43,13 +43,13 @@ void drawFace(VeskMenuButton *button, LWRasterID raster, int w, int h, int flags
     const DrawTarget target(raster, button->rasterFuncs);
     const LWRasterFuncs &draw = *button->rasterFuncs;
     const char *text = button->label ? button->label : kUnknownLabel;
-    const int arrowX = wrap::sub(w, kArrowInset);
-    const int arrowY = wrap::sub(wrap::div(h, 2), 1);
+    const int arrowX = w - kArrowInset;
+    const int arrowY = wrap::div(h, 2) - 1;
 
     drawGradientButton(target, 0, 0, w, h, kFaceRed, kFaceGreen, kFaceBlue, false);
     if (flags == CTLF_DISABLE) {
         // Disabled and nothing else: a light copy behind a dark one reads as embossed.
-        drawArrow(target, wrap::sub(w, kHighlightArrowInset), wrap::div(h, 2), VESK_ARROW_DROP_DOWN,
+        drawArrow(target, w - kHighlightArrowInset, wrap::div(h, 2), VESK_ARROW_DROP_DOWN,
                   VESK_ARROW_STYLE_SOLID, kEmbossLight);
         draw.drawText(raster, text, kEmbossLight, kTextX + 1, kTextY + 1);
         drawArrow(target, arrowX, arrowY, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, kEmbossDark);
@@ -82,8 +82,7 @@ bool VeskMenuButton::attach(int width) {
     contextMenuFuncs = acquireService<ContextMenuFuncs>(global, kContextMenuServices);
     if (!contextMenuFuncs) return false;
 
-    control = addAreaControl(panelFuncs, panel, "AreaControl", wrap::sub(width, kWidthTrim),
-                             wrap::add(textHeight(panelFuncs), kHeightPad));
+    control = addAreaControl(panelFuncs, panel, "AreaControl", width - kWidthTrim, textHeight(panelFuncs) + kHeightPad);
     if (!control) return false;
     setPointer(control, CTL_USERDATA, this);
     setCallback(control, CTL_USEREVENT, erased(&menuEventHandler));
@@ -200,10 +199,10 @@ void menuEventHandler(LWControl *, void *button) { menuDeploy(self(button), 0); 
 
 void menuDraw(LWControl *control, void *userData, int mode) {
     VeskMenuButton *button = self(userData);
-    const int x = wrap::sub(getInt(control, CTL_HOTX), kBorder);
-    const int y = wrap::sub(getInt(control, CTL_HOTY), kBorder);
-    const int w = wrap::add(getInt(control, CTL_HOTW), 2 * kBorder);
-    const int h = wrap::add(getInt(control, CTL_HOTH), 2 * kBorder);
+    const int x = getInt(control, CTL_HOTX) - kBorder;
+    const int y = getInt(control, CTL_HOTY) - kBorder;
+    const int w = getInt(control, CTL_HOTW) + 2 * kBorder;
+    const int h = getInt(control, CTL_HOTH) + 2 * kBorder;
     LWRasterFuncs *rasters = button->rasterFuncs;
     LWRasterID raster = rasters->create(w, h, 0);
     if (!raster) return;  // nothing to paint into: the button is not drawn

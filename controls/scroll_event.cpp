@@ -7,7 +7,6 @@
 #include "controls/scroll_bar.h"
 #include "controls/scroll_geometry.h"
 #include "host/panel_services.h"
-#include "module/wrap.h"
 
 namespace vesk {
 
@@ -39,7 +38,7 @@ double positionFraction(const VeskScrollBar &bar, int position) {
 }
 
 void *drag(VeskScrollBar *bar, const ScrollGeometry &g, int length, int x, int y) {
-    const int delta = bar->horizontal ? wrap::sub(x, dragOrigin.x) : wrap::sub(y, dragOrigin.y);
+    const int delta = bar->horizontal ? x - dragOrigin.x : y - dragOrigin.y;
     const double f = positionFraction(*bar, dragOrigin.position) + perLength(delta, length);
     bar->position = positionOf(*bar, clampFraction(g, f));
     return reportAndRedraw(bar);  // also when the position stayed
@@ -54,9 +53,9 @@ void *pageTo(VeskScrollBar *bar, const ScrollGeometry &g, double fraction) {
 // A press while idle: a page step before or after the thumb, or the start of a drag.
 void *press(VeskScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigin o, int x, int y) {
     // The far edges count as inside, as the near ones do.
-    if (x < o.x || x > wrap::add(o.x, bar->width) || y < o.y || y > wrap::add(o.y, bar->height))
+    if (x < o.x || x > o.x + bar->width || y < o.y || y > o.y + bar->height)
         return nullptr;
-    const double d = bar->horizontal ? wrap::sub(x, o.x) : wrap::sub(y, o.y);
+    const double d = bar->horizontal ? x - o.x : y - o.y;
     if (d < length * g.start) return pageTo(bar, g, g.at - g.visible);
     if (d > length * (g.start + g.thumb)) return pageTo(bar, g, g.at + g.visible);
     bar->state = kDragging;

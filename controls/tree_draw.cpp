@@ -14,7 +14,6 @@
 #include "draw/markers.h"
 #include "glyphs/icons.h"
 #include "host/statics.h"
-#include "module/wrap.h"
 
 namespace vesk {
 namespace {
@@ -68,17 +67,17 @@ void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
 void paintHeader(const ColumnPaint &p) {
     p.target.box(kHeaderColour, 0, 0, p.visible, kHeaderBand);
     p.target.box(kBlack, 0, kHeaderBand, p.visible, 1);
-    if (p.list->cellDrawFunc && !cell(p, nullptr, VESK_LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
-        int left = wrap::sub(kCellPad, p.cut);
+    if (p.list->cellDrawFunc && !cell(p, nullptr, VESK_LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
+        int left = kCellPad - p.cut;
         int indent = static_cast<int>(cell(p, nullptr, VESK_LIST_CELL_INDENT, left, 0, p.width, kHeaderHeight));
         intptr_t text = cell(p, nullptr, VESK_LIST_CELL_TEXT, 0, 0, indent, p.rowHeight);
         if (gone(p)) return;
         int textY = kHeaderHeight - p.rowHeight;
-        drawCellText(p, text, text == VESK_LIST_CELL_CHECK ? left : wrap::add(indent, left), textY);
+        drawCellText(p, text, text == VESK_LIST_CELL_CHECK ? left : indent + left, textY);
         cell(p, nullptr, VESK_LIST_CELL_AFTER, 0, 0, p.width, kHeaderHeight);
     }
     if (gone(p)) return;
-    p.target.box(kHeaderSeparator, wrap::sub(wrap::sub(p.width, p.cut), 1), 0, 1, kHeaderHeight);
+    p.target.box(kHeaderSeparator, p.width - p.cut - 1, 0, 1, kHeaderHeight);
 }
 
 void paintDropIndicator(const ColumnPaint &p, const TreeRow &row, int indent, int y) {
@@ -87,9 +86,9 @@ void paintDropIndicator(const ColumnPaint &p, const TreeRow &row, int indent, in
         return;
     if (list->dropPosition == VESK_LIST_DROP_NONE) return;
     if (p.column != list->treeColumn && list->treeColumn != -1) return;
-    int x0 = list->dropPosition == VESK_LIST_DROP_INTO ? wrap::add(indent, kDropIntoIndent) : indent;
-    int y0 = list->dropPosition == VESK_LIST_DROP_BEFORE ? y : wrap::add(y, p.rowHeight - kDropLineHeight);
-    p.target.box(kDropColour, x0, y0, wrap::sub(p.visible, x0), kDropLineHeight);
+    int x0 = list->dropPosition == VESK_LIST_DROP_INTO ? indent + kDropIntoIndent : indent;
+    int y0 = list->dropPosition == VESK_LIST_DROP_BEFORE ? y : y + p.rowHeight - kDropLineHeight;
+    p.target.box(kDropColour, x0, y0, p.visible - x0, kDropLineHeight);
 }
 
 void paintRow(const ColumnPaint &p, TreeRow row, int y) {
@@ -99,24 +98,23 @@ void paintRow(const ColumnPaint &p, TreeRow row, int y) {
     p.target.box(selected ? kSelectedColour : kRowColour, 0, y, p.visible, p.rowHeight);
 
     bool treeCell = p.column == list->treeColumn;
-    int indent = treeCell ? wrap::add(wrap::mul(kDepthStep, row.depth), kTreeIndentExtra) : kCellPad;
-    if (list->cellDrawFunc && !cell(p, row.item, VESK_LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
+    int indent = treeCell ? kDepthStep * row.depth + kTreeIndentExtra : kCellPad;
+    if (list->cellDrawFunc && !cell(p, row.item, VESK_LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
         if (treeCell && row.hasChildren && list->stateFunc) {
             bool collapsed = stateQuery(list, row.item, VESK_LIST_COLLAPSED) != 0;
             if (gone(p)) return;
-            drawExpander(p.target, wrap::sub(wrap::mul(kDepthStep, row.depth), p.cut),
-                         wrap::add(y, p.rowHeight / 2), 1, 1, kExpanderColour, collapsed, 0);
+            drawExpander(p.target, kDepthStep * row.depth - p.cut, y + p.rowHeight / 2, 1, 1, kExpanderColour, collapsed, 0);
         }
         int extra = static_cast<int>(
-            cell(p, row.item, VESK_LIST_CELL_INDENT, wrap::sub(indent, p.cut), y, p.width, kHeaderHeight));
-        int x = wrap::sub(wrap::add(indent, extra), p.cut);
+            cell(p, row.item, VESK_LIST_CELL_INDENT, indent - p.cut, y, p.width, kHeaderHeight));
+        int x = indent + extra - p.cut;
         intptr_t text = cell(p, row.item, VESK_LIST_CELL_TEXT, x, y, p.width, p.rowHeight);
         if (gone(p)) return;
-        drawCellText(p, text, x, wrap::add(y, 1));
+        drawCellText(p, text, x, y + 1);
         cell(p, row.item, VESK_LIST_CELL_AFTER, x, y, p.width, kHeaderHeight);
     }
     if (gone(p)) return;
-    p.target.box(kRowSeparator, 0, wrap::add(y, p.rowHeight - 1), p.visible, 1);
+    p.target.box(kRowSeparator, 0, y + p.rowHeight - 1, p.visible, 1);
     paintDropIndicator(p, row, indent, y);
 }
 
@@ -124,7 +122,7 @@ void paintColumn(ColumnPaint &p, const ListView &view, int drawnHeight) {
     paintHeader(p);
     int index = view.topRow;
     // In 64 bits: the last slot may start just under INT_MAX.
-    for (long long slotY = kHeaderHeight; slotY < drawnHeight; slotY += p.rowHeight, index = wrap::add(index, 1)) {
+    for (long long slotY = kHeaderHeight; slotY < drawnHeight; slotY += p.rowHeight, ++index) {
         if (gone(p)) return;
         const int y = static_cast<int>(slotY);
         const TreeRow *row = p.list->rows.at(index);  // read afresh: the count may have changed
@@ -137,20 +135,20 @@ void paintColumn(ColumnPaint &p, const ListView &view, int drawnHeight) {
 
 int widthSum(const VeskTreeList *list) {
     int sum = 0;
-    for (int i = 0; i < list->columnWidths.count; ++i) sum = wrap::add(sum, list->columnWidths.block[i]);
+    for (int i = 0; i < list->columnWidths.count; ++i) sum += list->columnWidths.block[i];
     return sum;
 }
 
 // The panel right of the last column: header band, black line, empty row background.
 void paintFiller(VeskTreeList *list, const ListView &view, int drawnWidth, int drawnHeight) {
     int total = list->horizontalBar ? list->horizontalBar->maximum : widthSum(list);
-    int extent = wrap::sub(total, view.scrollX);
+    int extent = total - view.scrollX;
     if (extent >= drawnWidth) return;
     DrawTarget panel(list->panel, list->panelFuncs->drawFuncs);
-    int x = wrap::add(view.hotX, extent), w = wrap::sub(drawnWidth, extent);
+    int x = view.hotX + extent, w = drawnWidth - extent;
     panel.box(kHeaderColour, x, view.hotY, w, kHeaderBand);
-    panel.box(kBlack, x, wrap::add(view.hotY, kHeaderBand), w, 1);
-    panel.box(kRowColour, x, wrap::add(view.hotY, kHeaderHeight), w, wrap::sub(drawnHeight, kHeaderHeight));
+    panel.box(kBlack, x, view.hotY + kHeaderBand, w, 1);
+    panel.box(kRowColour, x, view.hotY + kHeaderHeight, w, drawnHeight - kHeaderHeight);
 }
 
 void paintBars(VeskTreeList *list, const ListView &view, int mode) {
@@ -158,13 +156,11 @@ void paintBars(VeskTreeList *list, const ListView &view, int mode) {
     if (list->verticalBar)
         scrollDraw(list->control, list->verticalBar, mode);
     else
-        panel.box(kBarLineColour, view.hotX, wrap::add(view.hotY, wrap::sub(view.hotH, kBarThickness)),
-                  wrap::add(view.hotW, 1), 1);
+        panel.box(kBarLineColour, view.hotX, view.hotY + view.hotH - kBarThickness, view.hotW + 1, 1);
     if (list->horizontalBar)
         scrollDraw(list->control, list->horizontalBar, mode);
     else
-        panel.box(kBarLineColour, wrap::add(view.hotX, wrap::sub(view.hotW, kBarThickness)), view.hotY, 1,
-                  wrap::add(view.hotH, 1));
+        panel.box(kBarLineColour, view.hotX + view.hotW - kBarThickness, view.hotY, 1, view.hotH + 1);
 }
 
 }  // namespace
@@ -176,27 +172,27 @@ void listDraw(LWControl *, void *object, int mode) {
     int flags = 0;
     ListView view = readView(list, &flags);
     bool disabled = (flags & CTLF_DISABLE) != 0;
-    int drawnWidth = list->verticalBar ? wrap::sub(view.hotW, kBarThickness - 1) : wrap::add(view.hotW, 1);
-    int drawnHeight = list->horizontalBar ? wrap::sub(view.hotH, kBarThickness - 1) : view.hotH;
+    int drawnWidth = list->verticalBar ? view.hotW - kBarThickness + 1 : view.hotW + 1;
+    int drawnHeight = list->horizontalBar ? view.hotH - kBarThickness + 1 : view.hotH;
     LWRasterFuncs *rasters = list->rasterFuncs;
 
     int left = 0;     // the columns before this one, in list pixels
     int blitted = 0;  // the visible widths already copied to the panel
     for (int column = 0; column < list->columnWidths.count; ++column) {
         int width = columnWidth(list, column);  // a callback may have resized it
-        int start = wrap::sub(left, view.scrollX);
-        left = wrap::add(left, width);
-        int end = wrap::sub(left, view.scrollX);
+        int start = left - view.scrollX;
+        left += width;
+        int end = left - view.scrollX;
         if (end < 0) continue;
         if (start > drawnWidth) break;
-        int cut = start < 0 ? wrap::neg(start) : 0;
-        int cutRight = end > drawnWidth ? wrap::sub(end, drawnWidth) : 0;
-        int visible = wrap::sub(wrap::sub(width, cut), cutRight);
+        int cut = start < 0 ? -start : 0;
+        int cutRight = end > drawnWidth ? end - drawnWidth : 0;
+        int visible = width - cut - cutRight;
         if (visible <= 0) continue;
 
         LWRasterID raster = rasters->create(visible, drawnHeight, 0);
         if (!raster) {  // the host refused: nothing is drawn in this column's place
-            blitted = wrap::add(blitted, visible);
+            blitted += visible;
             continue;
         }
         ColumnPaint p{list, raster, DrawTarget(raster, rasters), column, width, cut, visible,
@@ -206,10 +202,10 @@ void listDraw(LWControl *, void *object, int mode) {
             rasters->destroy(raster);
             return;
         }
-        rasters->blitPanel(raster, 0, 0, list->panel, wrap::add(view.hotX, blitted), view.hotY,
+        rasters->blitPanel(raster, 0, 0, list->panel, view.hotX + blitted, view.hotY,
                            visible, drawnHeight);
         rasters->destroy(raster);
-        blitted = wrap::add(blitted, visible);
+        blitted += visible;
     }
     paintFiller(list, view, drawnWidth, drawnHeight);
     paintBars(list, view, mode);

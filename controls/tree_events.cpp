@@ -14,7 +14,6 @@
 // it is needed and only its item and depth, copied at the press, are carried across.
 #include "controls/tree_list.h"
 #include "host/statics.h"
-#include "module/wrap.h"
 
 namespace vesk {
 namespace {
@@ -92,7 +91,7 @@ void *release(VeskTreeList *list) {
 }
 
 void *resizeStep(VeskTreeList *list, int x) {
-    int width = wrap::add(list->resizeStartWidth, wrap::sub(x, list->pressX));
+    int width = list->resizeStartWidth + x - list->pressX;
     if (VeskListColumnWidthFunc f = list->columnWidthFunc) {
         width = f(list, list->userData, list->activeColumn, width);
         if (width < kMinWidthClient) width = kMinWidthClient;
@@ -199,8 +198,8 @@ void *rowPress(VeskTreeList *list, const Pointer &at) {
 
     if (at.column == list->treeColumn && list->stateFunc &&
         stateQuery(list, item, VESK_LIST_HAS_CHILDREN)) {
-        int centre = wrap::mul(10, depth);
-        if (wrap::sub(centre, kExpanderLeft) < at.cellX && at.cellX < wrap::add(centre, kExpanderRight)) {
+        int centre = 10 * depth;
+        if (centre - kExpanderLeft < at.cellX && at.cellX < centre + kExpanderRight) {
             list->mouseState = kMouseFinished;
             int action = stateQuery(list, item, VESK_LIST_COLLAPSED) ? VESK_LIST_EXPAND : VESK_LIST_COLLAPSE;
             select(list, item, at.column, action);
@@ -273,7 +272,7 @@ void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int
 
     if (!(qualifiers & VESK_MOUSE_DOWN)) return release(list);
     if (list->mouseState == kMousePressed) {
-        int dx = wrap::sub(x, list->pressX), dy = wrap::sub(y, list->pressY);
+        int dx = x - list->pressX, dy = y - list->pressY;
         bool moved = dx > kDragThreshold || dx < -kDragThreshold || dy > kDragThreshold ||
                      dy < -kDragThreshold;
         if (!list->dropFunc || !list->draggedItem || !moved) return list;

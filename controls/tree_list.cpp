@@ -4,7 +4,6 @@
 #include "controls/life_cycle.h"
 #include "host/statics.h"
 #include "module/heap.h"
-#include "module/wrap.h"
 
 namespace vesk {
 namespace {
@@ -34,7 +33,7 @@ void addBars(VeskTreeList *list, int innerWidth, int innerHeight, int widthSum, 
         list->horizontalBar = bar;
     }
     if (vertical) {
-        VeskScrollBar *bar = scrollCreateEmbedded(list->global, list->panel, wrap::add(innerHeight, 1),
+        VeskScrollBar *bar = scrollCreateEmbedded(list->global, list->panel, innerHeight + 1,
                                               false, list->control, innerWidth, -1);
         if (bar) {
             scrollSetMax(bar, 1);
@@ -50,14 +49,14 @@ void addBars(VeskTreeList *list, int innerWidth, int innerHeight, int widthSum, 
 // ---- Shared helpers ------------------------------------------------------------------
 
 int rowHeight(VeskTreeList *list) {
-    int height = wrap::add(textHeight(list->panelFuncs), kTextPadding);
+    int height = textHeight(list->panelFuncs) + kTextPadding;
     return height < 1 ? 1 : height;  // the host's text height is not to be trusted
 }
 
 int barPosition(const VeskScrollBar *bar) { return bar ? bar->position : 0; }
 
 int rowsAreaHeight(const VeskTreeList *list, int hotH) {
-    return list->horizontalBar ? wrap::sub(hotH, kBarThickness) : hotH;
+    return list->horizontalBar ? hotH - kBarThickness : hotH;
 }
 
 ListView readView(VeskTreeList *list, int *flags) {
@@ -84,7 +83,7 @@ void storeColumnWidth(VeskTreeList *list, int column, int width) {
     int *stored = list->columnWidths.at(column);
     if (!stored) return;
     if (VeskScrollBar *bar = list->horizontalBar)
-        scrollSetMax(bar, wrap::add(bar->maximum, wrap::sub(width, *stored)));
+        scrollSetMax(bar, bar->maximum + width - *stored);
     *stored = width;
 }
 
@@ -119,13 +118,12 @@ VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int heig
     int widthSum = 0;
     for (const int *w = columnWidths; w && *w >= 1; ++w) {
         list->columnWidths.append(*w);
-        widthSum = wrap::add(widthSum, *w);  // counted even when the append failed
+        widthSum += *w;  // counted even when the append failed
     }
 
-    int innerWidth = verticalBar ? wrap::sub(width, kBarThickness) : width;
-    int innerHeight = horizontalBar ? wrap::sub(height, kBarThickness) : height;
-    list->control = addAreaControl(list->panelFuncs, panel, "CanvasControl", wrap::sub(width, 1),
-                                   wrap::sub(height, 1));
+    int innerWidth = verticalBar ? width - kBarThickness : width;
+    int innerHeight = horizontalBar ? height - kBarThickness : height;
+    list->control = addAreaControl(list->panelFuncs, panel, "CanvasControl", width - 1, height - 1);
     if (!list->control) {
         freeList(list);
         return nullptr;
@@ -231,7 +229,7 @@ void *listFirstRow(VeskTreeList *list) {
 
 int listVisibleRows(VeskTreeList *list) {
     if (!list) return 0;
-    int area = wrap::sub(rowsAreaHeight(list, getInt(list->control, CTL_HOTH)), kHeaderHeight);
+    int area = rowsAreaHeight(list, getInt(list->control, CTL_HOTH)) - kHeaderHeight;
     int fit = area / rowHeight(list);
     return fit < list->rows.count ? fit : list->rows.count;
 }
