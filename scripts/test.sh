@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-export WINEDEBUG=-all
+# wine says nothing but why a program or a DLL could not load (a DLL it did not find).
+export WINEDEBUG=-all,err+module
 cmake --workflow --preset dev
 cmake --workflow --preset win32
 cmake --workflow --preset release   # the benchmarks and the demo must build

@@ -54,6 +54,7 @@ std::map<std::string, std::string> treeOf(const fs::path &root) {
 class SessionRun : public ::testing::Test {
 protected:
     void SetUp() override {
+        startedIn_ = fs::current_path();
         folder_ = std::make_unique<hostsim::TempFolder>("vesk-session-test");
         root_ = folder_->path();
         options_.module = VESK_MODULE_FILE;
@@ -62,7 +63,7 @@ protected:
         options_.output = (root_ / "out").string();
     }
     void TearDown() override {
-        fs::current_path(root_.parent_path());
+        fs::current_path(startedIn_);  // the plug-ins' paths may be relative to it (drive Z: under wine)
         folder_.reset();
     }
 
@@ -96,6 +97,7 @@ protected:
         std::ofstream(root_ / "out" / "kept") << "from an earlier run";
     }
 
+    fs::path startedIn_;
     std::unique_ptr<hostsim::TempFolder> folder_;
     fs::path root_;
     session::SessionOptions options_;
