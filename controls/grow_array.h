@@ -37,6 +37,10 @@ struct GrowArray {
     // Empties the array but keeps its block for the values to come.
     void clear() { count = 0; }
 
+    void removeLast() {
+        if (count) --count;
+    }
+
     // Gives back a block far larger than the values need (kept when no smaller one can
     // be had).
     void trim() {

@@ -24,6 +24,9 @@ constexpr const char kUnknownLabel[] = "(unknown)";
 
 MenuButton *self(void *button) { return static_cast<MenuButton *>(button); }
 
+void freeButton(MenuButton *button) { destroy(button); }
+using MenuCall = CallScope<MenuButton, freeButton>;
+
 int countTexts(const char **items) {
     int count = 0;
     if (items)
@@ -63,19 +66,25 @@ void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
 
 // ---- Life cycle -------------------------------------------------------------------------
 
-MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, const char *text,
+MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, const char *text,
                        const char **itemTexts, MenuNameFunc name, MenuCountFunc count)
     : panelFuncs(nullptr), rasterFuncs(nullptr), contextMenuFuncs(nullptr), panel(panelId),
       control(nullptr), menu(nullptr), label(text), select(nullptr), callbackData(nullptr),
       countFunc(count), nameFunc(name), itemCount(vesk::countTexts(itemTexts)), items(itemTexts),
-      currentItem(0), global(globalFunc) {
+      currentItem(0), global(globalFunc), activeCalls(0), destroyed(0) {}
+
+bool MenuButton::attach(int width) {
     using namespace vesk;
     panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServices);
+    if (!panelFuncs) return false;
     rasterFuncs = acquireService<LWRasterFuncs>(global, kRasterServices);
+    if (!rasterFuncs) return false;
     contextMenuFuncs = acquireService<ContextMenuFuncs>(global, kContextMenuServices);
+    if (!contextMenuFuncs) return false;
 
     control = addAreaControl(panelFuncs, panel, "AreaControl", wrap::sub(width, kWidthTrim),
                              wrap::add(textHeight(panelFuncs), kHeightPad));
+    if (!control) return false;
     setPointer(control, CTL_USERDATA, this);
     setCallback(control, CTL_USEREVENT, erased(&menuEventHandler));
     setCallback(control, CTL_USERDRAW, erased(&menuDraw));
@@ -85,29 +94,65 @@ MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, int width, cons
     controlDesc.popup.countFn = menuCountItems;
     controlDesc.popup.nameFn = menuItemName;
     menu = contextMenuFuncs->create(&controlDesc, this);
+    if (!menu) {
+        // The control stays on the panel; it must not call back into a freed button.
+        detach();
+        return false;
+    }
+    return true;
+}
+
+void MenuButton::detach() {
+    using namespace vesk;
+    setCallback(control, CTL_USERDRAW, nullptr);
+    setCallback(control, CTL_USEREVENT, nullptr);
 }
 
 MenuButton::~MenuButton() {
     using namespace vesk;
-    contextMenuFuncs->destroy(menu);
-    releaseService(global, kPanelServices);
-    releaseService(global, kRasterServices);
-    releaseService(global, kContextMenuServices);
+    if (menu) contextMenuFuncs->destroy(menu);
+    if (panelFuncs) releaseService(global, kPanelServices);
+    if (rasterFuncs) releaseService(global, kRasterServices);
+    if (contextMenuFuncs) releaseService(global, kContextMenuServices);
 }
 
 namespace vesk {
+namespace {
+
+MenuButton *newButton(GlobalFunc global, LWPanelID panel, int width, const char *label,
+                      const char **items, MenuNameFunc nameFunc, MenuCountFunc countFunc) {
+    if (!global || !panel) return nullptr;
+    MenuButton *button = create<MenuButton>(global, panel, label, items, nameFunc, countFunc);
+    if (button && !button->attach(width)) {
+        destroy(button);
+        return nullptr;
+    }
+    return button;
+}
+
+}  // namespace
 
 MenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
                        const char **items) {
-    return create<MenuButton>(global, panel, width, label, items, nullptr, nullptr);
+    return newButton(global, panel, width, label, items, nullptr, nullptr);
 }
 
 MenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const char *label,
                            MenuNameFunc nameFunc, MenuCountFunc countFunc) {
-    return create<MenuButton>(global, panel, width, label, nullptr, nameFunc, countFunc);
+    return newButton(global, panel, width, label, nullptr, nameFunc, countFunc);
 }
 
-void menuDestroy(MenuButton *button) { destroy(button); }
+// From inside a deploy or a menu callback the host may still be showing the menu: it is
+// destroyed with the button when the outermost call returns.
+void menuDestroy(MenuButton *button) {
+    if (!button) return;
+    if (!button->activeCalls) {
+        destroy(button);
+        return;
+    }
+    if (!button->destroyed) button->detach();
+    button->destroyed = 1;
+}
 
 // ---- Client entries -----------------------------------------------------------------------
 
@@ -119,8 +164,10 @@ void menuSetCallback(MenuButton *button, MenuSelectFunc select, void *data) {
 
 int menuDeploy(MenuButton *button, int force) {
     if (!button) return -1;
+    MenuCall call(button);
     if (!force && getInt(button->control, CTL_FLAGS) != 0) return -1;
     int chosen = button->contextMenuFuncs->deploy(button->menu, button->panel, button->currentItem);
+    if (button->destroyed) return -1;  // by a count or name callback: nothing is chosen
     if (chosen != -1) {
         button->currentItem = chosen;
         if (button->select) button->select(button, button->callbackData, chosen);
@@ -132,13 +179,18 @@ void *menuControl(MenuButton *button) { return button ? button->control : nullpt
 
 // ---- Host callbacks -------------------------------------------------------------------------
 
+// A destroyed button, still shown by the host, has no items to ask the client about.
 int menuCountItems(void *userData) {
     MenuButton *button = self(userData);
+    MenuCall call(button);
+    if (button->destroyed) return 0;
     return button->countFunc ? button->countFunc(button, button->callbackData) : button->itemCount;
 }
 
 const char *menuItemName(void *userData, int index) {
     MenuButton *button = self(userData);
+    MenuCall call(button);
+    if (button->destroyed) return emptyString;
     if (button->nameFunc) return button->nameFunc(button, button->callbackData, index);
     if (index >= 0 && index < button->itemCount) return button->items[index];
     return emptyString;
@@ -154,6 +206,7 @@ void menuDraw(LWControl *control, void *userData, int mode) {
     const int h = wrap::add(getInt(control, CTL_HOTH), 2 * kBorder);
     LWRasterFuncs *rasters = button->rasterFuncs;
     LWRasterID raster = rasters->create(w, h, 0);
+    if (!raster) return;  // nothing to paint into: the button is not drawn
     const int flags = getInt(control, CTL_FLAGS);
 
     if (mode == DR_ERASE) {

@@ -23,10 +23,18 @@ struct MenuButton {
     const char **items;       // the client's; menuCreate only
     int currentItem;          // last index chosen, the menu's initial item
     GlobalFunc global;
+    int activeCalls;          // deploys and menu callbacks under way
+    unsigned char destroyed;  // by a callback under way; freed when the last call returns
 
-    MenuButton(GlobalFunc global, LWPanelID panel, int width, const char *label,
-               const char **items, MenuNameFunc nameFunc, MenuCountFunc countFunc);
+    MenuButton(GlobalFunc global, LWPanelID panel, const char *label, const char **items,
+               MenuNameFunc nameFunc, MenuCountFunc countFunc);
+    // Releases what the button was granted: the menu, then each service in order.
     ~MenuButton();
+    // Acquires the services, adds the area control and creates the menu; false at the
+    // first of them that the host refuses.
+    bool attach(int width);
+    // Takes the control's draw and event callbacks off the button.
+    void detach();
     MenuButton(const MenuButton &) = delete;
     MenuButton &operator=(const MenuButton &) = delete;
 };

@@ -14,7 +14,14 @@ constexpr const char kCanvasControl[] = "CanvasControl";
 constexpr int kDefaultMaximum = 100;
 constexpr int kDefaultSpan = 1;
 
-// Allocation and the services; null (and nothing acquired) when the heap is exhausted.
+// Gives back the services the bar was granted, and the record.
+void freeBar(ScrollBar *bar) {
+    releasePanelAndRaster(*bar);
+    destroy(bar);
+}
+
+// Allocation and the services; null (and nothing held) when the heap is exhausted or
+// the host refuses a service.
 ScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
                   LWControl *parent, int offsetX, int offsetY) {
     ScrollBar *bar = create<ScrollBar>();
@@ -29,18 +36,26 @@ ScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horizonta
     bar->width = horizontal ? length : kScrollThickness;
     bar->height = horizontal ? kScrollThickness : length;
     bar->global = global;
-    acquirePanelAndRaster(*bar);
+    if (!acquirePanelAndRaster(*bar)) {
+        freeBar(bar);
+        return nullptr;
+    }
     return bar;
 }
 
 // The host control's hot area is the bar less its one-pixel rim, which the bar paints
 // itself (the origin is hot x - 1, hot y - 1).
 ScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, bool horizontal) {
+    if (!global || !panel) return nullptr;
     ScrollBar *bar = newBar(global, panel, length, horizontal, nullptr, 0, 0);
     if (!bar) return nullptr;
     const int inner = kScrollThickness - 2;
     bar->control = addAreaControl(bar->panelFuncs, panel, kCanvasControl,
                                   horizontal ? length : inner, horizontal ? inner : length);
+    if (!bar->control) {
+        freeBar(bar);
+        return nullptr;
+    }
     setCallback(bar->control, CTL_USERDRAW, reinterpret_cast<void (*)(void)>(&scrollDraw));
     setPointer(bar->control, CTL_USERDATA, bar);
     // The mouse arrives only through scrollEvent.
@@ -63,11 +78,20 @@ ScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, 
     return newBar(global, panel, length, horizontal, parent, offsetX, offsetY);
 }
 
-// The host control stays on the panel: the module never removes one.
+// The host control stays on the panel: the module never removes one. From inside its
+// change callback the bar only leaves the host; its event frees it on the way out.
 void scrollDestroy(ScrollBar *bar) {
     if (!bar) return;
-    releasePanelAndRaster(*bar);
-    destroy(bar);
+    if (!bar->activeCalls) {
+        freeBar(bar);
+        return;
+    }
+    if (bar->control && !bar->destroyed) setCallback(bar->control, CTL_USERDRAW, nullptr);
+    bar->destroyed = 1;
+}
+
+void finishScrollBar(ScrollBar *bar) {
+    if (!bar->parent) freeBar(bar);
 }
 
 void *scrollControl(ScrollBar *bar) { return bar ? bar->control : nullptr; }

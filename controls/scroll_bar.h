@@ -23,6 +23,8 @@ struct ScrollBar {
     int width, height;
     int state;                   // 0 idle, 1 stepped, 2 dragging the thumb
     GlobalFunc global;
+    int activeCalls;             // events under way
+    unsigned char destroyed;     // by a callback under way, or with its list; see life_cycle.h
 };
 
 namespace vesk {
@@ -46,8 +48,11 @@ void *scrollEvent(ScrollBar *bar, void *captured, int qualifiers, int x, int y);
 void *scrollControl(ScrollBar *bar);
 void scrollDestroy(ScrollBar *bar);
 
+// Frees a bar destroyed during one of its events; an embedded bar is its list's to free.
+void finishScrollBar(ScrollBar *bar);
+
 // An embedded bar, drawn at (offsetX, offsetY) from the parent's hot area; null when
-// the heap is exhausted.
+// the heap is exhausted or the host refuses a service.
 ScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
                                 LWControl *parent, int offsetX, int offsetY);
 

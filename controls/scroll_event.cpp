@@ -3,6 +3,7 @@
 //   idle --press before/after the thumb--> stepped (one page, then deaf until release)
 //   idle --press on the thumb-----------> dragging (position follows the pointer)
 //   any  --release----------------------> idle
+#include "controls/life_cycle.h"
 #include "controls/scroll_bar.h"
 #include "controls/scroll_geometry.h"
 #include "host/panel_services.h"
@@ -22,10 +23,16 @@ struct DragOrigin {
     int x, y, position;
 } dragOrigin;
 
+using ScrollCall = CallScope<ScrollBar, finishScrollBar>;
+
 void redraw(ScrollBar *bar) { scrollDraw(bar->control, bar, DR_REFRESH); }
 
-void report(ScrollBar *bar) {
+// Calls the change callback, then redraws the bar unless the callback destroyed it.
+void *reportAndRedraw(ScrollBar *bar) {
     if (bar->change) bar->change(bar->changeData, bar->position);
+    if (bar->destroyed) return nullptr;
+    redraw(bar);
+    return bar;
 }
 
 double positionFraction(const ScrollBar &bar, int position) {
@@ -37,17 +44,13 @@ void *drag(ScrollBar *bar, const ScrollGeometry &g, int length, int x, int y) {
     const int delta = bar->horizontal ? wrap::sub(x, dragOrigin.x) : wrap::sub(y, dragOrigin.y);
     const double f = positionFraction(*bar, dragOrigin.position) + perLength(delta, length);
     bar->position = positionOf(*bar, clampFraction(g, f));
-    report(bar);  // also when the position stayed
-    redraw(bar);
-    return bar;
+    return reportAndRedraw(bar);  // also when the position stayed
 }
 
 void *pageTo(ScrollBar *bar, const ScrollGeometry &g, double fraction) {
     bar->position = positionOf(*bar, clampFraction(g, fraction));
     bar->state = kStepped;
-    report(bar);
-    redraw(bar);
-    return bar;
+    return reportAndRedraw(bar);
 }
 
 // A press while idle: a page step before or after the thumb, or the start of a drag.
@@ -69,6 +72,7 @@ void *press(ScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigin o,
 void *scrollEvent(ScrollBar *bar, void *captured, int qualifiers, int x, int y) {
     if (!bar) return nullptr;
     if (captured && captured != bar) return captured;
+    ScrollCall call(bar);
     if (!(qualifiers & kButtonDown)) {
         bar->state = kIdle;
         redraw(bar);

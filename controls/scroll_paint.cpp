@@ -87,6 +87,7 @@ void scrollDraw(LWControl *, void *data, int mode) {
     }
     LWRasterFuncs *rf = bar->rasterFuncs;
     LWRasterID raster = rf->create(bar->width, bar->height, 0);
+    if (!raster) return;  // nothing to paint into: the bar is not drawn
     paint(*bar, raster);
     rf->blitPanel(raster, 0, 0, bar->panel, o.x, o.y, bar->width, bar->height);
     rf->destroy(raster);

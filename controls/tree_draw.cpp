@@ -50,8 +50,12 @@ struct ColumnPaint {
 
 intptr_t cell(const ColumnPaint &p, void *item, int phase, int x, int y, int width, int height) {
     ListCellDrawFunc f = p.list->cellDrawFunc;
-    return f ? f(p.list, p.list->userData, item, p.column, p.raster, phase, x, y, width, height) : 0;
+    if (!f || p.list->destroyed) return 0;
+    return f(p.list, p.list->userData, item, p.column, p.raster, phase, x, y, width, height);
 }
+
+// After a callback: the list was destroyed by it and is to be left alone.
+bool gone(const ColumnPaint &p) { return p.list->destroyed != 0; }
 
 void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
     if (text == LIST_CELL_CHECK)
@@ -64,14 +68,16 @@ void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
 void paintHeader(const ColumnPaint &p) {
     p.target.box(kHeaderColour, 0, 0, p.visible, kHeaderBand);
     p.target.box(kBlack, 0, kHeaderBand, p.visible, 1);
-    if (p.list->cellDrawFunc && !cell(p, nullptr, LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
-        int left = kCellPad - p.cut;
+    if (p.list->cellDrawFunc && !cell(p, nullptr, LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
+        int left = wrap::sub(kCellPad, p.cut);
         int indent = static_cast<int>(cell(p, nullptr, LIST_CELL_INDENT, left, 0, p.width, kHeaderHeight));
         intptr_t text = cell(p, nullptr, LIST_CELL_TEXT, 0, 0, indent, p.rowHeight);
+        if (gone(p)) return;
         int textY = kHeaderHeight - p.rowHeight;
         drawCellText(p, text, text == LIST_CELL_CHECK ? left : wrap::add(indent, left), textY);
         cell(p, nullptr, LIST_CELL_AFTER, 0, 0, p.width, kHeaderHeight);
     }
+    if (gone(p)) return;
     p.target.box(kHeaderSeparator, wrap::sub(wrap::sub(p.width, p.cut), 1), 0, 1, kHeaderHeight);
 }
 
@@ -82,38 +88,45 @@ void paintDropIndicator(const ColumnPaint &p, const TreeRow &row, int indent, in
     if (list->dropPosition == LIST_DROP_NONE) return;
     if (p.column != list->treeColumn && list->treeColumn != -1) return;
     int x0 = list->dropPosition == LIST_DROP_INTO ? wrap::add(indent, kDropIntoIndent) : indent;
-    int y0 = list->dropPosition == LIST_DROP_BEFORE ? y : y + p.rowHeight - kDropLineHeight;
+    int y0 = list->dropPosition == LIST_DROP_BEFORE ? y : wrap::add(y, p.rowHeight - kDropLineHeight);
     p.target.box(kDropColour, x0, y0, wrap::sub(p.visible, x0), kDropLineHeight);
 }
 
 void paintRow(const ColumnPaint &p, TreeRow row, int y) {
     TreeList *list = p.list;
     bool selected = !p.disabled && list->stateFunc && stateQuery(list, row.item, LIST_SELECTED);
+    if (gone(p)) return;
     p.target.box(selected ? kSelectedColour : kRowColour, 0, y, p.visible, p.rowHeight);
 
     bool treeCell = p.column == list->treeColumn;
     int indent = treeCell ? wrap::add(wrap::mul(kDepthStep, row.depth), kTreeIndentExtra) : kCellPad;
-    if (list->cellDrawFunc && !cell(p, row.item, LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
+    if (list->cellDrawFunc && !cell(p, row.item, LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
         if (treeCell && row.hasChildren && list->stateFunc) {
             bool collapsed = stateQuery(list, row.item, LIST_COLLAPSED) != 0;
+            if (gone(p)) return;
             drawExpander(p.target, wrap::sub(wrap::mul(kDepthStep, row.depth), p.cut),
-                         y + p.rowHeight / 2, 1, 1, kExpanderColour, collapsed, 0);
+                         wrap::add(y, p.rowHeight / 2), 1, 1, kExpanderColour, collapsed, 0);
         }
         int extra = static_cast<int>(
             cell(p, row.item, LIST_CELL_INDENT, wrap::sub(indent, p.cut), y, p.width, kHeaderHeight));
         int x = wrap::sub(wrap::add(indent, extra), p.cut);
         intptr_t text = cell(p, row.item, LIST_CELL_TEXT, x, y, p.width, p.rowHeight);
-        drawCellText(p, text, x, y + 1);
+        if (gone(p)) return;
+        drawCellText(p, text, x, wrap::add(y, 1));
         cell(p, row.item, LIST_CELL_AFTER, x, y, p.width, kHeaderHeight);
     }
-    p.target.box(kRowSeparator, 0, y + p.rowHeight - 1, p.visible, 1);
+    if (gone(p)) return;
+    p.target.box(kRowSeparator, 0, wrap::add(y, p.rowHeight - 1), p.visible, 1);
     paintDropIndicator(p, row, indent, y);
 }
 
 void paintColumn(ColumnPaint &p, const ListView &view, int drawnHeight) {
     paintHeader(p);
     int index = view.topRow;
-    for (int y = kHeaderHeight; y < drawnHeight; y += p.rowHeight, index = wrap::add(index, 1)) {
+    // In 64 bits: the last slot may start just under INT_MAX.
+    for (long long slotY = kHeaderHeight; slotY < drawnHeight; slotY += p.rowHeight, index = wrap::add(index, 1)) {
+        if (gone(p)) return;
+        const int y = static_cast<int>(slotY);
         const TreeRow *row = p.list->rows.at(index);  // read afresh: the count may have changed
         if (row)
             paintRow(p, *row, y);
@@ -136,8 +149,8 @@ void paintFiller(TreeList *list, const ListView &view, int drawnWidth, int drawn
     DrawTarget panel(list->panel, list->panelFuncs->drawFuncs);
     int x = wrap::add(view.hotX, extent), w = wrap::sub(drawnWidth, extent);
     panel.box(kHeaderColour, x, view.hotY, w, kHeaderBand);
-    panel.box(kBlack, x, view.hotY + kHeaderBand, w, 1);
-    panel.box(kRowColour, x, view.hotY + kHeaderHeight, w, drawnHeight - kHeaderHeight);
+    panel.box(kBlack, x, wrap::add(view.hotY, kHeaderBand), w, 1);
+    panel.box(kRowColour, x, wrap::add(view.hotY, kHeaderHeight), w, wrap::sub(drawnHeight, kHeaderHeight));
 }
 
 void paintBars(TreeList *list, const ListView &view, int mode) {
@@ -145,23 +158,26 @@ void paintBars(TreeList *list, const ListView &view, int mode) {
     if (list->verticalBar)
         scrollDraw(list->control, list->verticalBar, mode);
     else
-        panel.box(kBarLineColour, view.hotX, view.hotY + view.hotH - kBarThickness, view.hotW + 1, 1);
+        panel.box(kBarLineColour, view.hotX, wrap::add(view.hotY, wrap::sub(view.hotH, kBarThickness)),
+                  wrap::add(view.hotW, 1), 1);
     if (list->horizontalBar)
         scrollDraw(list->control, list->horizontalBar, mode);
     else
-        panel.box(kBarLineColour, view.hotX + view.hotW - kBarThickness, view.hotY, 1, view.hotH + 1);
+        panel.box(kBarLineColour, wrap::add(view.hotX, wrap::sub(view.hotW, kBarThickness)), view.hotY, 1,
+                  wrap::add(view.hotH, 1));
 }
 
 }  // namespace
 
 void listDraw(LWControl *, void *object, int mode) {
     TreeList *list = static_cast<TreeList *>(object);
-    if (!list) return;
+    if (!list || list->destroyed) return;
+    ListCall call(list);
     int flags = 0;
     ListView view = readView(list, &flags);
     bool disabled = (flags & CTLF_DISABLE) != 0;
-    int drawnWidth = list->verticalBar ? view.hotW - (kBarThickness - 1) : view.hotW + 1;
-    int drawnHeight = list->horizontalBar ? view.hotH - (kBarThickness - 1) : view.hotH;
+    int drawnWidth = list->verticalBar ? wrap::sub(view.hotW, kBarThickness - 1) : wrap::add(view.hotW, 1);
+    int drawnHeight = list->horizontalBar ? wrap::sub(view.hotH, kBarThickness - 1) : view.hotH;
     LWRasterFuncs *rasters = list->rasterFuncs;
 
     int left = 0;     // the columns before this one, in list pixels
@@ -174,14 +190,22 @@ void listDraw(LWControl *, void *object, int mode) {
         if (end < 0) continue;
         if (start > drawnWidth) break;
         int cut = start < 0 ? wrap::neg(start) : 0;
-        int cutRight = end > drawnWidth ? end - drawnWidth : 0;
+        int cutRight = end > drawnWidth ? wrap::sub(end, drawnWidth) : 0;
         int visible = wrap::sub(wrap::sub(width, cut), cutRight);
         if (visible <= 0) continue;
 
         LWRasterID raster = rasters->create(visible, drawnHeight, 0);
+        if (!raster) {  // the host refused: nothing is drawn in this column's place
+            blitted = wrap::add(blitted, visible);
+            continue;
+        }
         ColumnPaint p{list, raster, DrawTarget(raster, rasters), column, width, cut, visible,
                       view.rowHeight, disabled};
         paintColumn(p, view, drawnHeight);
+        if (list->destroyed) {  // by a callback: the raster is all that is left to give back
+            rasters->destroy(raster);
+            return;
+        }
         rasters->blitPanel(raster, 0, 0, list->panel, wrap::add(view.hotX, blitted), view.hotY,
                            visible, drawnHeight);
         rasters->destroy(raster);

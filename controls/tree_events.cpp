@@ -38,14 +38,22 @@ struct Pointer {
     int row, cellY;
 };
 
+// The callbacks answer 0 without being called once a callback has destroyed the list.
 int click(TreeList *list, void *item, const Pointer &at, int y) {
     ListClickFunc f = list->clickFunc;
-    return f ? f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0) : 0;
+    if (!f || list->destroyed) return 0;
+    return f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0);
 }
 
 int select(TreeList *list, void *item, int column, int action) {
     ListSelectFunc f = list->selectFunc;
-    return f ? f(list, list->userData, item, column, action) : 0;
+    return f && !list->destroyed ? f(list, list->userData, item, column, action) : 0;
+}
+
+void *dropQuery(TreeList *list, void *target, int commit) {
+    ListDropFunc f = list->dropFunc;
+    if (!f || list->destroyed) return nullptr;
+    return f(list, list->userData, list->draggedItem, target, &list->dropPosition, commit);
 }
 
 // The answer of a click on the header or below the rows.
@@ -65,10 +73,8 @@ void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
 void *release(TreeList *list) {
     bool rebuild = false;
     if (list->mouseState == kMouseDragging) {
-        ListDropFunc drop = list->dropFunc;
-        if (drop && list->draggedItem && list->dropTarget && list->dropPosition != LIST_DROP_NONE) {
-            void *answer = drop(list, list->userData, list->draggedItem, list->dropTarget,
-                                &list->dropPosition, 1);
+        if (list->dropFunc && list->draggedItem && list->dropTarget && list->dropPosition != LIST_DROP_NONE) {
+            void *answer = dropQuery(list, list->dropTarget, 1);
             rebuild = answer && list->dropPosition != LIST_DROP_NONE;
         }
     } else if (list->deferredSelect && list->selectFunc) {
@@ -98,23 +104,29 @@ void *resizeStep(TreeList *list, int x) {
     return list;
 }
 
-// Past this y a drag scrolls down.
-int rowsBottom(const TreeList *list, const ListView &v) {
-    return wrap::add(v.hotY, v.hotH + 1 - (list->horizontalBar ? kBarThickness : 0));
+// The pointer against the hot area, in 64 bits: the hot area and the pointer may lie
+// anywhere in the int range, and a wrapped difference would put the pointer somewhere
+// else, even on a row that is not there.
+long long belowTop(const Pointer &at) { return static_cast<long long>(at.y) - at.view.hotY; }
+bool overHeader(const Pointer &at) { return belowTop(at) < kHeaderHeight; }
+// Past the rows a drag scrolls down.
+bool belowRows(const TreeList *list, const Pointer &at) {
+    return belowTop(at) > static_cast<long long>(at.view.hotH) + 1 - (list->horizontalBar ? kBarThickness : 0);
 }
 
 // The first column whose right edge lies right of x; false right of the last column.
+// In 64 bits, as the pointer's place under the rows (belowTop).
 bool findColumn(const TreeList *list, Pointer &at) {
-    int left = 0;
+    const long long inView = static_cast<long long>(at.x) - at.view.hotX + at.view.scrollX;
+    long long left = 0;
     for (int i = 0; i < list->columnWidths.count; ++i) {
         int width = list->columnWidths.block[i];
-        int edge = wrap::sub(wrap::add(wrap::add(at.view.hotX, left), width), at.view.scrollX);
-        if (at.x < edge) {
+        if (inView < left + width) {
             at.column = i;
-            at.cellX = wrap::sub(wrap::add(wrap::sub(at.x, at.view.hotX), at.view.scrollX), left);
+            at.cellX = static_cast<int>(inView - left);  // wraps like the host's ints
             return true;
         }
-        left = wrap::add(left, width);
+        left += width;
     }
     return false;
 }
@@ -127,7 +139,8 @@ void *headerPress(TreeList *list, const Pointer &at) {
         list->resizeStartWidth = columnWidth(list, at.column - 1);
         return list;
     }
-    return clickOutsideRows(list, nullptr, at, wrap::sub(at.view.hotY + kHeaderHeight, at.y));
+    // A header press lies within the hot area: 1 to 18 from the header's foot.
+    return clickOutsideRows(list, nullptr, at, static_cast<int>(kHeaderHeight - belowTop(at)));
 }
 
 void *dragStep(TreeList *list, const Pointer &at) {
@@ -137,10 +150,10 @@ void *dragStep(TreeList *list, const Pointer &at) {
     }
     const ListView &v = at.view;
     ScrollBar *bar = list->verticalBar;
-    if (at.y < v.hotY + kHeaderHeight) {
+    if (overHeader(at)) {
         if (bar && bar->position > 0) --bar->position;
         list->dropTarget = nullptr;
-    } else if (at.y > rowsBottom(list, v)) {
+    } else if (belowRows(list, at)) {
         if (bar && bar->position < bar->maximum) ++bar->position;
         list->dropTarget = nullptr;
     } else if (const TreeRow *row = list->rows.at(at.row)) {
@@ -148,9 +161,7 @@ void *dragStep(TreeList *list, const Pointer &at) {
         list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? LIST_DROP_BEFORE
                              : cellY > kAfterFraction * v.rowHeight ? LIST_DROP_AFTER
                                                                     : LIST_DROP_INTO;
-        ListDropFunc drop = list->dropFunc;
-        list->dropTarget = drop(list, list->userData, list->draggedItem, row->item,
-                                &list->dropPosition, 0);
+        list->dropTarget = dropQuery(list, row->item, 0);
     }
     redrawList(list);
     return list;
@@ -248,12 +259,16 @@ void *rowPress(TreeList *list, const Pointer &at) {
 
 }  // namespace
 
-void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
-    if (!list) return nullptr;
+namespace {
+
+void *handleEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
     if (getInt(list->control, CTL_FLAGS) & (CTLF_DISABLE | CTLF_INVISIBLE)) return nullptr;
     void *held = captured;
+    // A bar's change redraws the list, whose callbacks may destroy it.
     if (list->horizontalBar) held = scrollEvent(list->horizontalBar, held, qualifiers, x, y);
+    if (list->destroyed) return nullptr;
     if (list->verticalBar) held = scrollEvent(list->verticalBar, held, qualifiers, x, y);
+    if (list->destroyed) return nullptr;
     if (held && held != list) return held;
 
     if (!(qualifiers & VESK_MOUSE_DOWN)) return release(list);
@@ -271,34 +286,44 @@ void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
     const ListView &v = at.view;
     if (list->mouseState == kMouseIdle) {
         list->deferredSelect = 0;
-        int hitW = list->verticalBar ? v.hotW + 1 - kBarThickness : v.hotW + 1;
-        int hitH = list->horizontalBar ? v.hotH + 1 - kBarThickness : v.hotH + 1;
-        if (x < v.hotX || x > wrap::add(v.hotX, hitW) || y < v.hotY || y > wrap::add(v.hotY, hitH))
-            return nullptr;
+        const long long right = static_cast<long long>(x) - v.hotX, down = belowTop(at);
+        const long long hitW = static_cast<long long>(v.hotW) + 1 - (list->verticalBar ? kBarThickness : 0);
+        const long long hitH = static_cast<long long>(v.hotH) + 1 - (list->horizontalBar ? kBarThickness : 0);
+        if (right < 0 || right > hitW || down < 0 || down > hitH) return nullptr;
         list->pressX = x;
         list->pressY = y;
         list->draggedItem = nullptr;
         list->dropTarget = nullptr;
     }
     if (!findColumn(list, at)) return list;
-    if (list->mouseState == kMouseIdle && y < v.hotY + kHeaderHeight) return headerPress(list, at);
+    if (list->mouseState == kMouseIdle && overHeader(at)) return headerPress(list, at);
 
     // A drag past either end scrolls, whatever row lies under the pointer.
-    if (list->mouseState == kMouseDragging && (y < v.hotY + kHeaderHeight || y > rowsBottom(list, v)))
+    if (list->mouseState == kMouseDragging && (overHeader(at) || belowRows(list, at)))
         return dragStep(list, at);
 
-    int d = wrap::sub(y, v.hotY + kHeaderHeight);
-    int slots = d / v.rowHeight;
-    at.row = wrap::add(v.topRow, slots);
-    at.cellY = d - slots * v.rowHeight;
+    const long long d = belowTop(at) - kHeaderHeight;
+    const long long slots = d / v.rowHeight;
+    const long long row = v.topRow + slots;
+    at.cellY = static_cast<int>(d - slots * v.rowHeight);
+    at.row = row >= 0 && row < list->rows.count ? static_cast<int>(row) : -1;
     // Slots outside the rows (past the last, or before the first when scrolled to a
     // negative index) count as the space below the last row. Above the rows (d < 0,
     // while dragging) the drag step scrolls up.
-    bool outside = at.row >= list->rows.count || (at.row < 0 && d >= 0);
+    bool outside = row >= list->rows.count || (row < 0 && d >= 0);
     if (outside) return clickOutsideRows(list, reinterpret_cast<void *>(intptr_t{-1}), at, at.cellY);
     if (list->mouseState == kMouseDragging || list->mouseState == kMouseFinished)
         return dragStep(list, at);
     return rowPress(list, at);
+}
+
+}  // namespace
+
+void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
+    if (!list || list->destroyed) return nullptr;
+    ListCall call(list);
+    void *held = handleEvent(list, captured, qualifiers, x, y);
+    return list->destroyed ? nullptr : held;  // the client lets go of a destroyed list
 }
 
 }  // namespace vesk

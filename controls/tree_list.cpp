@@ -11,6 +11,14 @@ namespace {
 
 constexpr int kTextPadding = 2;  // row height = text height + this
 
+// The services the list was granted, its blocks and the record.
+void freeList(TreeList *list) {
+    releasePanelAndRaster(*list);
+    list->rows.free();
+    list->columnWidths.free();
+    release(list);
+}
+
 void barMoved(void *list, int) { redrawList(static_cast<TreeList *>(list)); }
 
 void addBars(TreeList *list, int innerWidth, int innerHeight, int widthSum, bool horizontal,
@@ -81,7 +89,8 @@ void storeColumnWidth(TreeList *list, int column, int width) {
 }
 
 int stateQuery(TreeList *list, void *item, int query) {
-    return list->stateFunc ? list->stateFunc(list, list->userData, item, query) : 0;
+    if (list->destroyed || !list->stateFunc) return 0;
+    return list->stateFunc(list, list->userData, item, query);
 }
 
 // ---- Creation and destruction --------------------------------------------------------
@@ -95,17 +104,17 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
     list->columnWidths.start(kGrowArrayStart);
     list->rows.start(kGrowArrayStart);
     if (!list->columnWidths.block || !list->rows.block) {  // nothing acquired yet: give up
-        list->columnWidths.free();
-        list->rows.free();
-        release(list);
+        freeList(list);
         return nullptr;
     }
     list->panel = panel;
     list->treeColumn = treeColumn;
     list->dropPosition = LIST_DROP_NONE;
     list->global = global;
-
-    acquirePanelAndRaster(*list);
+    if (!acquirePanelAndRaster(*list)) {
+        freeList(list);
+        return nullptr;
+    }
 
     int widthSum = 0;
     for (const int *w = columnWidths; w && *w >= 1; ++w) {
@@ -117,6 +126,10 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
     int innerHeight = horizontalBar ? wrap::sub(height, kBarThickness) : height;
     list->control = addAreaControl(list->panelFuncs, panel, "CanvasControl", wrap::sub(width, 1),
                                    wrap::sub(height, 1));
+    if (!list->control) {
+        freeList(list);
+        return nullptr;
+    }
     addBars(list, innerWidth, innerHeight, widthSum, horizontalBar != 0, verticalBar != 0);
 
     setCallback(list->control, CTL_USERDRAW, reinterpret_cast<void (*)(void)>(listDraw));
@@ -127,13 +140,25 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
 
 void listDestroy(TreeList *list) {
     if (!list) return;
+    if (list->activeCalls) {
+        // From inside a callback: off the host now, freed by the outermost call. The bars
+        // have calls under way only inside the list's own.
+        if (!list->destroyed) setCallback(list->control, CTL_USERDRAW, nullptr);
+        list->destroyed = 1;
+        for (ScrollBar *bar : {list->horizontalBar, list->verticalBar})
+            if (bar) bar->destroyed = 1;
+        return;
+    }
     scrollDestroy(list->horizontalBar);
     scrollDestroy(list->verticalBar);
     setCallback(list->control, CTL_USERDRAW, nullptr);
-    releasePanelAndRaster(*list);
-    list->rows.free();
-    list->columnWidths.free();
-    release(list);
+    freeList(list);
+}
+
+void finishTreeList(TreeList *list) {
+    scrollDestroy(list->horizontalBar);
+    scrollDestroy(list->verticalBar);
+    freeList(list);
 }
 
 // ---- Setters -------------------------------------------------------------------------

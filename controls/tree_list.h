@@ -4,10 +4,13 @@
 //
 // Client callbacks may call back into the list and rebuild its rows. So rows are
 // addressed by index and read afresh after every callback; nothing keeps a pointer into
-// the rows across a callback.
+// the rows across a callback. A callback may also destroy the list: every call that can
+// reach one holds a ListCall, and after each callback a destroyed list goes no further
+// (life_cycle.h).
 #pragma once
 
 #include "controls/grow_array.h"
+#include "controls/life_cycle.h"
 #include "controls/scroll_bar.h"
 #include "host/module_record.h"
 #include "host/panel_services.h"
@@ -51,6 +54,8 @@ struct TreeList {
     vesk::GrowArray<TreeRow> rows;  // by value in one block, kept from one refresh to the next
     GlobalFunc global;
     unsigned refreshCount;      // tells a row collection that a callback rebuilt the rows
+    int activeCalls;            // refreshes, draws and events under way
+    unsigned char destroyed;    // by a callback under way; freed when the last call returns
 };
 
 namespace vesk {
@@ -76,6 +81,9 @@ struct ListView {
 };
 ListView readView(TreeList *list, int *flags = nullptr);
 
+void finishTreeList(TreeList *list);  // frees a list destroyed during one of its calls
+using ListCall = CallScope<TreeList, finishTreeList>;
+
 int rowHeight(TreeList *list);
 int barPosition(const ScrollBar *bar);
 // Height left for rows and header: the hot height less a horizontal bar.
@@ -86,7 +94,8 @@ int columnWidth(const TreeList *list, int column);
 // Stores a width (nothing for a column that does not exist), first moving the
 // horizontal bar's maximum by the change.
 void storeColumnWidth(TreeList *list, int column, int width);
-int stateQuery(TreeList *list, void *item, int query);  // 0 without a state function
+// 0 without a state function, and once the list is destroyed.
+int stateQuery(TreeList *list, void *item, int query);
 
 // The slots of the PanelControls table (21 to 44).
 TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,

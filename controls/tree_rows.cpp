@@ -1,11 +1,18 @@
 // Row collection: the expanded part of the client's tree in depth-first order, each
 // parent before its children.
 //
-//   listRefresh -> buildRows(root, 0) -> addRow(child) -> buildRows(child, depth + 1) ...
+//   listRefresh -> collectRows: the innermost level's next child -> has children?
+//               -> append its row -> collapsed? -> expanded: a new level for its children
+//
+// The walk keeps one level per expanded ancestor on a heap stack, so that the depth of
+// the client's tree costs heap, not machine stack; the callbacks come in the order of a
+// recursive walk. A row that cannot be stored, or whose level cannot be, is left out
+// with its whole subtree: its children must not show under another row.
 //
 // A state or child callback may itself call listRefresh. That inner refresh rebuilds
 // the rows from scratch and finishes the job, so the outer walk stops at once (the
-// refresh count tells it) instead of appending to rows that are no longer its own.
+// refresh count tells it) instead of appending to rows that are no longer its own. It
+// stops as well when a callback destroyed the list.
 #include <limits>
 
 #include "controls/tree_list.h"
@@ -18,49 +25,66 @@ namespace {
 struct Walk {
     TreeList *list;
     unsigned refresh;  // the refresh this walk belongs to
-    bool stale() const { return list->refreshCount != refresh; }
+    bool stale() const { return list->refreshCount != refresh || list->destroyed; }
 };
 
-bool buildRows(const Walk &walk, void *parent, int depth);
+// The children of one parent being enumerated, by the function that was set when the
+// enumeration began.
+struct Level {
+    void *parent;
+    ListNextChildFunc next;  // preferred when set
+    ListChildAtFunc childAt;
+    void *previous;          // next-child: the child handled last
+    int index;               // child-at: the index to ask for next
+    int childDepth;
+};
 
-// False when a callback rebuilt the rows meanwhile.
-bool addRow(const Walk &walk, void *item, int depth) {
-    TreeList *list = walk.list;
-    bool hasChildren = stateQuery(list, item, LIST_HAS_CHILDREN) != 0;
-    if (walk.stale()) return false;
-    list->rows.append(TreeRow{item, depth, static_cast<unsigned char>(hasChildren)});
-    if (!hasChildren) return true;
-    bool collapsed = stateQuery(list, item, LIST_COLLAPSED) != 0;
-    if (walk.stale()) return false;
-    return collapsed || buildRows(walk, item, depth);
+Level levelOf(const TreeList *list, void *parent, int depth) {
+    return {parent, list->nextChildFunc, list->childAtFunc, nullptr, 0, wrap::add(depth, 1)};
 }
 
-bool buildRows(const Walk &walk, void *parent, int depth) {
+// The level's next child; null after the last.
+void *nextChild(TreeList *list, Level &level) {
+    if (level.next) {
+        level.previous = level.next(list, list->userData, level.parent, level.previous);
+        return level.previous;
+    }
+    if (level.childAt && level.index < std::numeric_limits<int>::max())
+        return level.childAt(list, list->userData, level.parent, level.index++);
+    return nullptr;
+}
+
+// False when a callback rebuilt the rows or destroyed the list meanwhile. The root's
+// level is kept here; the deeper ones in `deeper`, innermost last.
+bool collectRows(const Walk &walk, GrowArray<Level> &deeper) {
     TreeList *list = walk.list;
-    int childDepth = wrap::add(depth, 1);
-    if (ListNextChildFunc next = list->nextChildFunc) {
-        void *child = next(list, list->userData, parent, nullptr);
-        while (!walk.stale() && child) {
-            if (!addRow(walk, child, childDepth)) return false;
-            child = next(list, list->userData, parent, child);
+    Level root = levelOf(list, nullptr, 0);
+    for (;;) {
+        Level &level = deeper.count ? deeper.block[deeper.count - 1] : root;
+        void *child = nextChild(list, level);
+        if (walk.stale()) return false;
+        if (!child) {
+            if (!deeper.count) return true;
+            deeper.removeLast();
+            continue;
         }
-        return !walk.stale();
+        const int depth = level.childDepth;
+        bool hasChildren = stateQuery(list, child, LIST_HAS_CHILDREN) != 0;
+        if (walk.stale()) return false;
+        if (!list->rows.append(TreeRow{child, depth, static_cast<unsigned char>(hasChildren)}))
+            continue;
+        if (!hasChildren) continue;
+        bool collapsed = stateQuery(list, child, LIST_COLLAPSED) != 0;
+        if (walk.stale()) return false;
+        if (!collapsed && !deeper.append(levelOf(list, child, depth))) list->rows.removeLast();
     }
-    if (ListChildAtFunc childAt = list->childAtFunc) {
-        for (int index = 0; index < std::numeric_limits<int>::max(); ++index) {
-            void *child = childAt(list, list->userData, parent, index);
-            if (walk.stale()) return false;
-            if (!child) break;
-            if (!addRow(walk, child, childDepth)) return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
 
 void listRefresh(TreeList *list) {
-    if (!list) return;
+    if (!list || list->destroyed) return;
+    ListCall call(list);
     list->draggedItem = nullptr;
     list->dropTarget = nullptr;
     list->dropPosition = LIST_DROP_NONE;
@@ -69,7 +93,10 @@ void listRefresh(TreeList *list) {
     list->rows.clear();
 
     Walk walk{list, ++list->refreshCount};
-    if (!buildRows(walk, nullptr, 0)) return;
+    GrowArray<Level> deeper;
+    const bool collected = collectRows(walk, deeper);
+    deeper.free();
+    if (!collected) return;
     list->rows.trim();
 
     if (ScrollBar *bar = list->verticalBar) {

@@ -89,7 +89,16 @@ void *SimHost::globalService(const char *name, int use) {
     record("global", {Arg::string(name), I(use)});
     Counts &c = services_[n];
     (use == GFUSE_ACQUIRE ? c.acquire : use == GFUSE_RELEASE ? c.release : c.transient)++;
-    if (std::find(refused_.begin(), refused_.end(), n) != refused_.end()) return nullptr;
+    if (auto refused = refusedServices_.find(n); refused != refusedServices_.end()) {
+        Refuser &r = refused->second;
+        if (use == GFUSE_RELEASE ? r.always() : r.take()) return nullptr;
+    }
+    void *service = serviceNamed(n, name);
+    if (service && use == GFUSE_ACQUIRE) ++c.granted;
+    return service;
+}
+
+void *SimHost::serviceNamed(const std::string &n, const char *name) {
     if (n == "LWPanelServices") return &gPanelFuncs;
     if (n == "RasterServices") return &gRasterFuncs;
     if (n == "ContextMenuServices") return &gContextMenuFuncs;
@@ -115,7 +124,11 @@ int SimHost::transientUses(const std::string &name) const {
     auto it = services_.find(name);
     return it == services_.end() ? 0 : it->second.transient;
 }
-void SimHost::refuseService(const std::string &name) { refused_.push_back(name); }
+int SimHost::grants(const std::string &name) const {
+    auto it = services_.find(name);
+    return it == services_.end() ? 0 : it->second.granted;
+}
+void SimHost::refuseService(const std::string &name, Refusal how) { refusedServices_[name].arm(how); }
 
 void SimHost::registerGlobalServer(const std::string &name, ActivateFunc activate, void *serverData) {
     servers_.push_back({name, activate, serverData});
@@ -175,6 +188,10 @@ LWRasterID SimHost::newRaster(int width, int height) {
 }
 
 LWRasterID SimHost::rasterCreate(int w, int h, int flags) {
+    if (refuseRasters_.take()) {
+        record("rasterCreate", {I(w), I(h), I(flags)}, "null");
+        return nullptr;
+    }
     LWRasterID id = newRaster(w, h);
     record("rasterCreate", {I(w), I(h), I(flags)}, nameOf(id));
     return id;
@@ -305,6 +322,13 @@ void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
 
 LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc *desc, const char *label) {
     Panel *p = livePanel(id, "addControl");
+    const bool area = desc && desc->type == LWT_AREA;
+    std::vector<Arg> args = {handleArg(id), Arg::string(kind), desc ? I(desc->type) : Arg::string(nullptr),
+                             I(area ? desc->area.width : 0), I(area ? desc->area.height : 0), Arg::string(label)};
+    if (refuseControls_.take()) {
+        record("addControl", std::move(args), "null");
+        return nullptr;
+    }
     auto c = std::make_unique<Control>();
     c->base = {controlDrawTrampoline, controlGetTrampoline, controlSetTrampoline, nullptr};
     c->panel = p;
@@ -323,12 +347,7 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
     p->controls.push_back(std::move(c));
     fitPanel(p);
     nameHandle(raw, "control");
-    record("addControl",
-           {handleArg(id), Arg::string(kind),
-            desc ? I(desc->type) : Arg::string(nullptr),
-            desc && desc->type == LWT_AREA ? I(desc->area.width) : I(0),
-            desc && desc->type == LWT_AREA ? I(desc->area.height) : I(0), Arg::string(label)},
-           nameOf(raw));
+    record("addControl", std::move(args), nameOf(raw));
     return &raw->base;
 }
 
@@ -435,6 +454,10 @@ void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
 // ---- Context menus and messages ----------------------------------------------------------
 
 void *SimHost::menuCreate(LWPanControlDesc *desc, void *userData) {
+    if (refuseMenus_.take()) {
+        record("menuCreate", {desc ? I(desc->type) : Arg::string(nullptr), handleArg(userData)}, "null");
+        return nullptr;
+    }
     auto m = std::make_unique<Menu>();
     if (desc && desc->type == LWT_POPUP) {
         m->countFn = desc->popup.countFn;

@@ -142,8 +142,17 @@ public:
     int acquisitions(const std::string &name) const;  // use 1
     int releases(const std::string &name) const;      // use 2
     int transientUses(const std::string &name) const; // use 0
-    void refuseService(const std::string &name);      // answer null from now on
+    int grants(const std::string &name) const;        // acquisitions answered with the service
     void refusePanels(bool refuse) { refusePanels_ = refuse; }  // panel create answers null
+
+    // Refusals: the host answers null to the next request only (once), or to every one
+    // from now on (always). A refused service is named; its releases are never refused
+    // once. Refused creations are logged with the result "null".
+    enum class Refusal { Once, Always };
+    void refuseService(const std::string &name, Refusal how = Refusal::Always);
+    void refuseControls(Refusal how) { refuseControls_.arm(how); }  // addControl
+    void refuseMenus(Refusal how) { refuseMenus_.arm(how); }        // context menu create
+    void refuseRasters(Refusal how) { refuseRasters_.arm(how); }    // raster create
     // A "Global" server of a loaded plug-in, activated with version 1 on every request.
     void registerGlobalServer(const std::string &name, ActivateFunc activate, void *serverData);
     void unregisterGlobalServers(void *serverData);
@@ -218,6 +227,7 @@ public:
 
 private:
     void record(std::string op, std::vector<Arg> args, std::string result = {});
+    void *serviceNamed(const std::string &n, const char *name);  // null for an unknown name
     Arg handleArg(const void *pointer) { return Arg::handle(nameOf(pointer)); }
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
@@ -230,9 +240,21 @@ private:
     std::map<std::string, int> kindCounts_;
     int pointerCount_ = 0;
 
-    struct Counts { int acquire = 0, release = 0, transient = 0; };
+    struct Counts { int acquire = 0, release = 0, transient = 0, granted = 0; };
     std::map<std::string, Counts> services_;
-    std::vector<std::string> refused_;
+    // Whether the next request is refused.
+    struct Refuser {
+        int left = 0;  // refusals to come; -1 for every one
+        void arm(Refusal how) { left = how == Refusal::Once ? 1 : -1; }
+        bool take() {
+            if (left == 0) return false;
+            if (left > 0) --left;
+            return true;
+        }
+        bool always() const { return left < 0; }
+    };
+    std::map<std::string, Refuser> refusedServices_;
+    Refuser refuseControls_, refuseMenus_, refuseRasters_;
     bool refusePanels_ = false;
     struct Server { std::string name; ActivateFunc activate; void *serverData; };
     std::vector<Server> servers_;

@@ -139,6 +139,14 @@ typedef struct VeskPanelDraw {
 
 /* ---- Vesk_PanelControls ------------------------------------------------------------ */
 
+/* Destruction order: the host frees a panel's controls with the panel. Destroy a tree list
+ * before its panel (listDestroy detaches the list from its control). Destroy a menu button
+ * or a standalone scroll bar after its panel, once it will neither draw nor send events.
+ * A control may also be destroyed from inside any of its own callbacks: it leaves its
+ * host control at once and is freed when the call under way returns, which makes no
+ * further callback (menuDeploy then answers -1 unless the choice was already reported;
+ * scrollEvent and listEvent answer null). */
+
 typedef struct MenuButton MenuButton;
 typedef struct ScrollBar ScrollBar;
 typedef struct TreeList TreeList;
@@ -158,8 +166,7 @@ typedef void (*ScrollChangeFunc)(void *data, int position);
  *
  * Callbacks may call back into the list (refresh, redraw, setters, scrolling, events):
  * the list looks its rows up afresh after every callback, and a refresh made from inside
- * a row collection replaces that collection. Destroying the list from inside one of its
- * own callbacks is an error: the list is still in use when the callback returns.
+ * a row collection replaces that collection.
  *
  * listScrollToRow takes any index; slots outside the rows draw empty and count as the
  * space below the last row. listFirstRow answers the address of the first row's record,

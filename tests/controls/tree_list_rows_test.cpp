@@ -53,6 +53,122 @@ TEST_F(TreeRowsTest, RowsAreTheExpandedTreeDepthFirstWithParentsFirst) {
     }
 }
 
+// Every child and state callback of a walk, in order, with its answer.
+std::vector<std::string> walkLog;
+std::string nameOf(void *item) { return item ? nodeOf(item)->name : "0"; }
+int loggedState(TreeList *l, void *ud, void *item, int query) {
+    int answer = Client::state(l, ud, item, query);
+    walkLog.push_back((query == LIST_HAS_CHILDREN ? "has " : "collapsed ") + nameOf(item) + " " + std::to_string(answer));
+    return answer;
+}
+void *loggedNext(TreeList *l, void *ud, void *parent, void *previous) {
+    void *child = Client::nextChild(l, ud, parent, previous);
+    walkLog.push_back("next " + nameOf(parent) + " " + nameOf(previous) + " " + nameOf(child));
+    return child;
+}
+void *loggedAt(TreeList *l, void *ud, void *parent, int index) {
+    void *child = Client::childAt(l, ud, parent, index);
+    walkLog.push_back("at " + nameOf(parent) + " " + std::to_string(index) + " " + nameOf(child));
+    return child;
+}
+
+TEST_F(TreeRowsTest, CallbacksComeInTheOrderOfADepthFirstWalk) {
+    using Log = std::vector<std::string>;
+    const Log byNext = {"next 0 0 a",   "has a 1",       "collapsed a 0", "next a 0 a1",   "has a1 0",
+                        "next a a1 a2", "has a2 1",      "collapsed a2 0", "next a2 0 a2x", "has a2x 0",
+                        "next a2 a2x 0", "next a a2 0",  "next 0 a b",    "has b 1",       "collapsed b 1",
+                        "next 0 b c",   "has c 1",       "collapsed c 0", "next c 0 0",    "next 0 c 0"};
+    const Log byIndex = {"at 0 0 a",  "has a 1",  "collapsed a 0", "at a 0 a1", "has a1 0",      "at a 1 a2",
+                         "has a2 1",  "collapsed a2 0", "at a2 0 a2x", "has a2x 0", "at a2 1 0", "at a 2 0",
+                         "at 0 1 b",  "has b 1",  "collapsed b 1", "at 0 2 c",  "has c 1",       "collapsed c 0",
+                         "at c 0 0",  "at 0 3 0"};
+    make();
+    sample();
+    hostsim::SimHost::control(list->control)->flags = CTLF_INVISIBLE;  // no drawing after the walk
+    pc.listSetStateFunc(list, loggedState);
+    for (bool next : {true, false}) {
+        SCOPED_TRACE(next ? "next child" : "child at");
+        pc.listSetNextChildFunc(list, next ? loggedNext : nullptr);
+        pc.listSetChildAtFunc(list, loggedAt);
+        walkLog.clear();
+        pc.listRefresh(list);
+        EXPECT_EQ(walkLog, next ? byNext : byIndex);
+    }
+}
+
+// A chain of a million items, each the only child of the one before: the walk costs
+// heap, not machine stack (the host's thread has little of it).
+TEST_F(TreeRowsTest, AChainOfAMillionLevelsRefreshes) {
+    static constexpr intptr_t kLevels = 1000000;
+    make({}, true);
+    pc.listSetStateFunc(list, [](TreeList *, void *, void *item, int query) {
+        return query == LIST_HAS_CHILDREN && reinterpret_cast<intptr_t>(item) < kLevels ? 1 : 0;
+    });
+    pc.listSetNextChildFunc(list, [](TreeList *, void *, void *parent, void *previous) -> void * {
+        intptr_t p = reinterpret_cast<intptr_t>(parent);
+        return previous || p >= kLevels ? nullptr : reinterpret_cast<void *>(p + 1);
+    });
+    static std::vector<CellCall> cells;
+    cells.clear();
+    pc.listSetCellDrawFunc(list, [](TreeList *, void *, void *item, int column, void *, int phase, int x, int y,
+                                    int w, int h) -> intptr_t {
+        if (item && phase == LIST_CELL_INDENT && column == 0) cells.push_back({item, column, phase, x, y, w, h});
+        return 0;
+    });
+    pc.listScrollToRow(list, kLevels - 1);
+    pc.listRefresh(list);
+    EXPECT_EQ(pc.listRowCount(list), kLevels);
+    // The last row is drawn at the top, indented 10 pixels a level.
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.front().item, reinterpret_cast<void *>(kLevels));
+    EXPECT_EQ(cells.front().x, 10 * kLevels + 8);
+}
+
+// Storage running out for one row (lifted again at the next callback): the row is left
+// out with its children, which would otherwise show under the row before it.
+TEST_F(TreeRowsTest, ARowThatCannotBeStoredIsLeftOutWithItsSubtree) {
+    make();
+    flat(10);  // fills the first block
+    Node *p = client.add(nullptr, "p");
+    client.add(p, "p1");
+    client.add(client.add(p, "p2"), "p2x");
+    client.add(nullptr, "q");
+    bool lift = false;
+    client.onCallback = [&] {
+        if (lift) vesk::failAllocationsFrom(0);
+        lift = !client.stateCalls.empty() && client.stateCalls.back() == std::pair<void *, int>{p, LIST_HAS_CHILDREN};
+    };
+    vesk::failAllocationsFrom(1);
+    pc.listRefresh(list);
+    client.onCallback = nullptr;
+    std::vector<RowView> expected;
+    for (int i = 0; i < 10; ++i) expected.push_back({"r" + std::to_string(i), 1, false});
+    expected.push_back({"q", 1, false});
+    EXPECT_EQ(rows(), expected);
+    for (auto &[item, query] : client.stateCalls)
+        EXPECT_TRUE(item == p || nodeOf(item)->name[0] != 'p') << "p's children are not walked";
+}
+
+// No heap for the level of an expanded item's children: the item is left out with them.
+TEST_F(TreeRowsTest, AnItemWhoseChildrenCannotBeWalkedIsLeftOutWithThem) {
+    make();
+    sample();
+    Node *b = client.find("b");
+    b->collapsed = false;
+    Node *a = client.find("a");
+    bool lift = false;
+    client.onCallback = [&] {
+        if (lift) vesk::failAllocationsFrom(0);
+        lift = !client.stateCalls.empty() && client.stateCalls.back() == std::pair<void *, int>{a, LIST_COLLAPSED};
+    };
+    vesk::failAllocationsFrom(1);  // the first level below the root: a's children
+    pc.listRefresh(list);
+    client.onCallback = nullptr;
+    EXPECT_EQ(rows(), (std::vector<RowView>{{"b", 1, true}, {"b1", 2, false}, {"c", 1, true}}));
+    pc.listRefresh(list);
+    EXPECT_EQ(rows().size(), 7u) << "the next refresh walks them all";
+}
+
 TEST_F(TreeRowsTest, EnumerationPrefersNextChildThenChildAt) {
     struct Case {
         const char *what;

@@ -149,6 +149,42 @@ TEST(SimServices, AnswersAndCountsEveryUse) {
                   Global("No Such Service", 1), Global("RasterServices", 1)});
 }
 
+// Once refuses the next request only; always every one from then on. Only acquisitions
+// that were answered count as granted.
+TEST(SimServices, RefusalsOnceAndAlways) {
+    SimHost host;
+    GlobalFunc g = host.global();
+    host.refuseService("LWPanelServices", SimHost::Refusal::Once);
+    EXPECT_EQ(g("LWPanelServices", GFUSE_RELEASE), host.panelFuncs()) << "a release is not the one refused";
+    EXPECT_EQ(g("LWPanelServices", GFUSE_ACQUIRE), nullptr);
+    EXPECT_EQ(g("LWPanelServices", GFUSE_ACQUIRE), host.panelFuncs());
+    EXPECT_EQ(host.acquisitions("LWPanelServices"), 2);
+    EXPECT_EQ(host.grants("LWPanelServices"), 1);
+
+    LWPanelID p = host.panelFuncs()->create("p", host.panelFuncs());
+    LWPanControlDesc desc{};
+    desc.type = LWT_AREA;
+    desc.area.width = desc.area.height = 10;
+    host.refuseControls(SimHost::Refusal::Once);
+    host.refuseRasters(SimHost::Refusal::Always);
+    host.refuseMenus(SimHost::Refusal::Always);
+    host.log().clear();
+    EXPECT_EQ(host.panelFuncs()->addControl(p, "CanvasControl", &desc, ""), nullptr);
+    EXPECT_NE(host.panelFuncs()->addControl(p, "CanvasControl", &desc, ""), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(host.rasterFuncs()->create(4, 4, 0), nullptr);
+        EXPECT_EQ(host.contextMenuFuncs()->create(&desc, nullptr), nullptr);
+    }
+    EXPECT_EQ(host.panel(p)->controls.size(), 1u);
+    EXPECT_EQ(host.liveRasters(), 0);
+    EXPECT_TRUE(host.menus().empty());
+    EXPECT_CALLS(host.log().calls(),
+                 {{"addControl", {H("panel 1"), S("CanvasControl"), I(19), I(10), I(10), S("")}, "null"},
+                  {"addControl", {H("panel 1"), S("CanvasControl"), I(19), I(10), I(10), S("")}, "control 1"},
+                  {"rasterCreate", {I(4), I(4), I(0)}, "null"}, {"menuCreate", {I(19), H("null")}, "null"},
+                  {"rasterCreate", {I(4), I(4), I(0)}, "null"}, {"menuCreate", {I(19), H("null")}, "null"}});
+}
+
 TEST(SimServices, GlobalServersAreActivatedWithVersionOneAndTheirRecord) {
     SimHost host;
     static int table;
