@@ -31,6 +31,13 @@ int slot(MenuButton *b) { return b == state.button[1] ? 1 : 0; }
 
 void select(MenuButton *, void *, int);
 
+// What the host's menu answers: mostly an item, none (-1) or one past the items, now and
+// then anything.
+int menuChoice() {
+    int v = state.in->next();
+    return (v & 7) ? static_cast<int>(static_cast<unsigned>(v) / 8 % 6) - 1 : v;
+}
+
 void destroy(int i) {
     pc.menuDestroy(state.button[i]);
     state.button[i] = nullptr;
@@ -41,14 +48,14 @@ void act(int i, int v) {
     switch (static_cast<unsigned>(v) % 7) {
     case 0:
     case 1:
-        state.host->queueMenuChoice(state.in->within(6) - 1);
+        state.host->queueMenuChoice(menuChoice());
         pc.menuDeploy(b, (v >> 3) & 1);
         break;
     case 2: {
         // The user clicks the button: the host calls its event callback.
         auto *c = static_cast<LWControl *>(pc.menuControl(b));
         if (!c) break;
-        state.host->queueMenuChoice(state.in->within(6) - 1);
+        state.host->queueMenuChoice(menuChoice());
         hostsim::Control *hc = hostsim::SimHost::control(c);
         hostsim::SimUser(*state.host).click(state.panel, hc->hotX() + 2, hc->hotY() + 2);
         break;
