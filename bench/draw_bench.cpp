@@ -1,28 +1,11 @@
 // Each drawing entry against a null host whose operations do nothing. Reported per
 // entry: host calls per iteration, the time the module adds per host call
-// (ns_per_host_call) and heap allocations during the timed loop (must be 0).
+// (ns_per_host_call) and the module's allocations during the timed loop (must be 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "hostsim/null_host.h"
+#include "module/heap.h"
 #include "module/tables.h"
-
-// ---- Counting allocations -----------------------------------------------------------------
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void *operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -42,9 +25,9 @@ void run(benchmark::State &state, Draw draw) {
     nh::setCounting(false);
     const long perIteration = nh::calls();
 
-    const long allocationsBefore = gAllocations.load();
+    const long allocationsBefore = vesk::allocationsMade();
     for (auto _ : state) benchmark::DoNotOptimize(draw());
-    const long allocations = gAllocations.load() - allocationsBefore;
+    const long allocations = vesk::allocationsMade() - allocationsBefore;
 
     state.counters["host_calls"] = static_cast<double>(perIteration);
     state.counters["allocs"] = static_cast<double>(allocations);

@@ -33,7 +33,8 @@ void placeListControl() {
     LWControl *control = nh::control(0);
     const int area[][2] = {{CTL_HOTX, kHotX}, {CTL_HOTY, kHotY}, {CTL_HOTW, kHotW}, {CTL_HOTH, kHotH}};
     for (const auto &[attribute, value] : area) {
-        LWValue v{LWT_INTEGER, {value}};
+        LWValue v{};
+        v.intv = {LWT_INTEGER, value, 0};
         control->set(control, attribute, &v);
     }
 }
@@ -45,7 +46,7 @@ constexpr std::uintptr_t kChildBits = 11, kChildMask = (1u << kChildBits) - 1;
 int gChildren = 1000;
 int gParents = 1000;
 
-void *nextChild(TreeList *, void *, void *parent, void *previous) {
+void *nextChild(VeskTreeList *, void *, void *parent, void *previous) {
     auto p = reinterpret_cast<std::uintptr_t>(parent), prev = reinterpret_cast<std::uintptr_t>(previous);
     if (!p) {
         std::uintptr_t next = prev ? (prev >> kChildBits) + 1 : 1;
@@ -54,15 +55,15 @@ void *nextChild(TreeList *, void *, void *parent, void *previous) {
     std::uintptr_t next = prev ? (prev & kChildMask) + 1 : 1;
     return next > static_cast<std::uintptr_t>(gChildren) ? nullptr : reinterpret_cast<void *>(p | next);
 }
-int state(TreeList *, void *, void *item, int query) {
-    return query == LIST_HAS_CHILDREN && !(reinterpret_cast<std::uintptr_t>(item) & kChildMask);
+int state(VeskTreeList *, void *, void *item, int query) {
+    return query == VESK_LIST_HAS_CHILDREN && !(reinterpret_cast<std::uintptr_t>(item) & kChildMask);
 }
-intptr_t cell(TreeList *, void *, void *, int, void *, int phase, int, int, int, int) {
+intptr_t cell(VeskTreeList *, void *, void *, int, void *, int phase, int, int, int, int) {
     static const char kText[] = "item";
-    return phase == LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kText) : 0;
+    return phase == VESK_LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kText) : 0;
 }
-int selectItem(TreeList *, void *, void *, int, int) { return 0; }
-void *drop(TreeList *, void *, void *, void *target, int *, int) { return target; }
+int selectItem(VeskTreeList *, void *, void *, int, int) { return 0; }
+void *drop(VeskTreeList *, void *, void *, void *target, int *, int) { return target; }
 
 // ---- The floor: the same walk into a std::vector ----------------------------------------------
 
@@ -72,27 +73,27 @@ struct Row {
     unsigned char hasChildren;
 };
 struct Callbacks {
-    ListNextChildFunc next;
-    ListStateFunc state;
+    VeskListNextChildFunc next;
+    VeskListStateFunc state;
 };
 
 void bareWalk(const Callbacks &f, std::vector<Row> &rows, void *parent, int depth) {
     for (void *child = f.next(nullptr, nullptr, parent, nullptr); child;
          child = f.next(nullptr, nullptr, parent, child)) {
-        bool has = f.state(nullptr, nullptr, child, LIST_HAS_CHILDREN) != 0;
+        bool has = f.state(nullptr, nullptr, child, VESK_LIST_HAS_CHILDREN) != 0;
         rows.push_back({child, depth + 1, static_cast<unsigned char>(has)});
-        if (has && !f.state(nullptr, nullptr, child, LIST_COLLAPSED)) bareWalk(f, rows, child, depth + 1);
+        if (has && !f.state(nullptr, nullptr, child, VESK_LIST_COLLAPSED)) bareWalk(f, rows, child, depth + 1);
     }
 }
 
 // ---- Lists ------------------------------------------------------------------------------------
 
-TreeList *newList(int parents, int children = 1000) {
+VeskTreeList *newList(int parents, int children = 1000) {
     gParents = parents;
     gChildren = children;
     const int widths[] = {150, 100, 100, 0};
     placeListControl();
-    TreeList *list = pc.listCreate(nh::global(), nh::panel(), 400, 400, widths, 0, 1, 1);
+    VeskTreeList *list = pc.listCreate(nh::global(), nh::panel(), 400, 400, widths, 0, 1, 1);
     pc.listSetStateFunc(list, state);
     pc.listSetNextChildFunc(list, nextChild);
     pc.listSetCellDrawFunc(list, cell);
@@ -102,12 +103,12 @@ TreeList *newList(int parents, int children = 1000) {
     return list;
 }
 
-void setRows(benchmark::State &state, TreeList *list) {
+void setRows(benchmark::State &state, VeskTreeList *list) {
     state.counters["rows"] = pc.listRowCount(list);
 }
 
 void Refresh(benchmark::State &state) {
-    TreeList *list = newList(static_cast<int>(state.range(0)));
+    VeskTreeList *list = newList(static_cast<int>(state.range(0)));
     for (auto _ : state) pc.listRefresh(list);
     setRows(state, list);
     state.SetItemsProcessed(state.iterations() * pc.listRowCount(list));
@@ -133,8 +134,8 @@ void BareWalk(benchmark::State &state) {
 
 // The view for the constant-cost cases, scrolled to row 40: 10^2 rows (one parent of 99
 // children) or 10^6 (10^3 parents of 999).
-TreeList *viewList(benchmark::State &state) {
-    TreeList *list = state.range(0) == 100 ? newList(1, 99) : newList(1000, 999);
+VeskTreeList *viewList(benchmark::State &state) {
+    VeskTreeList *list = state.range(0) == 100 ? newList(1, 99) : newList(1000, 999);
     pc.listScrollToRow(list, 40);
     setRows(state, list);
     return list;
@@ -144,13 +145,13 @@ constexpr int kRowsY = kHotY + 18;
 constexpr int kRowHeight = 16;
 
 void Draw(benchmark::State &state) {
-    TreeList *list = viewList(state);
+    VeskTreeList *list = viewList(state);
     for (auto _ : state) vesk::listDraw(list->control, list, DR_REFRESH);
     pc.listDestroy(list);
 }
 
 void Press(benchmark::State &state) {
-    TreeList *list = viewList(state);
+    VeskTreeList *list = viewList(state);
     const int x = kHotX + 60, y = kRowsY + 3 * kRowHeight + 8;
     for (auto _ : state) {
         benchmark::DoNotOptimize(pc.listEvent(list, nullptr, VESK_MOUSE_DOWN, x, y));
@@ -159,14 +160,14 @@ void Press(benchmark::State &state) {
     pc.listDestroy(list);
 }
 
-void startDrag(TreeList *list) {
+void startDrag(VeskTreeList *list) {
     const int x = kHotX + 60, y = kRowsY + 3 * kRowHeight + 8;
     pc.listEvent(list, nullptr, VESK_MOUSE_DOWN, x, y);
     pc.listEvent(list, list, VESK_MOUSE_DOWN, x, y + 20);
 }
 
 void DragStep(benchmark::State &state) {
-    TreeList *list = viewList(state);
+    VeskTreeList *list = viewList(state);
     startDrag(list);
     const int x = kHotX + 60;
     int step = 0;
@@ -179,7 +180,7 @@ void DragStep(benchmark::State &state) {
 
 // One step below the rows and one above the header: down a row, up a row.
 void AutoScroll(benchmark::State &state) {
-    TreeList *list = viewList(state);
+    VeskTreeList *list = viewList(state);
     startDrag(list);
     const int x = kHotX + 60;
     for (auto _ : state) {
@@ -205,7 +206,7 @@ long peakResidentKb() {
 // Peak resident size that a million rows add over the empty list.
 void reportMemory() {
     gParents = 0;
-    TreeList *list = newList(0);
+    VeskTreeList *list = newList(0);
     long before = peakResidentKb();
     gParents = gChildren = 1000;
     pc.listRefresh(list);

@@ -22,10 +22,10 @@ constexpr int kWidthTrim = 2;           // the hot area is the requested width l
 constexpr int kHeightPad = 4;           // over the host's text height
 constexpr const char kUnknownLabel[] = "(unknown)";
 
-MenuButton *self(void *button) { return static_cast<MenuButton *>(button); }
+VeskMenuButton *self(void *button) { return static_cast<VeskMenuButton *>(button); }
 
-void freeButton(MenuButton *button) { destroy(button); }
-using MenuCall = CallScope<MenuButton, freeButton>;
+void freeButton(VeskMenuButton *button) { destroy(button); }
+using MenuCall = CallScope<VeskMenuButton, freeButton>;
 
 int countTexts(const char **items) {
     int count = 0;
@@ -39,9 +39,9 @@ void (*erased(F callback))(void) {
     return reinterpret_cast<void (*)(void)>(callback);
 }
 
-void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
+void drawFace(VeskMenuButton *button, LWRasterID raster, int w, int h, int flags) {
     const DrawTarget target(raster, button->rasterFuncs);
-    const LWDrawOps &draw = button->rasterFuncs->draw;
+    const LWRasterFuncs &draw = *button->rasterFuncs;
     const char *text = button->label ? button->label : kUnknownLabel;
     const int arrowX = wrap::sub(w, kArrowInset);
     const int arrowY = wrap::sub(wrap::div(h, 2), 1);
@@ -49,13 +49,13 @@ void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
     drawGradientButton(target, 0, 0, w, h, kFaceRed, kFaceGreen, kFaceBlue, false);
     if (flags == CTLF_DISABLE) {
         // Disabled and nothing else: a light copy behind a dark one reads as embossed.
-        drawArrow(target, wrap::sub(w, kHighlightArrowInset), wrap::div(h, 2), ARROW_DROP_DOWN,
-                  ARROW_STYLE_SOLID, kEmbossLight);
+        drawArrow(target, wrap::sub(w, kHighlightArrowInset), wrap::div(h, 2), VESK_ARROW_DROP_DOWN,
+                  VESK_ARROW_STYLE_SOLID, kEmbossLight);
         draw.drawText(raster, text, kEmbossLight, kTextX + 1, kTextY + 1);
-        drawArrow(target, arrowX, arrowY, ARROW_DROP_DOWN, ARROW_STYLE_SOLID, kEmbossDark);
+        drawArrow(target, arrowX, arrowY, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, kEmbossDark);
         draw.drawText(raster, text, kEmbossDark, kTextX, kTextY);
     } else {
-        drawArrow(target, arrowX, arrowY, ARROW_DROP_DOWN, ARROW_STYLE_SOLID, kTextColour);
+        drawArrow(target, arrowX, arrowY, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, kTextColour);
         draw.drawText(raster, text, kTextColour, kTextX, kTextY);
     }
 }
@@ -66,14 +66,14 @@ void drawFace(MenuButton *button, LWRasterID raster, int w, int h, int flags) {
 
 // ---- Life cycle -------------------------------------------------------------------------
 
-MenuButton::MenuButton(GlobalFunc globalFunc, LWPanelID panelId, const char *text,
-                       const char **itemTexts, MenuNameFunc name, MenuCountFunc count)
+VeskMenuButton::VeskMenuButton(GlobalFunc globalFunc, LWPanelID panelId, const char *text,
+                       const char **itemTexts, VeskMenuNameFunc name, VeskMenuCountFunc count)
     : panelFuncs(nullptr), rasterFuncs(nullptr), contextMenuFuncs(nullptr), panel(panelId),
       control(nullptr), menu(nullptr), label(text), select(nullptr), callbackData(nullptr),
       countFunc(count), nameFunc(name), itemCount(vesk::countTexts(itemTexts)), items(itemTexts),
       currentItem(0), global(globalFunc), activeCalls(0), destroyed(0) {}
 
-bool MenuButton::attach(int width) {
+bool VeskMenuButton::attach(int width) {
     using namespace vesk;
     panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServices);
     if (!panelFuncs) return false;
@@ -102,13 +102,13 @@ bool MenuButton::attach(int width) {
     return true;
 }
 
-void MenuButton::detach() {
+void VeskMenuButton::detach() {
     using namespace vesk;
     setCallback(control, CTL_USERDRAW, nullptr);
     setCallback(control, CTL_USEREVENT, nullptr);
 }
 
-MenuButton::~MenuButton() {
+VeskMenuButton::~VeskMenuButton() {
     using namespace vesk;
     if (menu) contextMenuFuncs->destroy(menu);
     if (panelFuncs) releaseService(global, kPanelServices);
@@ -119,10 +119,10 @@ MenuButton::~MenuButton() {
 namespace vesk {
 namespace {
 
-MenuButton *newButton(GlobalFunc global, LWPanelID panel, int width, const char *label,
-                      const char **items, MenuNameFunc nameFunc, MenuCountFunc countFunc) {
+VeskMenuButton *newButton(GlobalFunc global, LWPanelID panel, int width, const char *label,
+                      const char **items, VeskMenuNameFunc nameFunc, VeskMenuCountFunc countFunc) {
     if (!global || !panel) return nullptr;
-    MenuButton *button = create<MenuButton>(global, panel, label, items, nameFunc, countFunc);
+    VeskMenuButton *button = create<VeskMenuButton>(global, panel, label, items, nameFunc, countFunc);
     if (button && !button->attach(width)) {
         destroy(button);
         return nullptr;
@@ -132,19 +132,19 @@ MenuButton *newButton(GlobalFunc global, LWPanelID panel, int width, const char 
 
 }  // namespace
 
-MenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
+VeskMenuButton *menuCreate(VeskGlobalFunc global, void *panel, int width, const char *label,
                        const char **items) {
     return newButton(global, panel, width, label, items, nullptr, nullptr);
 }
 
-MenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const char *label,
-                           MenuNameFunc nameFunc, MenuCountFunc countFunc) {
+VeskMenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, const char *label,
+                           VeskMenuNameFunc nameFunc, VeskMenuCountFunc countFunc) {
     return newButton(global, panel, width, label, nullptr, nameFunc, countFunc);
 }
 
 // From inside a deploy or a menu callback the host may still be showing the menu: it is
 // destroyed with the button when the outermost call returns.
-void menuDestroy(MenuButton *button) {
+void menuDestroy(VeskMenuButton *button) {
     if (!button) return;
     if (!button->activeCalls) {
         destroy(button);
@@ -156,13 +156,13 @@ void menuDestroy(MenuButton *button) {
 
 // ---- Client entries -----------------------------------------------------------------------
 
-void menuSetCallback(MenuButton *button, MenuSelectFunc select, void *data) {
+void menuSetCallback(VeskMenuButton *button, VeskMenuSelectFunc select, void *data) {
     if (!button) return;
     button->select = select;
     button->callbackData = data;
 }
 
-int menuDeploy(MenuButton *button, int force) {
+int menuDeploy(VeskMenuButton *button, int force) {
     if (!button) return -1;
     MenuCall call(button);
     if (!force && getInt(button->control, CTL_FLAGS) != 0) return -1;
@@ -175,20 +175,20 @@ int menuDeploy(MenuButton *button, int force) {
     return chosen;
 }
 
-void *menuControl(MenuButton *button) { return button ? button->control : nullptr; }
+void *menuControl(VeskMenuButton *button) { return button ? button->control : nullptr; }
 
 // ---- Host callbacks -------------------------------------------------------------------------
 
 // A destroyed button, still shown by the host, has no items to ask the client about.
 int menuCountItems(void *userData) {
-    MenuButton *button = self(userData);
+    VeskMenuButton *button = self(userData);
     MenuCall call(button);
     if (button->destroyed) return 0;
     return button->countFunc ? button->countFunc(button, button->callbackData) : button->itemCount;
 }
 
 const char *menuItemName(void *userData, int index) {
-    MenuButton *button = self(userData);
+    VeskMenuButton *button = self(userData);
     MenuCall call(button);
     if (button->destroyed) return emptyString;
     if (button->nameFunc) return button->nameFunc(button, button->callbackData, index);
@@ -199,7 +199,7 @@ const char *menuItemName(void *userData, int index) {
 void menuEventHandler(LWControl *, void *button) { menuDeploy(self(button), 0); }
 
 void menuDraw(LWControl *control, void *userData, int mode) {
-    MenuButton *button = self(userData);
+    VeskMenuButton *button = self(userData);
     const int x = wrap::sub(getInt(control, CTL_HOTX), kBorder);
     const int y = wrap::sub(getInt(control, CTL_HOTY), kBorder);
     const int w = wrap::add(getInt(control, CTL_HOTW), 2 * kBorder);
@@ -215,7 +215,7 @@ void menuDraw(LWControl *control, void *userData, int mode) {
             rasters->destroy(raster);
             return;
         }
-        rasters->draw.drawBox(raster, kPaletteErase, 0, 0, w, h);
+        rasters->drawBox(raster, LWP_BACKGROUND, 0, 0, w, h);
     } else {
         drawFace(button, raster, w, h, flags);
     }

@@ -1,4 +1,4 @@
-// ScrollBar creation, destruction and the plain accessors. Events are in
+// VeskScrollBar creation, destruction and the plain accessors. Events are in
 // scroll_event.cpp, painting in scroll_paint.cpp.
 #include "controls/scroll_bar.h"
 
@@ -15,16 +15,16 @@ constexpr int kDefaultMaximum = 100;
 constexpr int kDefaultSpan = 1;
 
 // Gives back the services the bar was granted, and the record.
-void freeBar(ScrollBar *bar) {
+void freeBar(VeskScrollBar *bar) {
     releasePanelAndRaster(*bar);
     destroy(bar);
 }
 
 // Allocation and the services; null (and nothing held) when the heap is exhausted or
 // the host refuses a service.
-ScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
+VeskScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
                   LWControl *parent, int offsetX, int offsetY) {
-    ScrollBar *bar = create<ScrollBar>();
+    VeskScrollBar *bar = create<VeskScrollBar>();
     if (!bar) return nullptr;
     bar->panel = panel;
     bar->horizontal = horizontal ? 1 : 0;
@@ -45,9 +45,9 @@ ScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horizonta
 
 // The host control's hot area is the bar less its one-pixel rim, which the bar paints
 // itself (the origin is hot x - 1, hot y - 1).
-ScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, bool horizontal) {
+VeskScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, bool horizontal) {
     if (!global || !panel) return nullptr;
-    ScrollBar *bar = newBar(global, panel, length, horizontal, nullptr, 0, 0);
+    VeskScrollBar *bar = newBar(global, panel, length, horizontal, nullptr, 0, 0);
     if (!bar) return nullptr;
     const int inner = kScrollThickness - 2;
     bar->control = addAreaControl(bar->panelFuncs, panel, kCanvasControl,
@@ -65,22 +65,22 @@ ScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, bool ho
 
 }  // namespace
 
-ScrollBar *scrollCreateHorizontal(VeskGlobalFunc global, void *panel, int length) {
+VeskScrollBar *scrollCreateHorizontal(VeskGlobalFunc global, void *panel, int length) {
     return newStandalone(global, panel, length, true);
 }
 
-ScrollBar *scrollCreateVertical(VeskGlobalFunc global, void *panel, int length) {
+VeskScrollBar *scrollCreateVertical(VeskGlobalFunc global, void *panel, int length) {
     return newStandalone(global, panel, length, false);
 }
 
-ScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
+VeskScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
                                 LWControl *parent, int offsetX, int offsetY) {
     return newBar(global, panel, length, horizontal, parent, offsetX, offsetY);
 }
 
 // The host control stays on the panel: the module never removes one. From inside its
 // change callback the bar only leaves the host; its event frees it on the way out.
-void scrollDestroy(ScrollBar *bar) {
+void scrollDestroy(VeskScrollBar *bar) {
     if (!bar) return;
     if (!bar->activeCalls) {
         freeBar(bar);
@@ -90,13 +90,13 @@ void scrollDestroy(ScrollBar *bar) {
     bar->destroyed = 1;
 }
 
-void finishScrollBar(ScrollBar *bar) {
+void finishScrollBar(VeskScrollBar *bar) {
     if (!bar->parent) freeBar(bar);
 }
 
-void *scrollControl(ScrollBar *bar) { return bar ? bar->control : nullptr; }
+void *scrollControl(VeskScrollBar *bar) { return bar ? bar->control : nullptr; }
 
-void scrollSetCallback(ScrollBar *bar, ScrollChangeFunc change, void *data) {
+void scrollSetCallback(VeskScrollBar *bar, VeskScrollChangeFunc change, void *data) {
     if (!bar) return;
     bar->change = change;
     bar->changeData = data;
@@ -106,28 +106,28 @@ void scrollSetCallback(ScrollBar *bar, ScrollChangeFunc change, void *data) {
 // Setters store without clamping, calling back or redrawing: the geometry clamps what
 // it draws, and the client redraws when it wants to.
 
-int scrollGetPosition(ScrollBar *bar) { return bar ? bar->position : 0; }
-int scrollGetSpan(ScrollBar *bar) { return bar ? bar->span : 0; }
-int scrollGetMin(ScrollBar *bar) { return bar ? bar->minimum : 0; }
-int scrollGetMax(ScrollBar *bar) { return bar ? bar->maximum : 0; }
+int scrollGetPosition(VeskScrollBar *bar) { return bar ? bar->position : 0; }
+int scrollGetSpan(VeskScrollBar *bar) { return bar ? bar->span : 0; }
+int scrollGetMin(VeskScrollBar *bar) { return bar ? bar->minimum : 0; }
+int scrollGetMax(VeskScrollBar *bar) { return bar ? bar->maximum : 0; }
 
-void scrollSetPosition(ScrollBar *bar, int position) {
+void scrollSetPosition(VeskScrollBar *bar, int position) {
     if (bar) bar->position = position;
 }
 
-void scrollSetSpan(ScrollBar *bar, int span) {
+void scrollSetSpan(VeskScrollBar *bar, int span) {
     if (bar) bar->span = span;
 }
 
-void scrollSetMin(ScrollBar *bar, int value) {
+void scrollSetMin(VeskScrollBar *bar, int value) {
     if (bar) bar->minimum = value < bar->maximum ? value : bar->maximum;
 }
 
-void scrollSetMax(ScrollBar *bar, int value) {
+void scrollSetMax(VeskScrollBar *bar, int value) {
     if (bar) bar->maximum = value < bar->minimum ? bar->minimum : value;
 }
 
-void scrollSetRange(ScrollBar *bar, int minimum, int maximum) {
+void scrollSetRange(VeskScrollBar *bar, int minimum, int maximum) {
     if (!bar) return;
     bar->minimum = minimum;
     bar->maximum = maximum > minimum ? maximum : minimum;

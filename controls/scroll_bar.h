@@ -1,4 +1,4 @@
-// ScrollBar: a proportional scroll bar 17 pixels thick, standalone on its own canvas
+// VeskScrollBar: a proportional scroll bar 17 pixels thick, standalone on its own canvas
 // control or embedded in another control's area (the tree list's two bars).
 #pragma once
 
@@ -6,12 +6,12 @@
 #include "host/panel_services.h"
 #include "include/vesk_panels.h"
 
-struct ScrollBar {
+struct VeskScrollBar {
     LWPanelFuncs *panelFuncs;
     LWRasterFuncs *rasterFuncs;
     LWPanelID panel;
     LWControl *control;          // own canvas control; null when embedded
-    ScrollChangeFunc change;
+    VeskScrollChangeFunc change;
     void *changeData;
     unsigned char horizontal;
     int minimum;
@@ -32,28 +32,28 @@ namespace vesk {
 inline constexpr int kScrollThickness = 17;
 
 // The slots of the PanelControls table (6 to 20).
-ScrollBar *scrollCreateHorizontal(VeskGlobalFunc global, void *panel, int length);
-ScrollBar *scrollCreateVertical(VeskGlobalFunc global, void *panel, int length);
-void scrollSetCallback(ScrollBar *bar, ScrollChangeFunc change, void *data);
-int scrollGetPosition(ScrollBar *bar);
-void scrollSetPosition(ScrollBar *bar, int position);
-int scrollGetSpan(ScrollBar *bar);
-void scrollSetSpan(ScrollBar *bar, int span);
-int scrollGetMin(ScrollBar *bar);
-int scrollGetMax(ScrollBar *bar);
-void scrollSetMin(ScrollBar *bar, int value);
-void scrollSetMax(ScrollBar *bar, int value);
-void scrollSetRange(ScrollBar *bar, int minimum, int maximum);
-void *scrollEvent(ScrollBar *bar, void *captured, int qualifiers, int x, int y);
-void *scrollControl(ScrollBar *bar);
-void scrollDestroy(ScrollBar *bar);
+VeskScrollBar *scrollCreateHorizontal(VeskGlobalFunc global, void *panel, int length);
+VeskScrollBar *scrollCreateVertical(VeskGlobalFunc global, void *panel, int length);
+void scrollSetCallback(VeskScrollBar *bar, VeskScrollChangeFunc change, void *data);
+int scrollGetPosition(VeskScrollBar *bar);
+void scrollSetPosition(VeskScrollBar *bar, int position);
+int scrollGetSpan(VeskScrollBar *bar);
+void scrollSetSpan(VeskScrollBar *bar, int span);
+int scrollGetMin(VeskScrollBar *bar);
+int scrollGetMax(VeskScrollBar *bar);
+void scrollSetMin(VeskScrollBar *bar, int value);
+void scrollSetMax(VeskScrollBar *bar, int value);
+void scrollSetRange(VeskScrollBar *bar, int minimum, int maximum);
+void *scrollEvent(VeskScrollBar *bar, void *captured, int qualifiers, int x, int y);
+void *scrollControl(VeskScrollBar *bar);
+void scrollDestroy(VeskScrollBar *bar);
 
 // Frees a bar destroyed during one of its events; an embedded bar is its list's to free.
-void finishScrollBar(ScrollBar *bar);
+void finishScrollBar(VeskScrollBar *bar);
 
 // An embedded bar, drawn at (offsetX, offsetY) from the parent's hot area; null when
 // the heap is exhausted or the host refuses a service.
-ScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
+VeskScrollBar *scrollCreateEmbedded(GlobalFunc global, LWPanelID panel, int length, bool horizontal,
                                 LWControl *parent, int offsetX, int offsetY);
 
 // The draw callback, also called by the owning list with the list's draw mode.

@@ -13,8 +13,6 @@ namespace vesk {
 
 namespace {
 
-constexpr int kButtonDown = 0x80;
-
 enum State : int { kIdle = 0, kStepped = 1, kDragging = 2 };
 
 // Where the one thumb drag under way began. Module-wide: calls never overlap, so only
@@ -23,38 +21,38 @@ struct DragOrigin {
     int x, y, position;
 } dragOrigin;
 
-using ScrollCall = CallScope<ScrollBar, finishScrollBar>;
+using ScrollCall = CallScope<VeskScrollBar, finishScrollBar>;
 
-void redraw(ScrollBar *bar) { scrollDraw(bar->control, bar, DR_REFRESH); }
+void redraw(VeskScrollBar *bar) { scrollDraw(bar->control, bar, DR_REFRESH); }
 
 // Calls the change callback, then redraws the bar unless the callback destroyed it.
-void *reportAndRedraw(ScrollBar *bar) {
+void *reportAndRedraw(VeskScrollBar *bar) {
     if (bar->change) bar->change(bar->changeData, bar->position);
     if (bar->destroyed) return nullptr;
     redraw(bar);
     return bar;
 }
 
-double positionFraction(const ScrollBar &bar, int position) {
+double positionFraction(const VeskScrollBar &bar, int position) {
     const int range = scrollRangeLength(bar);
     return range != 0 ? static_cast<double>(position) / range : 0.0;
 }
 
-void *drag(ScrollBar *bar, const ScrollGeometry &g, int length, int x, int y) {
+void *drag(VeskScrollBar *bar, const ScrollGeometry &g, int length, int x, int y) {
     const int delta = bar->horizontal ? wrap::sub(x, dragOrigin.x) : wrap::sub(y, dragOrigin.y);
     const double f = positionFraction(*bar, dragOrigin.position) + perLength(delta, length);
     bar->position = positionOf(*bar, clampFraction(g, f));
     return reportAndRedraw(bar);  // also when the position stayed
 }
 
-void *pageTo(ScrollBar *bar, const ScrollGeometry &g, double fraction) {
+void *pageTo(VeskScrollBar *bar, const ScrollGeometry &g, double fraction) {
     bar->position = positionOf(*bar, clampFraction(g, fraction));
     bar->state = kStepped;
     return reportAndRedraw(bar);
 }
 
 // A press while idle: a page step before or after the thumb, or the start of a drag.
-void *press(ScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigin o, int x, int y) {
+void *press(VeskScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigin o, int x, int y) {
     // The far edges count as inside, as the near ones do.
     if (x < o.x || x > wrap::add(o.x, bar->width) || y < o.y || y > wrap::add(o.y, bar->height))
         return nullptr;
@@ -69,11 +67,11 @@ void *press(ScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigin o,
 
 }  // namespace
 
-void *scrollEvent(ScrollBar *bar, void *captured, int qualifiers, int x, int y) {
+void *scrollEvent(VeskScrollBar *bar, void *captured, int qualifiers, int x, int y) {
     if (!bar) return nullptr;
     if (captured && captured != bar) return captured;
     ScrollCall call(bar);
-    if (!(qualifiers & kButtonDown)) {
+    if (!(qualifiers & MOUSE_DOWN)) {
         bar->state = kIdle;
         redraw(bar);
         return nullptr;

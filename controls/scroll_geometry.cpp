@@ -12,18 +12,18 @@ namespace {
 constexpr double kPositionNudge = 0.000000001;
 }  // namespace
 
-ScrollOrigin scrollOrigin(const ScrollBar &bar) {
+ScrollOrigin scrollOrigin(const VeskScrollBar &bar) {
     if (bar.control)
         return {wrap::sub(getInt(bar.control, CTL_HOTX), 1), wrap::sub(getInt(bar.control, CTL_HOTY), 1)};
     return {wrap::add(bar.offsetX, getInt(bar.parent, CTL_HOTX)),
             wrap::add(bar.offsetY, getInt(bar.parent, CTL_HOTY))};
 }
 
-int scrollRangeLength(const ScrollBar &bar) { return wrap::sub(bar.maximum, bar.minimum); }
+int scrollRangeLength(const VeskScrollBar &bar) { return wrap::sub(bar.maximum, bar.minimum); }
 
 double perLength(double n, int length) { return length != 0 ? n / length : 0.0; }
 
-ScrollGeometry scrollGeometry(const ScrollBar &bar, int length) {
+ScrollGeometry scrollGeometry(const VeskScrollBar &bar, int length) {
     ScrollGeometry g{};
     const int range = scrollRangeLength(bar);
     // An empty range shows the whole track and sits at its start.
@@ -45,7 +45,7 @@ double clampFraction(const ScrollGeometry &g, double fraction) {
     return fraction;
 }
 
-int positionOf(const ScrollBar &bar, double fraction) {
+int positionOf(const VeskScrollBar &bar, double fraction) {
     return wrap::truncToInt(scrollRangeLength(bar) * (fraction + kPositionNudge));
 }
 

@@ -21,21 +21,21 @@ struct ScrollOrigin {
 
 // The bar's top-left pixel on the panel: a standalone bar's hot area less its rim, an
 // embedded bar's offset into its parent's hot area. Reads the host control each time.
-ScrollOrigin scrollOrigin(const ScrollBar &bar);
+ScrollOrigin scrollOrigin(const VeskScrollBar &bar);
 
-ScrollGeometry scrollGeometry(const ScrollBar &bar, int length);
+ScrollGeometry scrollGeometry(const VeskScrollBar &bar, int length);
 
 // The bar's length along its axis.
-inline int scrollLength(const ScrollBar &bar) { return bar.horizontal ? bar.width : bar.height; }
+inline int scrollLength(const VeskScrollBar &bar) { return bar.horizontal ? bar.width : bar.height; }
 
 // Maximum minus minimum, wrapping like the host's 32-bit ints.
-int scrollRangeLength(const ScrollBar &bar);
+int scrollRangeLength(const VeskScrollBar &bar);
 
 // A new position fraction kept within [0, 1 - v].
 double clampFraction(const ScrollGeometry &g, double fraction);
 
 // trunc(range length x (f + 1e-9)), saturated to int.
-int positionOf(const ScrollBar &bar, double fraction);
+int positionOf(const VeskScrollBar &bar, double fraction);
 
 // n / length, or 0 for a bar with no length (nothing to divide it by).
 double perLength(double n, int length);

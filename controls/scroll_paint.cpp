@@ -12,7 +12,7 @@ namespace vesk {
 
 namespace {
 
-constexpr int kFrameGrey = rgbColour(0x50, 0x50, 0x50);
+constexpr int kFrameGrey = colourBytes(0x50, 0x50, 0x50);
 struct Rgb {
     int r, g, b;
 };
@@ -47,15 +47,15 @@ struct Painter {
     // Ridges across the thumb: horizontal ridges on a vertical bar and the other way round.
     void grip(int along, int k) const {
         const Rgb m = lifted(kGripMain, k), s = lifted(kGripSecond, k);
-        const int main = rgbColour(m.r, m.g, m.b), second = rgbColour(s.r, s.g, s.b);
+        const int main = colourBytes(m.r, m.g, m.b), second = colourBytes(s.r, s.g, s.b);
         if (horizontal)
-            drawIcon(target, along, kGripCentre, ICON_GRIP_VERTICAL, main, second);
+            drawIcon(target, along, kGripCentre, VESK_ICON_GRIP_VERTICAL, main, second);
         else
-            drawIcon(target, kGripCentre, along, ICON_GRIP_HORIZONTAL, main, second);
+            drawIcon(target, kGripCentre, along, VESK_ICON_GRIP_HORIZONTAL, main, second);
     }
 };
 
-void paint(const ScrollBar &bar, LWRasterID raster) {
+void paint(const VeskScrollBar &bar, LWRasterID raster) {
     const int length = scrollLength(bar);
     const Painter painter{DrawTarget(raster, bar.rasterFuncs), bar.horizontal != 0, length};
     ScrollGeometry g = scrollGeometry(bar, length);
@@ -74,14 +74,14 @@ void paint(const ScrollBar &bar, LWRasterID raster) {
 }  // namespace
 
 void scrollDraw(LWControl *, void *data, int mode) {
-    ScrollBar *bar = static_cast<ScrollBar *>(data);
+    VeskScrollBar *bar = static_cast<VeskScrollBar *>(data);
     if (!bar) return;
     const ScrollOrigin o = scrollOrigin(*bar);
     const int flags = getInt(bar->control ? bar->control : bar->parent, CTL_FLAGS);
     if (mode == DR_ERASE) {
         // A hidden control has nothing on the panel to erase.
         if (flags == CTLF_INVISIBLE) return;
-        bar->panelFuncs->drawFuncs->draw.drawBox(bar->panel, kPaletteErase, o.x, o.y, bar->width,
+        bar->panelFuncs->drawFuncs->drawBox(bar->panel, LWP_BACKGROUND, o.x, o.y, bar->width,
                                                  bar->height);
         return;
     }

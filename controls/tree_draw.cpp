@@ -19,15 +19,15 @@
 namespace vesk {
 namespace {
 
-constexpr int kHeaderColour = rgbColour(0x70, 0x70, 0x70);
-constexpr int kBlack = rgbColour(0, 0, 0);
-constexpr int kHeaderSeparator = rgbColour(0x40, 0x40, 0x40);
-constexpr int kRowColour = rgbColour(0x80, 0x80, 0x80);
-constexpr int kSelectedColour = rgbColour(0xA0, 0xA0, 0xA0);
-constexpr int kRowSeparator = rgbColour(0x70, 0x70, 0x70);
-constexpr int kExpanderColour = rgbColour(0xC8, 0xC8, 0xC8);
-constexpr int kBarLineColour = rgbColour(0xC8, 0xC8, 0xC8);
-constexpr int kDropColour = rgbColour(0xFF, 0xBF, 0xFF);
+constexpr int kHeaderColour = colourBytes(0x70, 0x70, 0x70);
+constexpr int kBlack = colourBytes(0, 0, 0);
+constexpr int kHeaderSeparator = colourBytes(0x40, 0x40, 0x40);
+constexpr int kRowColour = colourBytes(0x80, 0x80, 0x80);
+constexpr int kSelectedColour = colourBytes(0xA0, 0xA0, 0xA0);
+constexpr int kRowSeparator = colourBytes(0x70, 0x70, 0x70);
+constexpr int kExpanderColour = colourBytes(0xC8, 0xC8, 0xC8);
+constexpr int kBarLineColour = colourBytes(0xC8, 0xC8, 0xC8);
+constexpr int kDropColour = colourBytes(0xFF, 0xBF, 0xFF);
 constexpr int kHeaderBand = 17;
 constexpr int kCellPad = 3;             // indent of a cell outside the tree column
 constexpr int kDepthStep = 10;          // tree column: indent per level
@@ -37,7 +37,7 @@ constexpr int kDropLineHeight = 2;
 
 // One column being painted.
 struct ColumnPaint {
-    TreeList *list;
+    VeskTreeList *list;
     LWRasterID raster;
     DrawTarget target;
     int column;
@@ -49,7 +49,7 @@ struct ColumnPaint {
 };
 
 intptr_t cell(const ColumnPaint &p, void *item, int phase, int x, int y, int width, int height) {
-    ListCellDrawFunc f = p.list->cellDrawFunc;
+    VeskListCellDrawFunc f = p.list->cellDrawFunc;
     if (!f || p.list->destroyed) return 0;
     return f(p.list, p.list->userData, item, p.column, p.raster, phase, x, y, width, height);
 }
@@ -58,62 +58,62 @@ intptr_t cell(const ColumnPaint &p, void *item, int phase, int x, int y, int wid
 bool gone(const ColumnPaint &p) { return p.list->destroyed != 0; }
 
 void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
-    if (text == LIST_CELL_CHECK)
-        drawIcon(p.target, x, y, ICON_CHECK, kBlack, kBlack);
+    if (text == VESK_LIST_CELL_CHECK)
+        drawIcon(p.target, x, y, VESK_ICON_CHECK, kBlack, kBlack);
     else if (text)
-        p.list->rasterFuncs->draw.drawText(p.raster, reinterpret_cast<const char *>(text), kBlack,
+        p.list->rasterFuncs->drawText(p.raster, reinterpret_cast<const char *>(text), kBlack,
                                            x, y);
 }
 
 void paintHeader(const ColumnPaint &p) {
     p.target.box(kHeaderColour, 0, 0, p.visible, kHeaderBand);
     p.target.box(kBlack, 0, kHeaderBand, p.visible, 1);
-    if (p.list->cellDrawFunc && !cell(p, nullptr, LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
+    if (p.list->cellDrawFunc && !cell(p, nullptr, VESK_LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
         int left = wrap::sub(kCellPad, p.cut);
-        int indent = static_cast<int>(cell(p, nullptr, LIST_CELL_INDENT, left, 0, p.width, kHeaderHeight));
-        intptr_t text = cell(p, nullptr, LIST_CELL_TEXT, 0, 0, indent, p.rowHeight);
+        int indent = static_cast<int>(cell(p, nullptr, VESK_LIST_CELL_INDENT, left, 0, p.width, kHeaderHeight));
+        intptr_t text = cell(p, nullptr, VESK_LIST_CELL_TEXT, 0, 0, indent, p.rowHeight);
         if (gone(p)) return;
         int textY = kHeaderHeight - p.rowHeight;
-        drawCellText(p, text, text == LIST_CELL_CHECK ? left : wrap::add(indent, left), textY);
-        cell(p, nullptr, LIST_CELL_AFTER, 0, 0, p.width, kHeaderHeight);
+        drawCellText(p, text, text == VESK_LIST_CELL_CHECK ? left : wrap::add(indent, left), textY);
+        cell(p, nullptr, VESK_LIST_CELL_AFTER, 0, 0, p.width, kHeaderHeight);
     }
     if (gone(p)) return;
     p.target.box(kHeaderSeparator, wrap::sub(wrap::sub(p.width, p.cut), 1), 0, 1, kHeaderHeight);
 }
 
 void paintDropIndicator(const ColumnPaint &p, const TreeRow &row, int indent, int y) {
-    TreeList *list = p.list;
+    VeskTreeList *list = p.list;
     if (list->mouseState != kMouseDragging || !list->dropTarget || row.item != list->dropTarget)
         return;
-    if (list->dropPosition == LIST_DROP_NONE) return;
+    if (list->dropPosition == VESK_LIST_DROP_NONE) return;
     if (p.column != list->treeColumn && list->treeColumn != -1) return;
-    int x0 = list->dropPosition == LIST_DROP_INTO ? wrap::add(indent, kDropIntoIndent) : indent;
-    int y0 = list->dropPosition == LIST_DROP_BEFORE ? y : wrap::add(y, p.rowHeight - kDropLineHeight);
+    int x0 = list->dropPosition == VESK_LIST_DROP_INTO ? wrap::add(indent, kDropIntoIndent) : indent;
+    int y0 = list->dropPosition == VESK_LIST_DROP_BEFORE ? y : wrap::add(y, p.rowHeight - kDropLineHeight);
     p.target.box(kDropColour, x0, y0, wrap::sub(p.visible, x0), kDropLineHeight);
 }
 
 void paintRow(const ColumnPaint &p, TreeRow row, int y) {
-    TreeList *list = p.list;
-    bool selected = !p.disabled && list->stateFunc && stateQuery(list, row.item, LIST_SELECTED);
+    VeskTreeList *list = p.list;
+    bool selected = !p.disabled && list->stateFunc && stateQuery(list, row.item, VESK_LIST_SELECTED);
     if (gone(p)) return;
     p.target.box(selected ? kSelectedColour : kRowColour, 0, y, p.visible, p.rowHeight);
 
     bool treeCell = p.column == list->treeColumn;
     int indent = treeCell ? wrap::add(wrap::mul(kDepthStep, row.depth), kTreeIndentExtra) : kCellPad;
-    if (list->cellDrawFunc && !cell(p, row.item, LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
+    if (list->cellDrawFunc && !cell(p, row.item, VESK_LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
         if (treeCell && row.hasChildren && list->stateFunc) {
-            bool collapsed = stateQuery(list, row.item, LIST_COLLAPSED) != 0;
+            bool collapsed = stateQuery(list, row.item, VESK_LIST_COLLAPSED) != 0;
             if (gone(p)) return;
             drawExpander(p.target, wrap::sub(wrap::mul(kDepthStep, row.depth), p.cut),
                          wrap::add(y, p.rowHeight / 2), 1, 1, kExpanderColour, collapsed, 0);
         }
         int extra = static_cast<int>(
-            cell(p, row.item, LIST_CELL_INDENT, wrap::sub(indent, p.cut), y, p.width, kHeaderHeight));
+            cell(p, row.item, VESK_LIST_CELL_INDENT, wrap::sub(indent, p.cut), y, p.width, kHeaderHeight));
         int x = wrap::sub(wrap::add(indent, extra), p.cut);
-        intptr_t text = cell(p, row.item, LIST_CELL_TEXT, x, y, p.width, p.rowHeight);
+        intptr_t text = cell(p, row.item, VESK_LIST_CELL_TEXT, x, y, p.width, p.rowHeight);
         if (gone(p)) return;
         drawCellText(p, text, x, wrap::add(y, 1));
-        cell(p, row.item, LIST_CELL_AFTER, x, y, p.width, kHeaderHeight);
+        cell(p, row.item, VESK_LIST_CELL_AFTER, x, y, p.width, kHeaderHeight);
     }
     if (gone(p)) return;
     p.target.box(kRowSeparator, 0, wrap::add(y, p.rowHeight - 1), p.visible, 1);
@@ -135,14 +135,14 @@ void paintColumn(ColumnPaint &p, const ListView &view, int drawnHeight) {
     }
 }
 
-int widthSum(const TreeList *list) {
+int widthSum(const VeskTreeList *list) {
     int sum = 0;
     for (int i = 0; i < list->columnWidths.count; ++i) sum = wrap::add(sum, list->columnWidths.block[i]);
     return sum;
 }
 
 // The panel right of the last column: header band, black line, empty row background.
-void paintFiller(TreeList *list, const ListView &view, int drawnWidth, int drawnHeight) {
+void paintFiller(VeskTreeList *list, const ListView &view, int drawnWidth, int drawnHeight) {
     int total = list->horizontalBar ? list->horizontalBar->maximum : widthSum(list);
     int extent = wrap::sub(total, view.scrollX);
     if (extent >= drawnWidth) return;
@@ -153,7 +153,7 @@ void paintFiller(TreeList *list, const ListView &view, int drawnWidth, int drawn
     panel.box(kRowColour, x, wrap::add(view.hotY, kHeaderHeight), w, wrap::sub(drawnHeight, kHeaderHeight));
 }
 
-void paintBars(TreeList *list, const ListView &view, int mode) {
+void paintBars(VeskTreeList *list, const ListView &view, int mode) {
     DrawTarget panel(list->panel, list->panelFuncs->drawFuncs);
     if (list->verticalBar)
         scrollDraw(list->control, list->verticalBar, mode);
@@ -170,7 +170,7 @@ void paintBars(TreeList *list, const ListView &view, int mode) {
 }  // namespace
 
 void listDraw(LWControl *, void *object, int mode) {
-    TreeList *list = static_cast<TreeList *>(object);
+    VeskTreeList *list = static_cast<VeskTreeList *>(object);
     if (!list || list->destroyed) return;
     ListCall call(list);
     int flags = 0;

@@ -39,25 +39,25 @@ struct Pointer {
 };
 
 // The callbacks answer 0 without being called once a callback has destroyed the list.
-int click(TreeList *list, void *item, const Pointer &at, int y) {
-    ListClickFunc f = list->clickFunc;
+int click(VeskTreeList *list, void *item, const Pointer &at, int y) {
+    VeskListClickFunc f = list->clickFunc;
     if (!f || list->destroyed) return 0;
     return f(list, list->userData, item, at.column, at.qualifiers, at.cellX, y, 0);
 }
 
-int select(TreeList *list, void *item, int column, int action) {
-    ListSelectFunc f = list->selectFunc;
+int select(VeskTreeList *list, void *item, int column, int action) {
+    VeskListSelectFunc f = list->selectFunc;
     return f && !list->destroyed ? f(list, list->userData, item, column, action) : 0;
 }
 
-void *dropQuery(TreeList *list, void *target, int commit) {
-    ListDropFunc f = list->dropFunc;
+void *dropQuery(VeskTreeList *list, void *target, int commit) {
+    VeskListDropFunc f = list->dropFunc;
     if (!f || list->destroyed) return nullptr;
     return f(list, list->userData, list->draggedItem, target, &list->dropPosition, commit);
 }
 
 // The answer of a click on the header or below the rows.
-void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
+void *clickOutsideRows(VeskTreeList *list, void *item, const Pointer &at, int y) {
     if (!list->clickFunc) return list;
     int answer = click(list, item, at, y);
     if (answer == kClickIgnoreRest) {
@@ -70,17 +70,17 @@ void *clickOutsideRows(TreeList *list, void *item, const Pointer &at, int y) {
     return list;
 }
 
-void *release(TreeList *list) {
+void *release(VeskTreeList *list) {
     bool rebuild = false;
     if (list->mouseState == kMouseDragging) {
-        if (list->dropFunc && list->draggedItem && list->dropTarget && list->dropPosition != LIST_DROP_NONE) {
+        if (list->dropFunc && list->draggedItem && list->dropTarget && list->dropPosition != VESK_LIST_DROP_NONE) {
             void *answer = dropQuery(list, list->dropTarget, 1);
-            rebuild = answer && list->dropPosition != LIST_DROP_NONE;
+            rebuild = answer && list->dropPosition != VESK_LIST_DROP_NONE;
         }
     } else if (list->deferredSelect && list->selectFunc) {
         if (const TreeRow *anchor = list->rows.at(list->anchorRow)) {
-            select(list, anchor->item, list->activeColumn, LIST_SELECT_ONLY);
-            select(list, nullptr, list->activeColumn, LIST_BATCH_END);
+            select(list, anchor->item, list->activeColumn, VESK_LIST_SELECT_ONLY);
+            select(list, nullptr, list->activeColumn, VESK_LIST_BATCH_END);
         }
     }
     list->mouseState = kMouseIdle;
@@ -91,9 +91,9 @@ void *release(TreeList *list) {
     return nullptr;
 }
 
-void *resizeStep(TreeList *list, int x) {
+void *resizeStep(VeskTreeList *list, int x) {
     int width = wrap::add(list->resizeStartWidth, wrap::sub(x, list->pressX));
-    if (ListColumnWidthFunc f = list->columnWidthFunc) {
+    if (VeskListColumnWidthFunc f = list->columnWidthFunc) {
         width = f(list, list->userData, list->activeColumn, width);
         if (width < kMinWidthClient) width = kMinWidthClient;
     } else if (width < kMinWidthOwn) {
@@ -110,13 +110,13 @@ void *resizeStep(TreeList *list, int x) {
 long long belowTop(const Pointer &at) { return static_cast<long long>(at.y) - at.view.hotY; }
 bool overHeader(const Pointer &at) { return belowTop(at) < kHeaderHeight; }
 // Past the rows a drag scrolls down.
-bool belowRows(const TreeList *list, const Pointer &at) {
+bool belowRows(const VeskTreeList *list, const Pointer &at) {
     return belowTop(at) > static_cast<long long>(at.view.hotH) + 1 - (list->horizontalBar ? kBarThickness : 0);
 }
 
 // The first column whose right edge lies right of x; false right of the last column.
 // In 64 bits, as the pointer's place under the rows (belowTop).
-bool findColumn(const TreeList *list, Pointer &at) {
+bool findColumn(const VeskTreeList *list, Pointer &at) {
     const long long inView = static_cast<long long>(at.x) - at.view.hotX + at.view.scrollX;
     long long left = 0;
     for (int i = 0; i < list->columnWidths.count; ++i) {
@@ -131,7 +131,7 @@ bool findColumn(const TreeList *list, Pointer &at) {
     return false;
 }
 
-void *headerPress(TreeList *list, const Pointer &at) {
+void *headerPress(VeskTreeList *list, const Pointer &at) {
     list->mouseState = kMousePressed;
     if (at.cellX < kResizeGrab && at.column > 0) {
         list->mouseState = kMouseResizing;
@@ -143,13 +143,13 @@ void *headerPress(TreeList *list, const Pointer &at) {
     return clickOutsideRows(list, nullptr, at, static_cast<int>(kHeaderHeight - belowTop(at)));
 }
 
-void *dragStep(TreeList *list, const Pointer &at) {
+void *dragStep(VeskTreeList *list, const Pointer &at) {
     if (!list->dropFunc || !list->draggedItem || list->mouseState != kMouseDragging) {
         redrawList(list);
         return list;
     }
     const ListView &v = at.view;
-    ScrollBar *bar = list->verticalBar;
+    VeskScrollBar *bar = list->verticalBar;
     if (overHeader(at)) {
         if (bar && bar->position > 0) --bar->position;
         list->dropTarget = nullptr;
@@ -158,9 +158,9 @@ void *dragStep(TreeList *list, const Pointer &at) {
         list->dropTarget = nullptr;
     } else if (const TreeRow *row = list->rows.at(at.row)) {
         double cellY = at.cellY;
-        list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? LIST_DROP_BEFORE
-                             : cellY > kAfterFraction * v.rowHeight ? LIST_DROP_AFTER
-                                                                    : LIST_DROP_INTO;
+        list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? VESK_LIST_DROP_BEFORE
+                             : cellY > kAfterFraction * v.rowHeight ? VESK_LIST_DROP_AFTER
+                                                                    : VESK_LIST_DROP_INTO;
         list->dropTarget = dropQuery(list, row->item, 0);
     }
     redrawList(list);
@@ -168,28 +168,28 @@ void *dragStep(TreeList *list, const Pointer &at) {
 }
 
 // Shift: ask for every row between the anchor and this one, in order, then end the batch.
-void *rangePress(TreeList *list, const Pointer &at, void *item) {
+void *rangePress(VeskTreeList *list, const Pointer &at, void *item) {
     if (list->selectFunc) {
         int last = list->rows.count - 1;
         int lo = list->anchorRow < at.row ? list->anchorRow : at.row;
         int hi = list->anchorRow < at.row ? at.row : list->anchorRow;
         if (lo > last) lo = last;
         if (hi > last) hi = last;
-        int action = stateQuery(list, item, LIST_SELECTED) ? LIST_DESELECT : LIST_SELECT_ADD;
+        int action = stateQuery(list, item, VESK_LIST_SELECTED) ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD;
         int i = lo;
         for (; i <= hi; ++i) {
             const TreeRow *row = list->rows.at(i);  // the previous answer may have rebuilt them
             if (!row || !list->selectFunc) break;
             if (select(list, row->item, i, action)) break;
         }
-        select(list, nullptr, i, LIST_BATCH_END);
+        select(list, nullptr, i, VESK_LIST_BATCH_END);
     }
     list->anchorRow = at.row;
     list->mouseState = kMouseFinished;
     return nullptr;
 }
 
-void *rowPress(TreeList *list, const Pointer &at) {
+void *rowPress(VeskTreeList *list, const Pointer &at) {
     const TreeRow *pressed = list->rows.at(at.row);
     void *item = pressed->item;
     int depth = pressed->depth;
@@ -198,11 +198,11 @@ void *rowPress(TreeList *list, const Pointer &at) {
     list->dropTarget = nullptr;
 
     if (at.column == list->treeColumn && list->stateFunc &&
-        stateQuery(list, item, LIST_HAS_CHILDREN)) {
+        stateQuery(list, item, VESK_LIST_HAS_CHILDREN)) {
         int centre = wrap::mul(10, depth);
         if (wrap::sub(centre, kExpanderLeft) < at.cellX && at.cellX < wrap::add(centre, kExpanderRight)) {
             list->mouseState = kMouseFinished;
-            int action = stateQuery(list, item, LIST_COLLAPSED) ? LIST_EXPAND : LIST_COLLAPSE;
+            int action = stateQuery(list, item, VESK_LIST_COLLAPSED) ? VESK_LIST_EXPAND : VESK_LIST_COLLAPSE;
             select(list, item, at.column, action);
             listRefresh(list);  // even when the client ignored the request
             return list;
@@ -228,22 +228,22 @@ void *rowPress(TreeList *list, const Pointer &at) {
         return list;
     }
 
-    bool selected = stateQuery(list, item, LIST_SELECTED) != 0;
+    bool selected = stateQuery(list, item, VESK_LIST_SELECTED) != 0;
     int action;
     if (at.qualifiers & VESK_QUAL_TOGGLE) {
         list->deferredSelect = 0;
-        action = selected ? LIST_DESELECT : LIST_SELECT_ADD;
+        action = selected ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD;
     } else {
         // A press on a selected row selects it alone only at the release, so that a
         // drag of several selected rows keeps them selected.
         list->deferredSelect = selected;
         list->anchorRow = at.row;
         list->activeColumn = at.column;
-        action = LIST_SELECT_ONLY;
+        action = VESK_LIST_SELECT_ONLY;
     }
     if (!list->deferredSelect) {
         select(list, item, at.column, action);
-        int answer = select(list, nullptr, at.column, LIST_BATCH_END);
+        int answer = select(list, nullptr, at.column, VESK_LIST_BATCH_END);
         if (answer == kBatchEndPress) {
             list->mouseState = kMouseIdle;
             return nullptr;
@@ -261,7 +261,7 @@ void *rowPress(TreeList *list, const Pointer &at) {
 
 namespace {
 
-void *handleEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
+void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int y) {
     if (getInt(list->control, CTL_FLAGS) & (CTLF_DISABLE | CTLF_INVISIBLE)) return nullptr;
     void *held = captured;
     // A bar's change redraws the list, whose callbacks may destroy it.
@@ -319,7 +319,7 @@ void *handleEvent(TreeList *list, void *captured, int qualifiers, int x, int y) 
 
 }  // namespace
 
-void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y) {
+void *listEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int y) {
     if (!list || list->destroyed) return nullptr;
     ListCall call(list);
     void *held = handleEvent(list, captured, qualifiers, x, y);

@@ -1,4 +1,4 @@
-// TreeList record: creation with its embedded bars, setters, queries and destruction.
+// VeskTreeList record: creation with its embedded bars, setters, queries and destruction.
 #include "controls/tree_list.h"
 
 #include "controls/life_cycle.h"
@@ -12,19 +12,19 @@ namespace {
 constexpr int kTextPadding = 2;  // row height = text height + this
 
 // The services the list was granted, its blocks and the record.
-void freeList(TreeList *list) {
+void freeList(VeskTreeList *list) {
     releasePanelAndRaster(*list);
     list->rows.free();
     list->columnWidths.free();
     release(list);
 }
 
-void barMoved(void *list, int) { redrawList(static_cast<TreeList *>(list)); }
+void barMoved(void *list, int) { redrawList(static_cast<VeskTreeList *>(list)); }
 
-void addBars(TreeList *list, int innerWidth, int innerHeight, int widthSum, bool horizontal,
+void addBars(VeskTreeList *list, int innerWidth, int innerHeight, int widthSum, bool horizontal,
              bool vertical) {
     if (horizontal) {
-        ScrollBar *bar = scrollCreateEmbedded(list->global, list->panel, innerWidth, true,
+        VeskScrollBar *bar = scrollCreateEmbedded(list->global, list->panel, innerWidth, true,
                                               list->control, 0, innerHeight);
         if (bar) {
             scrollSetMax(bar, widthSum);
@@ -34,7 +34,7 @@ void addBars(TreeList *list, int innerWidth, int innerHeight, int widthSum, bool
         list->horizontalBar = bar;
     }
     if (vertical) {
-        ScrollBar *bar = scrollCreateEmbedded(list->global, list->panel, wrap::add(innerHeight, 1),
+        VeskScrollBar *bar = scrollCreateEmbedded(list->global, list->panel, wrap::add(innerHeight, 1),
                                               false, list->control, innerWidth, -1);
         if (bar) {
             scrollSetMax(bar, 1);
@@ -49,18 +49,18 @@ void addBars(TreeList *list, int innerWidth, int innerHeight, int widthSum, bool
 
 // ---- Shared helpers ------------------------------------------------------------------
 
-int rowHeight(TreeList *list) {
+int rowHeight(VeskTreeList *list) {
     int height = wrap::add(textHeight(list->panelFuncs), kTextPadding);
     return height < 1 ? 1 : height;  // the host's text height is not to be trusted
 }
 
-int barPosition(const ScrollBar *bar) { return bar ? bar->position : 0; }
+int barPosition(const VeskScrollBar *bar) { return bar ? bar->position : 0; }
 
-int rowsAreaHeight(const TreeList *list, int hotH) {
+int rowsAreaHeight(const VeskTreeList *list, int hotH) {
     return list->horizontalBar ? wrap::sub(hotH, kBarThickness) : hotH;
 }
 
-ListView readView(TreeList *list, int *flags) {
+ListView readView(VeskTreeList *list, int *flags) {
     ListView view;
     view.hotX = getInt(list->control, CTL_HOTX);
     view.hotY = getInt(list->control, CTL_HOTY);
@@ -73,34 +73,34 @@ ListView readView(TreeList *list, int *flags) {
     return view;
 }
 
-void redrawList(TreeList *list) { listDraw(list->control, list, DR_REFRESH); }
+void redrawList(VeskTreeList *list) { listDraw(list->control, list, DR_REFRESH); }
 
-int columnWidth(const TreeList *list, int column) {
+int columnWidth(const VeskTreeList *list, int column) {
     const int *width = list->columnWidths.at(column);
     return width ? *width : 0;
 }
 
-void storeColumnWidth(TreeList *list, int column, int width) {
+void storeColumnWidth(VeskTreeList *list, int column, int width) {
     int *stored = list->columnWidths.at(column);
     if (!stored) return;
-    if (ScrollBar *bar = list->horizontalBar)
+    if (VeskScrollBar *bar = list->horizontalBar)
         scrollSetMax(bar, wrap::add(bar->maximum, wrap::sub(width, *stored)));
     *stored = width;
 }
 
-int stateQuery(TreeList *list, void *item, int query) {
+int stateQuery(VeskTreeList *list, void *item, int query) {
     if (list->destroyed || !list->stateFunc) return 0;
     return list->stateFunc(list, list->userData, item, query);
 }
 
 // ---- Creation and destruction --------------------------------------------------------
 
-TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
+VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
                      const int *columnWidths, int treeColumn, int horizontalBar, int verticalBar) {
     if (!global || !panel) return nullptr;
-    TreeList *list = static_cast<TreeList *>(allocate(sizeof(TreeList)));
+    VeskTreeList *list = static_cast<VeskTreeList *>(allocate(sizeof(VeskTreeList)));
     if (!list) return nullptr;
-    *list = TreeList{};
+    *list = VeskTreeList{};
     list->columnWidths.start(kGrowArrayStart);
     list->rows.start(kGrowArrayStart);
     if (!list->columnWidths.block || !list->rows.block) {  // nothing acquired yet: give up
@@ -109,7 +109,7 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
     }
     list->panel = panel;
     list->treeColumn = treeColumn;
-    list->dropPosition = LIST_DROP_NONE;
+    list->dropPosition = VESK_LIST_DROP_NONE;
     list->global = global;
     if (!acquirePanelAndRaster(*list)) {
         freeList(list);
@@ -138,14 +138,14 @@ TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
     return list;
 }
 
-void listDestroy(TreeList *list) {
+void listDestroy(VeskTreeList *list) {
     if (!list) return;
     if (list->activeCalls) {
         // From inside a callback: off the host now, freed by the outermost call. The bars
         // have calls under way only inside the list's own.
         if (!list->destroyed) setCallback(list->control, CTL_USERDRAW, nullptr);
         list->destroyed = 1;
-        for (ScrollBar *bar : {list->horizontalBar, list->verticalBar})
+        for (VeskScrollBar *bar : {list->horizontalBar, list->verticalBar})
             if (bar) bar->destroyed = 1;
         return;
     }
@@ -155,7 +155,7 @@ void listDestroy(TreeList *list) {
     freeList(list);
 }
 
-void finishTreeList(TreeList *list) {
+void finishTreeList(VeskTreeList *list) {
     scrollDestroy(list->horizontalBar);
     scrollDestroy(list->verticalBar);
     freeList(list);
@@ -163,42 +163,42 @@ void finishTreeList(TreeList *list) {
 
 // ---- Setters -------------------------------------------------------------------------
 
-void listSetUserData(TreeList *list, void *userData) {
+void listSetUserData(VeskTreeList *list, void *userData) {
     if (list) list->userData = userData;
 }
-void listSetStateFunc(TreeList *list, ListStateFunc func) {
+void listSetStateFunc(VeskTreeList *list, VeskListStateFunc func) {
     if (list) list->stateFunc = func;
 }
-void listSetClickFunc(TreeList *list, ListClickFunc func) {
+void listSetClickFunc(VeskTreeList *list, VeskListClickFunc func) {
     if (list) list->clickFunc = func;
 }
-void listSetSelectFunc(TreeList *list, ListSelectFunc func) {
+void listSetSelectFunc(VeskTreeList *list, VeskListSelectFunc func) {
     if (list) list->selectFunc = func;
 }
-void listSetDropFunc(TreeList *list, ListDropFunc func) {
+void listSetDropFunc(VeskTreeList *list, VeskListDropFunc func) {
     if (list) list->dropFunc = func;
 }
-void listSetCellDrawFunc(TreeList *list, ListCellDrawFunc func) {
+void listSetCellDrawFunc(VeskTreeList *list, VeskListCellDrawFunc func) {
     if (list) list->cellDrawFunc = func;
 }
-void listSetSpareFunc(TreeList *list, void *spare) {
+void listSetSpareFunc(VeskTreeList *list, void *spare) {
     if (list) list->spare = spare;
 }
-void listSetColumnWidthFunc(TreeList *list, ListColumnWidthFunc func) {
+void listSetColumnWidthFunc(VeskTreeList *list, VeskListColumnWidthFunc func) {
     if (list) list->columnWidthFunc = func;
 }
-void listSetNextChildFunc(TreeList *list, ListNextChildFunc func) {
+void listSetNextChildFunc(VeskTreeList *list, VeskListNextChildFunc func) {
     if (list) list->nextChildFunc = func;
 }
-void listSetChildAtFunc(TreeList *list, ListChildAtFunc func) {
+void listSetChildAtFunc(VeskTreeList *list, VeskListChildAtFunc func) {
     if (list) list->childAtFunc = func;
 }
 
-void listSetColumnWidth(TreeList *list, int column, int width) {
+void listSetColumnWidth(VeskTreeList *list, int column, int width) {
     if (list) storeColumnWidth(list, column, width);
 }
 
-void listScrollToItem(TreeList *list, void *item) {
+void listScrollToItem(VeskTreeList *list, void *item) {
     if (!list || !list->verticalBar) return;
     for (int i = 0; i < list->rows.count; ++i) {
         if (list->rows.block[i].item == item) {
@@ -209,37 +209,37 @@ void listScrollToItem(TreeList *list, void *item) {
 }
 
 // Any index is kept: drawing and events treat slots outside the rows as empty.
-void listScrollToRow(TreeList *list, int row) {
+void listScrollToRow(VeskTreeList *list, int row) {
     if (list && list->verticalBar) scrollSetPosition(list->verticalBar, row);
 }
 
 // ---- Queries -------------------------------------------------------------------------
 
-void listRedraw(TreeList *list) {
+void listRedraw(VeskTreeList *list) {
     if (list) redrawList(list);
 }
 
-int listRowCount(TreeList *list) { return list ? list->rows.count : 0; }
+int listRowCount(VeskTreeList *list) { return list ? list->rows.count : 0; }
 
 // With a horizontal bar, only while its position is below the number of rows; never a
 // record of an empty list.
-void *listFirstRow(TreeList *list) {
+void *listFirstRow(VeskTreeList *list) {
     if (!list) return nullptr;
     if (list->horizontalBar && list->horizontalBar->position >= list->rows.count) return nullptr;
     return list->rows.at(0);
 }
 
-int listVisibleRows(TreeList *list) {
+int listVisibleRows(VeskTreeList *list) {
     if (!list) return 0;
     int area = wrap::sub(rowsAreaHeight(list, getInt(list->control, CTL_HOTH)), kHeaderHeight);
     int fit = area / rowHeight(list);
     return fit < list->rows.count ? fit : list->rows.count;
 }
 
-int listRowHeight(TreeList *list) { return list ? rowHeight(list) : 0; }
+int listRowHeight(VeskTreeList *list) { return list ? rowHeight(list) : 0; }
 
-int listGetColumnWidth(TreeList *list, int column) { return list ? columnWidth(list, column) : 0; }
+int listGetColumnWidth(VeskTreeList *list, int column) { return list ? columnWidth(list, column) : 0; }
 
-void *listControl(TreeList *list) { return list ? list->control : nullptr; }
+void *listControl(VeskTreeList *list) { return list ? list->control : nullptr; }
 
 }  // namespace vesk

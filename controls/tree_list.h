@@ -1,4 +1,4 @@
-// TreeList: a multi-column tree of the client's items on one canvas control, with a
+// VeskTreeList: a multi-column tree of the client's items on one canvas control, with a
 // header and up to two embedded scroll bars. The list keeps only rows (item, depth,
 // has-children); every item, selection, expansion and drop stays the client's.
 //
@@ -23,22 +23,22 @@ struct TreeRow {
     unsigned char hasChildren;  // the state function's answer when the row was collected
 };
 
-struct TreeList {
+struct VeskTreeList {
     LWPanelFuncs *panelFuncs;
     LWRasterFuncs *rasterFuncs;
     LWPanelID panel;
     LWControl *control;
-    ScrollBar *horizontalBar;
-    ScrollBar *verticalBar;
-    ListStateFunc stateFunc;
-    ListClickFunc clickFunc;
-    ListSelectFunc selectFunc;
-    ListDropFunc dropFunc;
-    ListCellDrawFunc cellDrawFunc;
+    VeskScrollBar *horizontalBar;
+    VeskScrollBar *verticalBar;
+    VeskListStateFunc stateFunc;
+    VeskListClickFunc clickFunc;
+    VeskListSelectFunc selectFunc;
+    VeskListDropFunc dropFunc;
+    VeskListCellDrawFunc cellDrawFunc;
     void *spare;
-    ListColumnWidthFunc columnWidthFunc;
-    ListNextChildFunc nextChildFunc;
-    ListChildAtFunc childAtFunc;
+    VeskListColumnWidthFunc columnWidthFunc;
+    VeskListNextChildFunc nextChildFunc;
+    VeskListChildAtFunc childAtFunc;
     void *userData;
     int treeColumn;             // -1: no column shows the hierarchy
     int mouseState;             // ListMouseState
@@ -79,50 +79,50 @@ struct ListView {
     int topRow;     // the vertical bar's position
     int rowHeight;  // never below 1
 };
-ListView readView(TreeList *list, int *flags = nullptr);
+ListView readView(VeskTreeList *list, int *flags = nullptr);
 
-void finishTreeList(TreeList *list);  // frees a list destroyed during one of its calls
-using ListCall = CallScope<TreeList, finishTreeList>;
+void finishTreeList(VeskTreeList *list);  // frees a list destroyed during one of its calls
+using ListCall = CallScope<VeskTreeList, finishTreeList>;
 
-int rowHeight(TreeList *list);
-int barPosition(const ScrollBar *bar);
+int rowHeight(VeskTreeList *list);
+int barPosition(const VeskScrollBar *bar);
 // Height left for rows and header: the hot height less a horizontal bar.
-int rowsAreaHeight(const TreeList *list, int hotH);
-void redrawList(TreeList *list);  // the list's own draw, mode 3
+int rowsAreaHeight(const VeskTreeList *list, int hotH);
+void redrawList(VeskTreeList *list);  // the list's own draw, mode 3
 // The column's width, 0 for a column that does not exist.
-int columnWidth(const TreeList *list, int column);
+int columnWidth(const VeskTreeList *list, int column);
 // Stores a width (nothing for a column that does not exist), first moving the
 // horizontal bar's maximum by the change.
-void storeColumnWidth(TreeList *list, int column, int width);
+void storeColumnWidth(VeskTreeList *list, int column, int width);
 // 0 without a state function, and once the list is destroyed.
-int stateQuery(TreeList *list, void *item, int query);
+int stateQuery(VeskTreeList *list, void *item, int query);
 
 // The slots of the PanelControls table (21 to 44).
-TreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
+VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
                      const int *columnWidths, int treeColumn, int horizontalBar, int verticalBar);
-void listSetUserData(TreeList *list, void *userData);
-void listSetStateFunc(TreeList *list, ListStateFunc func);
-void listSetClickFunc(TreeList *list, ListClickFunc func);
-void listSetSelectFunc(TreeList *list, ListSelectFunc func);
-void listSetDropFunc(TreeList *list, ListDropFunc func);
-void listSetCellDrawFunc(TreeList *list, ListCellDrawFunc func);
-void listSetSpareFunc(TreeList *list, void *spare);
-void listSetColumnWidthFunc(TreeList *list, ListColumnWidthFunc func);
-void listSetNextChildFunc(TreeList *list, ListNextChildFunc func);
-void listSetChildAtFunc(TreeList *list, ListChildAtFunc func);
-void listRefresh(TreeList *list);
-void listRedraw(TreeList *list);
-int listRowCount(TreeList *list);
-void *listFirstRow(TreeList *list);
-int listVisibleRows(TreeList *list);
-void listScrollToItem(TreeList *list, void *item);
-void listScrollToRow(TreeList *list, int row);
-int listRowHeight(TreeList *list);
-int listGetColumnWidth(TreeList *list, int column);
-void listSetColumnWidth(TreeList *list, int column, int width);
-void *listEvent(TreeList *list, void *captured, int qualifiers, int x, int y);
-void *listControl(TreeList *list);
-void listDestroy(TreeList *list);
+void listSetUserData(VeskTreeList *list, void *userData);
+void listSetStateFunc(VeskTreeList *list, VeskListStateFunc func);
+void listSetClickFunc(VeskTreeList *list, VeskListClickFunc func);
+void listSetSelectFunc(VeskTreeList *list, VeskListSelectFunc func);
+void listSetDropFunc(VeskTreeList *list, VeskListDropFunc func);
+void listSetCellDrawFunc(VeskTreeList *list, VeskListCellDrawFunc func);
+void listSetSpareFunc(VeskTreeList *list, void *spare);
+void listSetColumnWidthFunc(VeskTreeList *list, VeskListColumnWidthFunc func);
+void listSetNextChildFunc(VeskTreeList *list, VeskListNextChildFunc func);
+void listSetChildAtFunc(VeskTreeList *list, VeskListChildAtFunc func);
+void listRefresh(VeskTreeList *list);
+void listRedraw(VeskTreeList *list);
+int listRowCount(VeskTreeList *list);
+void *listFirstRow(VeskTreeList *list);
+int listVisibleRows(VeskTreeList *list);
+void listScrollToItem(VeskTreeList *list, void *item);
+void listScrollToRow(VeskTreeList *list, int row);
+int listRowHeight(VeskTreeList *list);
+int listGetColumnWidth(VeskTreeList *list, int column);
+void listSetColumnWidth(VeskTreeList *list, int column, int width);
+void *listEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int y);
+void *listControl(VeskTreeList *list);
+void listDestroy(VeskTreeList *list);
 
 // The draw callback (control, list, mode).
 void listDraw(LWControl *control, void *list, int mode);

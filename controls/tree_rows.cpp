@@ -23,7 +23,7 @@ namespace vesk {
 namespace {
 
 struct Walk {
-    TreeList *list;
+    VeskTreeList *list;
     unsigned refresh;  // the refresh this walk belongs to
     bool stale() const { return list->refreshCount != refresh || list->destroyed; }
 };
@@ -32,19 +32,19 @@ struct Walk {
 // enumeration began.
 struct Level {
     void *parent;
-    ListNextChildFunc next;  // preferred when set
-    ListChildAtFunc childAt;
+    VeskListNextChildFunc next;  // preferred when set
+    VeskListChildAtFunc childAt;
     void *previous;          // next-child: the child handled last
     int index;               // child-at: the index to ask for next
     int childDepth;
 };
 
-Level levelOf(const TreeList *list, void *parent, int depth) {
+Level levelOf(const VeskTreeList *list, void *parent, int depth) {
     return {parent, list->nextChildFunc, list->childAtFunc, nullptr, 0, wrap::add(depth, 1)};
 }
 
 // The level's next child; null after the last.
-void *nextChild(TreeList *list, Level &level) {
+void *nextChild(VeskTreeList *list, Level &level) {
     if (level.next) {
         level.previous = level.next(list, list->userData, level.parent, level.previous);
         return level.previous;
@@ -57,7 +57,7 @@ void *nextChild(TreeList *list, Level &level) {
 // False when a callback rebuilt the rows or destroyed the list meanwhile. The root's
 // level is kept here; the deeper ones in `deeper`, innermost last.
 bool collectRows(const Walk &walk, GrowArray<Level> &deeper) {
-    TreeList *list = walk.list;
+    VeskTreeList *list = walk.list;
     Level root = levelOf(list, nullptr, 0);
     for (;;) {
         Level &level = deeper.count ? deeper.block[deeper.count - 1] : root;
@@ -69,12 +69,12 @@ bool collectRows(const Walk &walk, GrowArray<Level> &deeper) {
             continue;
         }
         const int depth = level.childDepth;
-        bool hasChildren = stateQuery(list, child, LIST_HAS_CHILDREN) != 0;
+        bool hasChildren = stateQuery(list, child, VESK_LIST_HAS_CHILDREN) != 0;
         if (walk.stale()) return false;
         if (!list->rows.append(TreeRow{child, depth, static_cast<unsigned char>(hasChildren)}))
             continue;
         if (!hasChildren) continue;
-        bool collapsed = stateQuery(list, child, LIST_COLLAPSED) != 0;
+        bool collapsed = stateQuery(list, child, VESK_LIST_COLLAPSED) != 0;
         if (walk.stale()) return false;
         if (!collapsed && !deeper.append(levelOf(list, child, depth))) list->rows.removeLast();
     }
@@ -82,12 +82,12 @@ bool collectRows(const Walk &walk, GrowArray<Level> &deeper) {
 
 }  // namespace
 
-void listRefresh(TreeList *list) {
+void listRefresh(VeskTreeList *list) {
     if (!list || list->destroyed) return;
     ListCall call(list);
     list->draggedItem = nullptr;
     list->dropTarget = nullptr;
-    list->dropPosition = LIST_DROP_NONE;
+    list->dropPosition = VESK_LIST_DROP_NONE;
     // The block is kept for the new rows: a large list rebuilt again and again would
     // otherwise have the heap hand back and fetch its memory each time.
     list->rows.clear();
@@ -99,7 +99,7 @@ void listRefresh(TreeList *list) {
     if (!collected) return;
     list->rows.trim();
 
-    if (ScrollBar *bar = list->verticalBar) {
+    if (VeskScrollBar *bar = list->verticalBar) {
         int count = list->rows.count;
         scrollSetMax(bar, count ? count - 1 : 1);
         int area = wrap::sub(rowsAreaHeight(list, getInt(list->control, CTL_HOTH)), kHeaderHeight);

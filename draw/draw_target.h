@@ -14,8 +14,8 @@ struct DrawTarget {
     constexpr DrawTarget(void *targetHandle, const LWDrawOps *drawOps)
         : handle(targetHandle), ops(drawOps) {}
     DrawTarget(LWRasterID raster, const LWRasterFuncs *funcs)
-        : handle(raster), ops(&funcs->draw) {}
-    DrawTarget(LWPanelID panel, const DrawFuncs *funcs) : handle(panel), ops(&funcs->draw) {}
+        : handle(raster), ops(drawOpsOf(funcs)) {}
+    DrawTarget(LWPanelID panel, const DrawFuncs *funcs) : handle(panel), ops(drawOpsOf(funcs)) {}
 
     // The four host operations the shapes and glyphs use, handle first.
     void pixel(int colour, int x, int y) const { ops->drawPixel(handle, colour, x, y); }

@@ -2,6 +2,7 @@
 #include "draw/fills.h"
 
 #include "draw/frames.h"
+#include "include/vesk_panels.h"
 #include "module/wrap.h"
 
 namespace vesk {
@@ -12,15 +13,12 @@ constexpr int kButtonOutline = 0x01505050;
 constexpr int kPressedDarken = 60;   // the pressed face starts this much darker at the top
 constexpr int kReleasedDarken = 44;  // the released face ends this much darker at the bottom
 
-constexpr int kFlagOddRowsB = 1;
-constexpr int kFlagEvenColumnsAB = 2;
-
-using wrap::add;
-using wrap::sub;
+constexpr int kFlagOddRowsB = VESK_CHECKER_ODD_B;
+constexpr int kFlagEvenColumnsAB = VESK_CHECKER_EVEN_B;
 
 // A component at fraction t of the way: start + trunc(difference * t).
 int gradientStep(int start, int difference, double t) {
-    return add(start, wrap::truncToInt(static_cast<double>(difference) * t));
+    return start + wrap::truncToInt(static_cast<double>(difference) * t);
 }
 
 // Step i of n (0 <= i < n) runs from the start colour toward the end colour.
@@ -28,8 +26,8 @@ struct Gradient {
     int startRed, startGreen, startBlue, dr, dg, db;
 
     Gradient(int r0, int g0, int b0, int r1, int g1, int b1)
-        : startRed(r0), startGreen(g0), startBlue(b0), dr(sub(r1, r0)), dg(sub(g1, g0)),
-          db(sub(b1, b0)) {}
+        : startRed(r0), startGreen(g0), startBlue(b0), dr(r1 - r0), dg(g1 - g0),
+          db(b1 - b0) {}
 
     template <class Paint>
     void steps(int n, Paint paint) const {
@@ -43,12 +41,12 @@ struct Gradient {
 
 }  // namespace
 
-bool drawChecker(const DrawTarget &target, int x, int y, int width, int height, int cellWidth,
+void drawChecker(const DrawTarget &target, int x, int y, int width, int height, int cellWidth,
                  int cellHeight, int colourA, int colourB, int flags) {
     // A cell size below 1 would never reach the far edge.
-    if (cellWidth < 1 || cellHeight < 1) return true;
-    int right = add(x, width);
-    int bottom = add(y, height);
+    if (cellWidth < 1 || cellHeight < 1) return;
+    int right = x + width;
+    int bottom = y + height;
     if (right < 0) right = 0;
     if (bottom < 0) bottom = 0;
     const bool evenColumnsAB = (flags & kFlagEvenColumnsAB) != 0;
@@ -73,36 +71,32 @@ bool drawChecker(const DrawTarget &target, int x, int y, int width, int height, 
                 target.box(colour, static_cast<int>(left), static_cast<int>(top), w, rowHeight);
         }
     }
-    return true;
 }
 
-bool drawHorzGradient(const DrawTarget &target, int x, int y, int width, int height,
+void drawHorzGradient(const DrawTarget &target, int x, int y, int width, int height,
                       int startRed, int startGreen, int startBlue, int endRed, int endGreen,
                       int endBlue) {
     Gradient(startRed, startGreen, startBlue, endRed, endGreen, endBlue)
-        .steps(width, [&](int i, int r, int g, int b) { target.rgbBox(r, g, b, add(x, i), y, 1, height); });
-    return true;
+        .steps(width, [&](int i, int r, int g, int b) { target.rgbBox(r, g, b, x + i, y, 1, height); });
 }
 
-bool drawVertGradient(const DrawTarget &target, int x, int y, int width, int height,
+void drawVertGradient(const DrawTarget &target, int x, int y, int width, int height,
                       int startRed, int startGreen, int startBlue, int endRed, int endGreen,
                       int endBlue) {
     Gradient(startRed, startGreen, startBlue, endRed, endGreen, endBlue)
-        .steps(height, [&](int i, int r, int g, int b) { target.rgbBox(r, g, b, x, add(y, i), width, 1); });
-    return true;
+        .steps(height, [&](int i, int r, int g, int b) { target.rgbBox(r, g, b, x, y + i, width, 1); });
 }
 
-bool drawGradientButton(const DrawTarget &target, int x, int y, int width, int height, int red,
+void drawGradientButton(const DrawTarget &target, int x, int y, int width, int height, int red,
                         int green, int blue, bool pressed) {
     drawBevelFrame(target, x, y, width, height, 1, 1, kButtonOutline, kButtonOutline);
-    const int ix = add(x, 1), iy = add(y, 1), iw = sub(width, 2), ih = sub(height, 2);
+    const int ix = x + 1, iy = y + 1, iw = width - 2, ih = height - 2;
     if (pressed)
-        drawVertGradient(target, ix, iy, iw, ih, sub(red, kPressedDarken),
-                         sub(green, kPressedDarken), sub(blue, kPressedDarken), red, green, blue);
+        drawVertGradient(target, ix, iy, iw, ih, red - kPressedDarken,
+                         green - kPressedDarken, blue - kPressedDarken, red, green, blue);
     else
-        drawVertGradient(target, ix, iy, iw, ih, red, green, blue, sub(red, kReleasedDarken),
-                         sub(green, kReleasedDarken), sub(blue, kReleasedDarken));
-    return true;
+        drawVertGradient(target, ix, iy, iw, ih, red, green, blue, red - kReleasedDarken,
+                         green - kReleasedDarken, blue - kReleasedDarken);
 }
 
 }  // namespace vesk

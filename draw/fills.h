@@ -1,5 +1,4 @@
 // Area fills: checkerboard, one-pixel-strip gradients and the gradient button face.
-// Every routine returns true.
 #pragma once
 
 #include "draw/draw_target.h"
@@ -10,21 +9,21 @@ namespace vesk {
 // edges. Flags bit 2 paints the B cells of even rows and the A cells of odd rows, bit 1
 // the B cells of odd rows; the A cells of even rows are always painted. A cell size
 // below 1 draws nothing.
-bool drawChecker(const DrawTarget &target, int x, int y, int width, int height, int cellWidth,
+void drawChecker(const DrawTarget &target, int x, int y, int width, int height, int cellWidth,
                  int cellHeight, int colourA, int colourB, int flags);
 
 // One column (horz) or row (vert) per step from the start colour towards the end colour;
 // the last step stops one step short of the end. Components are not clamped.
-bool drawHorzGradient(const DrawTarget &target, int x, int y, int width, int height,
+void drawHorzGradient(const DrawTarget &target, int x, int y, int width, int height,
                       int startRed, int startGreen, int startBlue, int endRed, int endGreen,
                       int endBlue);
-bool drawVertGradient(const DrawTarget &target, int x, int y, int width, int height,
+void drawVertGradient(const DrawTarget &target, int x, int y, int width, int height,
                       int startRed, int startGreen, int startBlue, int endRed, int endGreen,
                       int endBlue);
 
 // A grey one-pixel outline around a vertical gradient of the base colour: lit from the
 // top when released, from the bottom when pressed.
-bool drawGradientButton(const DrawTarget &target, int x, int y, int width, int height, int red,
+void drawGradientButton(const DrawTarget &target, int x, int y, int width, int height, int red,
                         int green, int blue, bool pressed);
 
 }  // namespace vesk

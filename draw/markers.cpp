@@ -8,8 +8,8 @@ namespace vesk {
 
 namespace {
 
-constexpr int kShapeTriangle = 0;
-constexpr int kShapeSign = 1;
+constexpr int kShapeTriangle = VESK_EXPANDER_ARROW;
+constexpr int kShapeSign = VESK_EXPANDER_SIGN;
 constexpr double kSignInset = 0.2;  // of the box, before each bar
 constexpr double kSignLength = 0.6;
 
@@ -19,9 +19,6 @@ constexpr int kGripDarkReach[kGripRidges] = {18, 14, 10, 6};
 constexpr int kGripLightReach[kGripRidges] = {17, 13, 9, 5};
 
 constexpr int kPanelWidth = 2, kPanelHeight = 3, kPanelMouseX = 4, kPanelMouseY = 5;
-
-using wrap::add;
-using wrap::sub;
 
 int panelAttribute(const LWPanelFuncs *funcs, LWPanelID panel, int attribute) {
     int value = 0;
@@ -35,14 +32,14 @@ bool drawExpander(const DrawTarget &target, int x, int y, int width, int height,
                   bool collapsed, int shape) {
     if (width < 1 || height < 1) return false;
     if (shape == kShapeTriangle) {
-        drawArrow(target, x, y, collapsed ? ARROW_RIGHT_NARROW : ARROW_DOWN_NARROW,
-                  ARROW_STYLE_SOLID, colour);
+        drawArrow(target, x, y, collapsed ? VESK_ARROW_RIGHT_NARROW : VESK_ARROW_DOWN_NARROW,
+                  VESK_ARROW_STYLE_SOLID, colour);
     } else if (shape == kShapeSign) {
-        target.box(colour, add(add(x, wrap::truncToInt(kSignInset * width)), 1),
-                   add(y, height / 2), wrap::truncToInt(kSignLength * width), 1);
+        target.box(colour, x + wrap::truncToInt(kSignInset * width) + 1,
+                   y + height / 2, wrap::truncToInt(kSignLength * width), 1);
         if (collapsed)
-            target.box(colour, add(x, width / 2),
-                       add(add(y, wrap::truncToInt(kSignInset * height)), 1), 1,
+            target.box(colour, x + width / 2,
+                       y + wrap::truncToInt(kSignInset * height) + 1, 1,
                        wrap::truncToInt(kSignLength * height));
     }
     return true;
@@ -50,20 +47,20 @@ bool drawExpander(const DrawTarget &target, int x, int y, int width, int height,
 
 bool drawSizeGrip(const LWPanelFuncs *panelFuncs, LWPanelID panel, bool hover) {
     if (!panel || !panelFuncs) return false;
-    int accent = kPaletteLightRidge;
+    int accent = LWP_BLACK;
     const int h = panelAttribute(panelFuncs, panel, kPanelHeight);
     const int w = panelAttribute(panelFuncs, panel, kPanelWidth);
     if (hover) {
         const int mouseX = panelAttribute(panelFuncs, panel, kPanelMouseX);
         const int mouseY = panelAttribute(panelFuncs, panel, kPanelMouseY);
-        if (mouseX > sub(w, kGripCorner) && mouseY > sub(h, kGripCorner))
-            accent = kPaletteHotRidge;
+        if (mouseX > w - kGripCorner && mouseY > h - kGripCorner)
+            accent = LWP_HIGHLIGHT;
     }
     const DrawTarget target(panel, panelFuncs->drawFuncs);
-    const int cornerX = sub(w, 2), cornerY = sub(h, 2);
+    const int cornerX = w - 2, cornerY = h - 2;
     for (int k : kGripDarkReach)
-        target.line(kPaletteDarkRidge, sub(w, k), cornerY, cornerX, sub(h, k));
-    for (int k : kGripLightReach) target.line(accent, sub(w, k), cornerY, cornerX, sub(h, k));
+        target.line(LWP_HEADLINE, w - k, cornerY, cornerX, h - k);
+    for (int k : kGripLightReach) target.line(accent, w - k, cornerY, cornerX, h - k);
     return true;
 }
 

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The controls share one record of attributes; seed it with arbitrary geometry.
     LWControl *c = nh::control(0);
     for (int attribute : {0, 1, 2, 3, 9}) {
-        LWValue v{LWT_INTEGER, {0}};
-        v.value.intValue = in.next();
+        LWValue v{};
+        v.intv = {LWT_INTEGER, in.next(), 0};
         c->set(c, attribute, &v);
     }
     int slot = static_cast<unsigned>(in.next()) % 20;

@@ -21,15 +21,15 @@ struct State {
     FuzzInput *in = nullptr;
     hostsim::SimHost *host = nullptr;
     LWPanelID panel = nullptr;
-    MenuButton *button[2] = {};
+    VeskMenuButton *button[2] = {};
     int depth = 0;  // callbacks calling back in, nested
 };
 
 State state;
 
-int slot(MenuButton *b) { return b == state.button[1] ? 1 : 0; }
+int slot(VeskMenuButton *b) { return b == state.button[1] ? 1 : 0; }
 
-void select(MenuButton *, void *, int);
+void select(VeskMenuButton *, void *, int);
 
 // What the host's menu answers: mostly an item, none (-1) or one past the items, now and
 // then anything.
@@ -44,7 +44,7 @@ void destroy(int i) {
 }
 
 void act(int i, int v) {
-    MenuButton *b = state.button[i];
+    VeskMenuButton *b = state.button[i];
     switch (static_cast<unsigned>(v) % 7) {
     case 0:
     case 1:
@@ -70,7 +70,7 @@ void act(int i, int v) {
 }
 
 // Now and then a callback acts on a button, its own or the other.
-void meddle(MenuButton *self) {
+void meddle(VeskMenuButton *self) {
     int v = state.in->next();
     if (state.depth > 2 || (v & 3) != 0) return;
     ++state.depth;
@@ -79,14 +79,14 @@ void meddle(MenuButton *self) {
     --state.depth;
 }
 
-void select(MenuButton *self, void *, int) { meddle(self); }
+void select(VeskMenuButton *self, void *, int) { meddle(self); }
 
-int count(MenuButton *self, void *) {
+int count(VeskMenuButton *self, void *) {
     meddle(self);
     return static_cast<int>(static_cast<unsigned>(state.in->next()) % 8) - 2;  // some below 0
 }
 
-const char *name(MenuButton *self, void *, int index) {
+const char *name(VeskMenuButton *self, void *, int index) {
     meddle(self);
     return index >= 0 && index < 4 ? kNames[index] : nullptr;
 }
@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                     (shape & 2) ? kItems : nullptr);
     state.button[1] = pc.menuCreateFunc(host.global(), state.panel, in.next() % 700, "Pick",
                                         (shape & 4) ? name : nullptr, (shape & 8) ? count : nullptr);
-    for (MenuButton *b : state.button) pc.menuSetCallback(b, select, nullptr);
-    panels->open(state.panel, PANF_NOBUTT_NONBLOCKING);
+    for (VeskMenuButton *b : state.button) pc.menuSetCallback(b, select, nullptr);
+    panels->open(state.panel, PANF_NOBUTT);
     for (int step = 0; step < 32 && (state.button[0] || state.button[1]); ++step) {
         int v = in.next();
         int i = state.button[v & 1] ? v & 1 : 1 - (v & 1);

@@ -58,7 +58,7 @@ const char *text(int v) {
     }
 }
 
-void call(ProgressPanel *&p, int v) {
+void call(VeskProgressPanel *&p, int v) {
     FuzzInput &in = *state.in;
     int n = in.coordinate();
     switch (static_cast<unsigned>(v) % 16) {
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (shape & 2) host.refusePanels(true);
     if ((shape & 12) == 12) host.refuseService("LWPanelServices");
     host.onHandle(user);
-    ProgressPanel *p = pp.newProgress(global);
+    VeskProgressPanel *p = pp.newProgress(global);
     for (int step = 0; step < 64; ++step) call(p, in.next());
     pp.freeProgress(p);
     host.onHandle(nullptr);

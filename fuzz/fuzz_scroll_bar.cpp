@@ -18,7 +18,7 @@ struct State {
     FuzzInput *in = nullptr;
     GlobalFunc global = nullptr;
     LWPanelID panel = nullptr;
-    ScrollBar *bar[2] = {};
+    VeskScrollBar *bar[2] = {};
     void *captured[2] = {};
     int depth = 0;  // change callbacks calling back in, nested
 };
@@ -43,7 +43,7 @@ void destroy(int i) {
 
 // One call into bar i; the values are arbitrary, the events mostly on the panel.
 void act(int i, int v) {
-    ScrollBar *b = state.bar[i];
+    VeskScrollBar *b = state.bar[i];
     FuzzInput &in = *state.in;
     int x = in.within(kPanelSize), y = in.within(kPanelSize);
     switch (static_cast<unsigned>(v) % 10) {
@@ -64,7 +64,7 @@ void act(int i, int v) {
 }
 
 void change(void *data, int) {
-    auto **self = static_cast<ScrollBar **>(data);
+    auto **self = static_cast<VeskScrollBar **>(data);
     int v = state.in->next();
     if (state.depth > 2 || (v & 1) != 0) return;
     ++state.depth;
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     state.panel = panels->create("Scroll bars", panels);
     create(0);
     create(1);
-    panels->open(state.panel, PANF_NOBUTT_NONBLOCKING);
+    panels->open(state.panel, PANF_NOBUTT);
     // Controls are added before the panel opens, so a destroyed bar stays gone.
     for (int step = 0; step < 64 && (state.bar[0] || state.bar[1]); ++step) {
         int v = in.next();

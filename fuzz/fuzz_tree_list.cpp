@@ -35,7 +35,7 @@ int index(void *it) {
 }
 
 // Now and then a callback reshapes the tree and rebuilds or redraws the list itself.
-void meddle(TreeList *list) {
+void meddle(VeskTreeList *list) {
     if (model.depth > 2) return;
     int v = model.in->next();
     if ((v & 7) != 0) return;
@@ -50,7 +50,7 @@ void meddle(TreeList *list) {
     --model.depth;
 }
 
-int state(TreeList *list, void *, void *it, int query) {
+int state(VeskTreeList *list, void *, void *it, int query) {
     meddle(list);
     int i = index(it);
     if (query == 0) return model.selected[i];
@@ -60,7 +60,7 @@ int state(TreeList *list, void *, void *it, int query) {
     return 0;
 }
 
-void *nextChild(TreeList *list, void *, void *parent, void *previous) {
+void *nextChild(VeskTreeList *list, void *, void *parent, void *previous) {
     meddle(list);
     int p = reinterpret_cast<std::intptr_t>(parent) == 0 ? 0 : index(parent);
     if (reinterpret_cast<std::intptr_t>(parent) != 0 && p == 0) return nullptr;
@@ -69,7 +69,7 @@ void *nextChild(TreeList *list, void *, void *parent, void *previous) {
     return nullptr;
 }
 
-void *childAt(TreeList *list, void *, void *parent, int n) {
+void *childAt(VeskTreeList *list, void *, void *parent, int n) {
     meddle(list);
     int p = index(parent);
     for (int c = 1; c <= model.count; ++c)
@@ -77,7 +77,7 @@ void *childAt(TreeList *list, void *, void *parent, int n) {
     return nullptr;
 }
 
-int select(TreeList *list, void *, void *it, int, int action) {
+int select(VeskTreeList *list, void *, void *it, int, int action) {
     meddle(list);
     int i = index(it);
     if (action == 0 || action == 1) model.selected[i] = true;
@@ -86,7 +86,7 @@ int select(TreeList *list, void *, void *it, int, int action) {
     return model.in->next() & 3;
 }
 
-void *drop(TreeList *list, void *, void *, void *target, int *position, int commit) {
+void *drop(VeskTreeList *list, void *, void *, void *target, int *position, int commit) {
     meddle(list);
     int v = model.in->next();
     if (v & 1) *position = (v >> 1) & 3;
@@ -94,19 +94,19 @@ void *drop(TreeList *list, void *, void *, void *target, int *position, int comm
     return (v & 16) ? target : nullptr;
 }
 
-intptr_t cellDraw(TreeList *list, void *, void *, int, void *, int phase, int, int, int, int) {
+intptr_t cellDraw(VeskTreeList *list, void *, void *, int, void *, int phase, int, int, int, int) {
     meddle(list);
     int v = model.in->next();
     if (phase == 2) return (v & 1) ? reinterpret_cast<intptr_t>("text") : (v & 2) ? -1 : 0;
     return phase == 0 ? (v & 4) : v % 40;
 }
 
-int click(TreeList *list, void *, void *, int, int, int, int, int) {
+int click(VeskTreeList *list, void *, void *, int, int, int, int, int) {
     meddle(list);
     return model.in->next() & 3;
 }
 
-int columnWidth(TreeList *list, void *, int, int width) {
+int columnWidth(VeskTreeList *list, void *, int, int width) {
     meddle(list);
     return (model.in->next() & 1) ? width : model.in->next();
 }
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int widths[5] = {};
     int columns = shape & 3;
     for (int c = 0; c < columns; ++c) widths[c] = 1 + static_cast<unsigned>(in.next()) % 300;
-    TreeList *list = pc.listCreate(nh::global(), nh::panel(), 220, 120, widths,
+    VeskTreeList *list = pc.listCreate(nh::global(), nh::panel(), 220, 120, widths,
                                    ((shape >> 2) & 3) - 1, shape & 16, shape & 32);
     if (!list) return 0;
     pc.listSetStateFunc(list, state);

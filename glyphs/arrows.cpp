@@ -11,7 +11,7 @@ namespace {
 
 using namespace glyph;
 
-// ---- ARROW_UP, ARROW_DOWN, ARROW_LEFT, ARROW_RIGHT -----------------------------------
+// ---- VESK_ARROW_UP, VESK_ARROW_DOWN, VESK_ARROW_LEFT, VESK_ARROW_RIGHT -----------------------------------
 
 constexpr std::array kUpSolid{P(m, 0, -2), B(m, -1, -1, 3, 1), B(m, -2, 0, 5, 1),
                               B(m, -3, 1, 7, 1), B(m, -4, 2, 9, 1)};
@@ -163,7 +163,7 @@ constexpr std::array kPairHorizontalInOpen{
     P(m, 5, 3),   P(m, 5, 4)};
 constexpr std::array kPairHorizontalInBase{B(m, -5, -4, 1, 8), B(m, 5, -4, 1, 8)};
 
-// ---- ARROW_DROP_DOWN: one picture for every style ---------------------------------------
+// ---- VESK_ARROW_DROP_DOWN: one picture for every style ---------------------------------------
 
 constexpr std::array kDropDown{P(m, 0, 2), B(m, -1, 1, 3, 1), B(m, -2, 0, 5, 1),
                                B(m, -3, -1, 7, 1)};
@@ -189,7 +189,7 @@ constexpr auto kPairVerticalBOutline = join(kPairVerticalBBase, kPairVerticalBOp
 constexpr auto kPairHorizontalInOutline = join(kPairHorizontalInBase, kPairHorizontalInOpen);
 
 struct Styles {
-    Painter solid, outline, open;  // ARROW_STYLE_SOLID, _OUTLINE, _OPEN
+    Painter solid, outline, open;  // VESK_ARROW_STYLE_SOLID, _OUTLINE, _OPEN
 };
 
 constexpr Styles kArrows[] = {
@@ -210,24 +210,23 @@ constexpr Styles kArrows[] = {
     {paint<kPairVerticalBSolid>, paint<kPairVerticalBOutline>, paint<kPairVerticalBOpen>},
     {paint<kPairHorizontalInSolid>, paint<kPairHorizontalInOutline>, paint<kPairHorizontalInOpen>},
 };
-static_assert(std::size(kArrows) == ARROW_PAIR_HORIZONTAL_IN + 1);
+static_assert(std::size(kArrows) == VESK_ARROW_PAIR_HORIZONTAL_IN + 1);
 
 }  // namespace
 
-bool drawArrow(const DrawTarget &target, int x, int y, int type, int style, int colour) {
+void drawArrow(const DrawTarget &target, int x, int y, int type, int style, int colour) {
     const unsigned glyph = static_cast<unsigned>(type);  // negative types are huge
-    if (glyph == ARROW_DROP_DOWN) {
+    if (glyph == VESK_ARROW_DROP_DOWN) {
         paint<kDropDown>(target, x, y, colour, colour);
     } else if (glyph < std::size(kArrows)) {
         const Styles &styles = kArrows[glyph];
         switch (style) {
-            case ARROW_STYLE_SOLID: styles.solid(target, x, y, colour, colour); break;
-            case ARROW_STYLE_OUTLINE: styles.outline(target, x, y, colour, colour); break;
-            case ARROW_STYLE_OPEN: styles.open(target, x, y, colour, colour); break;
+            case VESK_ARROW_STYLE_SOLID: styles.solid(target, x, y, colour, colour); break;
+            case VESK_ARROW_STYLE_OUTLINE: styles.outline(target, x, y, colour, colour); break;
+            case VESK_ARROW_STYLE_OPEN: styles.open(target, x, y, colour, colour); break;
             default: break;
         }
     }
-    return true;
 }
 
 }  // namespace vesk

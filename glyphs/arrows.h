@@ -1,5 +1,5 @@
-// The arrow catalogue: ARROW_* of include/vesk_panels.h (0 to 15 and 17), each centred
-// on (x, y), in ARROW_STYLE_SOLID, _OUTLINE or _OPEN. ARROW_DROP_DOWN ignores the style;
+// The arrow catalogue: VESK_ARROW_* of include/vesk_panels.h (0 to 15 and 17), each centred
+// on (x, y), in VESK_ARROW_STYLE_SOLID, _OUTLINE or _OPEN. VESK_ARROW_DROP_DOWN ignores the style;
 // other types and styles draw nothing.
 #pragma once
 
@@ -8,7 +8,6 @@
 
 namespace vesk {
 
-// Always true.
-bool drawArrow(const DrawTarget &target, int x, int y, int type, int style, int colour);
+void drawArrow(const DrawTarget &target, int x, int y, int type, int style, int colour);
 
 }  // namespace vesk

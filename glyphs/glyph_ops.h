@@ -14,7 +14,6 @@
 
 #include "draw/draw_target.h"
 #include "draw/frames.h"
-#include "module/wrap.h"
 
 namespace vesk::glyph {
 
@@ -52,16 +51,15 @@ constexpr std::array<Op, N1 + N2> join(const std::array<Op, N1> &first,
 
 template <Op op>
 inline void emit(const DrawTarget &t, int x, int y, int main, int second) {
-    using wrap::add;
     const int colour = op.ink == Ink::Main ? main : second;
     if constexpr (op.kind == Kind::Pixel) {
-        t.pixel(colour, add(x, op.a), add(y, op.b));
+        t.pixel(colour, x + op.a, y + op.b);
     } else if constexpr (op.kind == Kind::Line) {
-        t.line(colour, add(x, op.a), add(y, op.b), add(x, op.c), add(y, op.d));
+        t.line(colour, x + op.a, y + op.b, x + op.c, y + op.d);
     } else if constexpr (op.kind == Kind::Box) {
-        t.box(colour, add(x, op.a), add(y, op.b), op.c, op.d);
+        t.box(colour, x + op.a, y + op.b, op.c, op.d);
     } else {
-        drawBevelFrame(t, add(x, op.a), add(y, op.b), op.c, op.d, 1, 1, main, main);
+        drawBevelFrame(t, x + op.a, y + op.b, op.c, op.d, 1, 1, main, main);
     }
 }
 

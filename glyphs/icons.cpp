@@ -1,5 +1,5 @@
 // The icon catalogue, one call list per type in catalogue order. Offsets are from (x, y):
-// the top-left corner of the icon's 14 by 14 cell, or the centre of ICON_PLUS and of the
+// the top-left corner of the icon's 14 by 14 cell, or the centre of VESK_ICON_PLUS and of the
 // two grips. m is the main colour, s the second colour.
 #include "glyphs/icons.h"
 
@@ -94,7 +94,7 @@ constexpr Painter kIcons[] = {
     paint<kStarSquare>,  paint<kCrossSquare>,  paint<kSolidSquare>,   paint<kTSquare>,
     paint<kPadlock>,     paint<kSwirl>,        paint<kPlus>,          paint<kGripHorizontal>,
     paint<kGripVertical>, paint<kTwoFrames>,   paint<kTwoBlocks>};
-static_assert(std::size(kIcons) == ICON_TWO_BLOCKS + 1);
+static_assert(std::size(kIcons) == VESK_ICON_TWO_BLOCKS + 1);
 
 struct Size {
     int width, height;
@@ -113,10 +113,9 @@ constexpr bool inCatalogue(int type) {
 
 }  // namespace
 
-bool drawIcon(const DrawTarget &target, int x, int y, int type, int mainColour,
+void drawIcon(const DrawTarget &target, int x, int y, int type, int mainColour,
               int secondColour) {
     if (inCatalogue(type)) kIcons[type](target, x, y, mainColour, secondColour);
-    return true;
 }
 
 int iconWidth(int type) { return inCatalogue(type) ? kSizes[type].width : 0; }

@@ -1,5 +1,5 @@
-// The icon catalogue: ICON_* of include/vesk_panels.h, 0 to 18. Most icons sit in a
-// 14 by 14 cell whose top-left corner is (x, y); ICON_PLUS and the two grips are centred
+// The icon catalogue: VESK_ICON_* of include/vesk_panels.h, 0 to 18. Most icons sit in a
+// 14 by 14 cell whose top-left corner is (x, y); VESK_ICON_PLUS and the two grips are centred
 // on (x, y). Types outside the catalogue draw nothing.
 #pragma once
 
@@ -8,8 +8,8 @@
 
 namespace vesk {
 
-// Always true. secondColour is used only by the icons that have a second colour.
-bool drawIcon(const DrawTarget &target, int x, int y, int type, int mainColour,
+// secondColour is used only by the icons that have a second colour.
+void drawIcon(const DrawTarget &target, int x, int y, int type, int mainColour,
               int secondColour);
 
 // Nominal size of an icon type; 0 for a type outside the catalogue.

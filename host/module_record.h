@@ -1,6 +1,7 @@
 // Host records for loading a plug-in module and activating its servers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The host's global-service function: (service name, use) -> service table.
@@ -18,7 +19,13 @@ using ActivateFunc = int (*)(int version, GlobalFunc global, void *local, void *
 enum ActivateResult : int {
     AFUNC_OK = 0,
     AFUNC_BADVERSION = 1,
+    AFUNC_BADGLOBAL = 2,
+    AFUNC_BADLOCAL = 3,
+    AFUNC_BADAPP = 4,
 };
+
+// The version a "Global" server is activated with.
+inline constexpr int kGlobalVersion = 1;
 
 struct ServerRecord {
     const char *className;

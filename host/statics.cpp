@@ -2,31 +2,31 @@
 
 namespace vesk {
 
-LWValue sharedValue = {LWT_INTEGER, {0}};
+LWValue sharedValue = {LWT_INTEGER};
 LWPanControlDesc controlDesc = {};
 const char emptyString[] = "";
 
 int getInt(LWControl *control, int attribute) {
     sharedValue.type = LWT_INTEGER;
     control->get(control, attribute, &sharedValue);
-    return sharedValue.value.intValue;
+    return sharedValue.intv.value;
 }
 
 void setInt(LWControl *control, int attribute, int value) {
     sharedValue.type = LWT_INTEGER;
-    sharedValue.value.intValue = value;
+    sharedValue.intv.value = value;
     control->set(control, attribute, &sharedValue);
 }
 
 void setPointer(LWControl *control, int attribute, void *value) {
     sharedValue.type = LWT_INTEGER;
-    sharedValue.value.ptrValue = value;
+    sharedValue.ptr.ptr = value;
     control->set(control, attribute, &sharedValue);
 }
 
 void setCallback(LWControl *control, int attribute, void (*callback)(void)) {
     sharedValue.type = LWT_INTEGER;
-    sharedValue.value.funcValue = callback;
+    sharedValue.ptr.ptr = reinterpret_cast<void *>(callback);
     control->set(control, attribute, &sharedValue);
 }
 

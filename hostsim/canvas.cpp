@@ -9,34 +9,23 @@
 
 namespace hostsim {
 
-// Fixed looks for the host palette codes the module paints with.
-Rgb resolveColour(int hostColour) {
-    unsigned c = static_cast<unsigned>(hostColour);
-    if ((c >> 24) == 0x01) return c & 0xFFFFFF;
-    switch (hostColour) {
-    case 0x102A: return 0xA0A0A0;  // panel background, for erasing
-    case 0x102C: return 0x303030;  // dark: progress text, dark grip ridges
-    case 0x1034: return 0xE0E0E0;  // light grip ridges
-    case 0x1038: return 0xFFD040;  // light grip ridges under the mouse
-    default: return 0xFF00FF;      // anything else shows up loudly
-    }
-}
-
-Rgb rgbOf(int r, int g, int b) {
-    auto clamp = [](int v) { return static_cast<Rgb>(std::clamp(v, 0, 255)); };
-    return clamp(r) << 16 | clamp(g) << 8 | clamp(b);
-}
-
 Canvas::Canvas(int width, int height, Rgb fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
-void Canvas::pixel(Rgb colour, long long x, long long y) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+void Canvas::put(size_t at, Paint paint) {
+    if (paint == kPaintInvert)
+        pixels_[at] ^= 0xFFFFFF;
+    else if (paint != kPaintNone)
+        pixels_[at] = paint;
 }
 
-void Canvas::line(Rgb colour, long long x1, long long y1, long long x2, long long y2) {
+void Canvas::pixel(Paint colour, long long x, long long y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    put(static_cast<size_t>(y) * width_ + x, colour);
+}
+
+void Canvas::line(Paint colour, long long x1, long long y1, long long x2, long long y2) {
     // Walk the dominant axis, inside the canvas only, rounding the other coordinate to the
     // nearest pixel; both end points are painted.
     bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
@@ -63,16 +52,16 @@ void Canvas::line(Rgb colour, long long x1, long long y1, long long x2, long lon
     }
 }
 
-void Canvas::box(Rgb colour, long long x, long long y, long long w, long long h) {
+void Canvas::box(Paint colour, long long x, long long y, long long w, long long h) {
     if (w <= 0 || h <= 0) return;
     long long x0 = std::max(x, 0LL), y0 = std::max(y, 0LL);
     long long x1 = std::min(x + w, static_cast<long long>(width_));
     long long y1 = std::min(y + h, static_cast<long long>(height_));
     for (long long yy = y0; yy < y1; ++yy)
-        for (long long xx = x0; xx < x1; ++xx) pixels_[static_cast<size_t>(yy) * width_ + xx] = colour;
+        for (long long xx = x0; xx < x1; ++xx) put(static_cast<size_t>(yy) * width_ + xx, colour);
 }
 
-void Canvas::text(Rgb colour, long long x, long long y, const std::string &s) {
+void Canvas::text(Paint colour, long long x, long long y, const std::string &s) {
     drawText(*this, colour, x, y, s);
 }
 

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "hostsim/palette.h"
+
 namespace hostsim {
 
-using Rgb = std::uint32_t;  // 0xRRGGBB
-
-// A host colour value (0x01RRGGBB or a palette code) as the pixels it paints.
-Rgb resolveColour(int hostColour);
-Rgb rgbOf(int r, int g, int b);  // components clamped to 0..255
 
 class Canvas {
 public:
@@ -25,10 +22,11 @@ public:
     Rgb at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     const std::vector<Rgb> &pixels() const { return pixels_; }
 
-    void pixel(Rgb colour, long long x, long long y);
-    void line(Rgb colour, long long x1, long long y1, long long x2, long long y2);
-    void box(Rgb colour, long long x, long long y, long long w, long long h);
-    void text(Rgb colour, long long x, long long y, const std::string &text);
+    // Each paints a colour or one of the paints kPaintNone and kPaintInvert.
+    void pixel(Paint paint, long long x, long long y);
+    void line(Paint paint, long long x1, long long y1, long long x2, long long y2);
+    void box(Paint paint, long long x, long long y, long long w, long long h);
+    void text(Paint paint, long long x, long long y, const std::string &text);
     // Copies a w x h block of source starting at (sx, sy) to (x, y), clipped on both sides.
     void blit(const Canvas &source, long long sx, long long sy, long long x, long long y,
               long long w, long long h);
@@ -37,6 +35,8 @@ public:
     bool operator==(const Canvas &other) const = default;
 
 private:
+    void put(size_t at, Paint paint);
+
     int width_ = 0, height_ = 0;
     std::vector<Rgb> pixels_;
 };

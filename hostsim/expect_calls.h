@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hostsim/call_log.h"
+#include "hostsim/misuse_check.h"
 #include "hostsim/sim_host.h"
 
 namespace hostsim::expect {

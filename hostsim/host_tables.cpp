@@ -1,4 +1,7 @@
-// The host's C tables: thin trampolines onto the current SimHost.
+// The host's C tables: thin trampolines onto the current SimHost. Every slot of every
+// table is filled and logged.
+#include "hostsim/font.h"
+#include "hostsim/host_look.h"
 #include "hostsim/sim_host.h"
 
 namespace hostsim {
@@ -6,82 +9,99 @@ namespace {
 
 SimHost &host() { return SimHost::current(); }
 
-// ---- Drawing, shared by rasters and panels -----------------------------------------
-template <bool IsRaster>
-struct Draw {
-    static void pixel(void *t, int c, int x, int y);
-    static void rgbPixel(void *t, int r, int g, int b, int x, int y);
-    static void line(void *t, int c, int x1, int y1, int x2, int y2);
-    static void box(void *t, int c, int x, int y, int w, int h);
-    static void rgbBox(void *t, int r, int g, int b, int x, int y, int w, int h);
-    static void text(void *t, const char *s, int c, int x, int y);
-};
-
 Arg I(long long v) { return Arg::integer(v); }
 
-template <bool R>
-void Draw<R>::pixel(void *t, int c, int x, int y) {
-    SimHost &h = host();
-    h.log().record({"drawPixel", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y)}, {}});
-    h.canvasOf(t, R, "drawPixel").pixel(resolveColour(c), x, y);
-}
-template <bool R>
-void Draw<R>::rgbPixel(void *t, int r, int g, int b, int x, int y) {
-    SimHost &h = host();
-    h.log().record({"drawRGBPixel", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y)}, {}});
-    h.canvasOf(t, R, "drawRGBPixel").pixel(rgbOf(r, g, b), x, y);
-}
-template <bool R>
-void Draw<R>::line(void *t, int c, int x1, int y1, int x2, int y2) {
-    SimHost &h = host();
-    h.log().record({"drawLine", {Arg::handle(h.nameOf(t)), I(c), I(x1), I(y1), I(x2), I(y2)}, {}});
-    h.canvasOf(t, R, "drawLine").line(resolveColour(c), x1, y1, x2, y2);
-}
-template <bool R>
-void Draw<R>::box(void *t, int c, int x, int y, int w, int hh) {
-    SimHost &h = host();
-    h.log().record({"drawBox", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y), I(w), I(hh)}, {}});
-    h.canvasOf(t, R, "drawBox").box(resolveColour(c), x, y, w, hh);
-}
-template <bool R>
-void Draw<R>::rgbBox(void *t, int r, int g, int b, int x, int y, int w, int hh) {
-    SimHost &h = host();
-    h.log().record({"drawRGBBox", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y), I(w), I(hh)}, {}});
-    h.canvasOf(t, R, "drawRGBBox").box(rgbOf(r, g, b), x, y, w, hh);
-}
-template <bool R>
-void Draw<R>::text(void *t, const char *s, int c, int x, int y) {
-    SimHost &h = host();
-    h.log().record({"drawText", {Arg::handle(h.nameOf(t)), Arg::string(s), I(c), I(x), I(y)}, {}});
-    if (s) h.canvasOf(t, R, "drawText").text(resolveColour(c), x, y, s);
-}
+// ---- Drawing, shared by rasters and panels -----------------------------------------
+template <bool kRaster>
+struct Draw {
+    using Target = void *;  // both tables' drawing operations take an untyped handle
 
-template <bool R>
-constexpr LWDrawOps kDrawOps = {Draw<R>::pixel, Draw<R>::rgbPixel, Draw<R>::line, Draw<R>::box,
-                                Draw<R>::rgbBox, nullptr, nullptr, Draw<R>::text};
+    static Canvas &canvas(Target t, const char *op) { return host().canvasOf(t, kRaster, op); }
+
+    static void pixel(Target t, int c, int x, int y) {
+        SimHost &h = host();
+        h.log().record({"drawPixel", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y)}, {}});
+        canvas(t, "drawPixel").pixel(resolveColour(c), x, y);
+    }
+    static void rgbPixel(Target t, int r, int g, int b, int x, int y) {
+        SimHost &h = host();
+        h.log().record({"drawRGBPixel", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y)}, {}});
+        Canvas &cv = canvas(t, "drawRGBPixel");
+        cv.pixel(h.rgbPaint("drawRGBPixel", r, g, b), x, y);
+    }
+    static void line(Target t, int c, int x1, int y1, int x2, int y2) {
+        SimHost &h = host();
+        h.log().record({"drawLine", {Arg::handle(h.nameOf(t)), I(c), I(x1), I(y1), I(x2), I(y2)}, {}});
+        canvas(t, "drawLine").line(resolveColour(c), x1, y1, x2, y2);
+    }
+    static void box(Target t, int c, int x, int y, int w, int hh) {
+        SimHost &h = host();
+        h.log().record({"drawBox", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y), I(w), I(hh)}, {}});
+        canvas(t, "drawBox").box(resolveColour(c), x, y, w, hh);
+    }
+    static void rgbBox(Target t, int r, int g, int b, int x, int y, int w, int hh) {
+        SimHost &h = host();
+        h.log().record({"drawRGBBox", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y), I(w), I(hh)}, {}});
+        Canvas &cv = canvas(t, "drawRGBBox");
+        cv.box(h.rgbPaint("drawRGBBox", r, g, b), x, y, w, hh);
+    }
+    template <typename Handle>
+    static void border(Handle t, int indent, int x, int y, int w, int hh) {
+        SimHost &h = host();
+        h.log().record({"drawBorder", {Arg::handle(h.nameOf(t)), I(indent), I(x), I(y), I(w), I(hh)}, {}});
+        drawHostBorder(canvas(t, "drawBorder"), indent, x, y, w, hh);
+    }
+    static void text(Target t, const char *s, int c, int x, int y) {
+        SimHost &h = host();
+        h.log().record({"drawText", {Arg::handle(h.nameOf(t)), Arg::string(s), I(c), I(x), I(y)}, {}});
+        Canvas &cv = canvas(t, "drawText");
+        if (h.textGiven("drawText", s)) cv.text(resolveColour(c), x, y, s);
+    }
+};
+
+using RasterDraw = Draw<true>;
+using PanelDraw = Draw<false>;
 
 const LWDisplayMetrics *dispMetrics() {
     SimHost &h = host();
     h.log().record({"dispMetrics", {}, {}});
-    static LWDisplayMetrics m;
-    m = {};
-    m.textHeight = h.textHeight();
-    return &m;
+    return &h.displayMetrics();
+}
+
+int panelTextWidth(LWPanelID p, const char *s) {
+    SimHost &h = host();
+    h.livePanel(p, "textWidth");
+    int w = h.textGiven("textWidth", s) ? textWidth(s) : 0;
+    h.log().record({"textWidth", {Arg::handle(h.nameOf(p)), Arg::string(s)}, std::to_string(w)});
+    return w;
+}
+
+void rasterErase(LWRasterID r, int x, int y, int w, int hh) {
+    SimHost &h = host();
+    h.log().record({"eraseBox", {Arg::handle(h.nameOf(r)), I(x), I(y), I(w), I(hh)}, {}});
+    h.canvasOf(r, true, "eraseBox").box(resolveColour(LWP_BACKGROUND), x, y, w, hh);
 }
 
 }  // namespace
 
 // The tables are per process, like the host's; they reach whichever SimHost is current.
 LWRasterFuncs gRasterFuncs = {
-    kDrawOps<true>,
+    RasterDraw::pixel, RasterDraw::rgbPixel, RasterDraw::line, RasterDraw::box, RasterDraw::rgbBox,
+    rasterErase, RasterDraw::border<LWRasterID>, RasterDraw::text,
     [](int w, int h, int flags) { return host().rasterCreate(w, h, flags); },
     [](LWRasterID r) { host().rasterDestroy(r); },
     [](LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h) {
         host().blitPanel(r, sx, sy, p, x, y, w, h);
     },
+    [](LWRasterID r, int sx, int sy, LWRasterID to, int x, int y, int w, int h) {
+        host().blitRaster(r, sx, sy, to, x, y, w, h);
+    },
 };
 
-DrawFuncs gDrawFuncs = {kDrawOps<false>, dispMetrics};
+DrawFuncs gDrawFuncs = {
+    PanelDraw::pixel, PanelDraw::rgbPixel, PanelDraw::line, PanelDraw::box, PanelDraw::rgbBox,
+    PanelDraw::border<LWPanelID>, panelTextWidth, PanelDraw::text, dispMetrics,
+};
 
 LWPanelFuncs gPanelFuncs = {
     [](const char *title, LWPanelFuncs *) { return host().panelCreate(title); },
@@ -95,8 +115,10 @@ LWPanelFuncs gPanelFuncs = {
     [](LWPanelID p, const char *kind, LWPanControlDesc *d, const char *label) {
         return host().addControl(p, kind, d, label);
     },
-    nullptr,
+    [](LWPanelID p, LWControl *c) { return host().nextControl(p, c); },
     &gDrawFuncs,
+    nullptr,  // user_data: the client's
+    nullptr,  // globalFun: the client stores its global function here
 };
 
 ContextMenuFuncs gContextMenuFuncs = {
@@ -109,8 +131,10 @@ LWMessageFuncs gMessageFuncs = {
     [](const char *a, const char *b) { host().message("msgInfo", a, b); },
     [](const char *a, const char *b) { host().message("msgError", a, b); },
     [](const char *a, const char *b) { host().message("msgWarning", a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgOkCancel", t, a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgYesNo", t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question("msgOkCancel", 2, t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question("msgYesNo", 2, t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question("msgYesNoCancel", 3, t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question("msgYesNoAll", 4, t, a, b); },
 };
 
 void controlDrawTrampoline(LWControl *c, int mode) { host().controlDraw(SimHost::control(c), mode); }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "hostsim/png.h"
+#include "hostsim/sim_host.h"
 
 namespace hostsim {
 namespace {
@@ -95,6 +96,10 @@ ImageComparison compareImage(const Canvas &actual, const std::string &referenceP
     if (!pngSupported())
         return {ImageComparison::Skipped,
                 "image comparison with " + referencePath + " skipped: this build has no PNG support"};
+    // Padding moves every control after the first: the references hold the layout without.
+    if (const SimHost *host = SimHost::currentOrNull(); host && host->controlPadding() != 0)
+        return {ImageComparison::Skipped,
+                "image comparison with " + referencePath + " skipped: the references are drawn without control padding"};
 
     std::string error;
     if (updating()) {

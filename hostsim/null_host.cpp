@@ -13,42 +13,53 @@ inline void touch() {
 
 int rasterObject, panelObject;
 
-void pixel(void *, int, int, int) { touch(); }
-void rgbPixel(void *, int, int, int, int, int) { touch(); }
-void line(void *, int, int, int, int, int) { touch(); }
-void box(void *, int, int, int, int, int) { touch(); }
-void rgbBox(void *, int, int, int, int, int, int, int) { touch(); }
-void text(void *, const char *, int, int, int) { touch(); }
+// Every slot of every table does nothing but count; the handle type is the table's.
+template <typename T> void pixel(T, int, int, int) { touch(); }
+template <typename T> void rgbPixel(T, int, int, int, int, int) { touch(); }
+template <typename T> void line(T, int, int, int, int, int) { touch(); }
+template <typename T> void box(T, int, int, int, int, int) { touch(); }
+template <typename T> void rgbBox(T, int, int, int, int, int, int, int) { touch(); }
+template <typename T> void border(T, int, int, int, int, int) { touch(); }
+template <typename T> void text(T, const char *, int, int, int) { touch(); }
 
-constexpr LWDrawOps kOps = {pixel, rgbPixel, line, box, rgbBox, nullptr, nullptr, text};
-
-LWDisplayMetrics metrics = {{}, 14};
+LWDisplayMetrics metrics = {0, 0, 0, 0, 0, 0, 14, 11};
 const LWDisplayMetrics *dispMetrics() {
     touch();
     return &metrics;
 }
 
 LWRasterFuncs rasterTable = {
-    kOps,
+    pixel<void *>, rgbPixel<void *>, line<void *>, box<void *>, rgbBox<void *>,
+    [](LWRasterID, int, int, int, int) { touch(); },
+    border<LWRasterID>, text<void *>,
     [](int, int, int) {
         touch();
         return reinterpret_cast<LWRasterID>(&rasterObject);
     },
     [](LWRasterID) { touch(); },
     [](LWRasterID, int, int, LWPanelID, int, int, int, int) { touch(); },
+    [](LWRasterID, int, int, LWRasterID, int, int, int, int) { touch(); },
 };
-DrawFuncs drawTable = {kOps, dispMetrics};
+DrawFuncs drawTable = {
+    pixel<LWPanelID>, rgbPixel<LWPanelID>, line<LWPanelID>, box<LWPanelID>, rgbBox<LWPanelID>,
+    border<LWPanelID>,
+    [](LWPanelID, const char *) {
+        touch();
+        return 0;
+    },
+    text<LWPanelID>, dispMetrics,
+};
 
 int controlValues[32];
 void controlDraw(LWControl *, int) { touch(); }
 void controlGet(LWControl *, int attribute, LWValue *v) {
     touch();
-    v->value.intValue = (attribute >= 0 && attribute < 32) ? controlValues[attribute] : 0;
+    v->intv.value = (attribute >= 0 && attribute < 32) ? controlValues[attribute] : 0;
 }
 void controlSet(LWControl *, int attribute, LWValue *v) {
     touch();
     if (attribute >= 0 && attribute < 32 && attribute != 13 && attribute != 14 && attribute != 16)
-        controlValues[attribute] = v->value.intValue;
+        controlValues[attribute] = v->intv.value;
 }
 LWControl controls[8];
 
@@ -75,8 +86,13 @@ LWPanelFuncs panelTable = {
     panelGet,
     [](LWPanelID, int, void *) { touch(); },
     addControl,
-    nullptr,
+    [](LWPanelID, LWControl *) -> LWControl * {
+        touch();
+        return nullptr;
+    },
     &drawTable,
+    nullptr,
+    nullptr,
 };
 
 void *globalLookup(const char *name, int) {

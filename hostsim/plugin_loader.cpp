@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "host/generic_server.h"
 #include "hostsim/plugin_file.h"
 #include "hostsim/plugin_image.h"
 #include "hostsim/sim_host.h"
@@ -251,7 +252,19 @@ Plugin::~Plugin() {
 }
 
 int Plugin::activate(const PluginServer &server, void *local) const {
-    return server.activate(1, host_.global(), local, serverData_);
+    const int version = server.className == LAYOUT_GENERIC_CLASS ? kLayoutGenericVersion : kGlobalVersion;
+    return server.activate(version, host_.global(), local, serverData_);
+}
+
+std::string activationAnswer(int result) {
+    switch (result) {
+    case AFUNC_OK: return "0 (ok)";
+    case AFUNC_BADVERSION: return "1 (bad version)";
+    case AFUNC_BADGLOBAL: return "2 (bad global)";
+    case AFUNC_BADLOCAL: return "3 (bad local)";
+    case AFUNC_BADAPP: return "4 (bad application)";
+    default: return std::to_string(result);
+    }
 }
 
 }  // namespace hostsim

@@ -30,6 +30,9 @@ namespace hostsim {
 
 class SimHost;
 
+// An activation's answer as the host names it: "1 (bad version)".
+std::string activationAnswer(int result);
+
 struct PluginServer {
     std::string className, name;
     ActivateFunc activate = nullptr;
@@ -48,8 +51,9 @@ public:
     const std::vector<PluginServer> &globalServers() const { return global_; }  // registered
     const std::vector<PluginServer> &otherServers() const { return others_; }   // for the caller
 
-    // Calls the server's activation as the host does: version 1, the host's global
-    // function, the caller's local record and this plug-in's server data.
+    // Calls the server's activation as the host does: the class's version (2 for
+    // "LayoutGeneric", 1 for "Global" and the others), the host's global function, the
+    // caller's local record and this plug-in's server data. Answers the server's AFUNC_*.
     int activate(const PluginServer &server, void *local) const;
 
 private:

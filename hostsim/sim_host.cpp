@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "host/control_kinds.h"
 #include "hostsim/font.h"
+#include "hostsim/host_look.h"
 
 namespace hostsim {
 
@@ -23,8 +26,15 @@ SimHost *currentHost = nullptr;
 
 constexpr int kMargin = 10;
 constexpr int kControlGap = 4;
-constexpr Rgb kPanelBackground = 0xA0A0A0;  // palette 0x102A
+const Rgb kPanelBackground = paletteColour(LWP_BACKGROUND - kPaletteBase);
 constexpr int kDefaultTextHeight = 14;
+constexpr int kPanelsVersion = 19;  // PAN_VERSION
+// The host's buttons: a row at the bottom of the panel.
+constexpr int kButtonWidth = 80, kButtonGap = 8;
+// A blocking open or handle whose panel never closes would never return.
+constexpr long kMaxBlockingRounds = 1000000;
+
+void (*misuseReporter)(const std::string &) = nullptr;
 
 void *globalTrampoline(const char *name, int use);
 
@@ -35,11 +45,23 @@ Arg I(long long v) { return Arg::integer(v); }
 SimHost::SimHost() : previous_(currentHost) {
     currentHost = this;
     setTextHeight(kDefaultTextHeight);
+    metrics_.width = 1920;
+    metrics_.height = 1080;
+    metrics_.pixX = metrics_.pixY = 1;
+    metrics_.maxColors = 1 << 24;
+    metrics_.depth = 24;
+    if (const char *pad = std::getenv("VESK_HOSTSIM_PADDING")) padding_ = std::max(0, std::atoi(pad));
 }
 
 SimHost::~SimHost() {
     if (currentHost == this) currentHost = previous_;
+    if (misuseReporter)
+        for (const std::string &m : misuses_) misuseReporter(m);
 }
+
+void reportUnclaimedMisusesTo(void (*report)(const std::string &)) { misuseReporter = report; }
+
+SimHost *SimHost::currentOrNull() { return currentHost; }
 
 SimHost &SimHost::current() {
     if (!currentHost) {
@@ -51,7 +73,32 @@ SimHost &SimHost::current() {
 
 void SimHost::setTextHeight(int height) {
     metrics_.textHeight = height;
+    metrics_.textAscent = height * 4 / 5;
     setFontPixelHeight(height);
+}
+
+// ---- Misuse ------------------------------------------------------------------------------
+
+void SimHost::misuse(const std::string &op, const std::string &what) {
+    record("misuse", {Arg::string(op.c_str()), Arg::string(what.c_str())});
+    misuses_.push_back(op + ": " + what);
+}
+
+std::vector<std::string> SimHost::takeMisuses() { return std::exchange(misuses_, {}); }
+
+Paint SimHost::rgbPaint(const char *op, int r, int g, int b) {
+    for (int v : {r, g, b})
+        if (v < 0 || v > 255) {
+            misuse(op, "colour components must be 0 to 255, not " + std::to_string(r) + ", " + std::to_string(g) +
+                           ", " + std::to_string(b));
+            break;
+        }
+    return rgbOf(r, g, b);
+}
+
+bool SimHost::textGiven(const char *op, const char *text) {
+    if (!text) misuse(op, "the text is null");
+    return text != nullptr;
 }
 
 // ---- Names ---------------------------------------------------------------------------
@@ -106,8 +153,10 @@ void *SimHost::serviceNamed(const std::string &n, const char *name) {
     for (const Server &s : servers_) {
         if (s.name != n) continue;
         GlobalService local{name, nullptr};
-        if (s.activate(1, globalTrampoline, &local, s.serverData) != AFUNC_OK) return nullptr;
-        return local.data;
+        const int result = s.activate(kGlobalVersion, globalTrampoline, &local, s.serverData);
+        if (result == AFUNC_OK) return local.data;
+        record("activateRefused", {Arg::string(name)}, std::to_string(result));
+        return nullptr;
     }
     return nullptr;
 }
@@ -194,6 +243,9 @@ LWRasterID SimHost::rasterCreate(int w, int h, int flags) {
     }
     LWRasterID id = newRaster(w, h);
     record("rasterCreate", {I(w), I(h), I(flags)}, nameOf(id));
+    if (flags != 0) misuse("rasterCreate", "flags must be 0, not " + std::to_string(flags));
+    if (w < 1 || h < 1)
+        misuse("rasterCreate", "the size must be at least 1 x 1, not " + std::to_string(w) + " x " + std::to_string(h));
     return id;
 }
 
@@ -206,6 +258,12 @@ void SimHost::rasterDestroy(LWRasterID id) {
 void SimHost::blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h) {
     record("blitPanel", {handleArg(r), I(sx), I(sy), handleArg(p), I(x), I(y), I(w), I(h)});
     livePanel(p, "blitPanel")->canvas.blit(liveRaster(r, "blitPanel")->canvas, sx, sy, x, y, w, h);
+}
+
+void SimHost::blitRaster(LWRasterID r, int sx, int sy, LWRasterID to, int x, int y, int w, int h) {
+    record("blitRaster", {handleArg(r), I(sx), I(sy), handleArg(to), I(x), I(y), I(w), I(h)});
+    Canvas copy = liveRaster(r, "blitRaster")->canvas;  // the same raster may be both
+    liveRaster(to, "blitRaster")->canvas.blit(copy, sx, sy, x, y, w, h);
 }
 
 Canvas &SimHost::canvasOf(void *target, bool isRaster, const char *op) {
@@ -233,7 +291,7 @@ LWPanelID SimHost::panelCreate(const char *title) {
         return nullptr;
     }
     auto p = std::make_unique<Panel>();
-    p->title = title ? title : "";
+    p->title = p->titleText = title ? title : "";
     p->canvas = Canvas(2 * kMargin, 2 * kMargin, kPanelBackground);
     Panel *raw = p.get();
     panels_[raw] = std::move(p);
@@ -245,23 +303,49 @@ LWPanelID SimHost::panelCreate(const char *title) {
 void SimHost::panelDestroy(LWPanelID id) {
     record("panelDestroy", {handleArg(id)});
     Panel *p = livePanel(id, "panelDestroy");
+    if (p->open) misuse("panelDestroy", nameOf(id) + " is open: close it first");
     for (auto &c : p->controls) forget(c.get());
     panels_.erase(p);
     forget(id);
 }
 
 int SimHost::panelOpen(LWPanelID id, int flags) {
-    record("panelOpen", {handleArg(id), I(flags)}, "1");
+    const bool blocking = flags & PANF_BLOCKING;
+    record("panelOpen", {handleArg(id), I(flags)}, blocking ? "" : "1");
     Panel *p = livePanel(id, "panelOpen");
     p->open = true;
     p->closedByUser = false;
+    p->openFlags = flags;
+    p->result = 0;
+    placeButtons(p);
     redrawPanel(p);
-    return 1;
+    if (p->userOpen) p->userOpen(p, p->userData);
+    if (!blocking) return 1;
+    int answer = runUntilClosed(id, "panelOpen");
+    record("panelOpenEnd", {handleArg(id)}, std::to_string(answer));
+    return answer;
+}
+
+// The user's actions until the panel is down; answers the panel's result.
+int SimHost::runUntilClosed(LWPanelID id, const char *op) {
+    for (long round = 0; livePanel(id, op)->open; ++round) {
+        if (!handleHook_ || round == kMaxBlockingRounds) {
+            std::fprintf(stderr, "hostsim: a blocking %s of %s never returns: %s\n", op, nameOf(id).c_str(),
+                         handleHook_ ? "the user never closes the panel" : "no user acts (SimHost::onHandle)");
+            std::abort();
+        }
+        handleHook_(id);
+    }
+    return livePanel(id, op)->result;
 }
 
 int SimHost::panelHandle(LWPanelID id, int flags) {
     livePanel(id, "panelHandle");
-    if (handleHook_) handleHook_(id);
+    if (flags & EVNT_BLOCKING) {
+        if (livePanel(id, "panelHandle")->open) runUntilClosed(id, "panelHandle");
+    } else if (handleHook_) {
+        handleHook_(id);
+    }
     int answer = livePanel(id, "panelHandle")->open ? 0 : -1;
     record("panelHandle", {handleArg(id), I(flags)}, std::to_string(answer));
     return answer;
@@ -277,45 +361,175 @@ void SimHost::panelClose(LWPanelID id) {
     livePanel(id, "panelClose")->open = false;
 }
 
+void SimHost::userClosesPanel(Panel *p, int result) {
+    p->open = false;
+    p->closedByUser = true;
+    p->result = result;
+    if (p->userClose) p->userClose(p, p->userData);
+}
+
+namespace {
+
+// Panel attributes whose value is a pointer (given as `in` itself, written as a pointer
+// through `out`), and those the client may not set.
+bool panelPointerAttribute(int a) {
+    switch (a) {
+    case PAN_USERDRAW: case PAN_USERACTIVATE: case PAN_USEROPEN: case PAN_USERCLOSE: case PAN_TITLE:
+    case PAN_USERDATA: case PAN_USERKEYS: case PAN_INSTANCE: case PAN_MOUSEBUTTON: case PAN_MOUSEMOVE:
+    case PAN_PANFUN: case PAN_HOSTDISPLAY: case PAN_USERKEYUPS:
+        return true;
+    default: return false;
+    }
+}
+
+bool panelReadOnly(int a) {
+    switch (a) {
+    case PAN_MOUSEX: case PAN_MOUSEY: case PAN_FLAGS: case PAN_PANFUN: case PAN_VERSION: case PAN_RESULT:
+    case PAN_HOSTDISPLAY: case PAN_QUALIFIERS:
+        return true;
+    default: return false;
+    }
+}
+
+constexpr int kLastPanelAttribute = PAN_MOUSEWHEEL;
+
+}  // namespace
+
 void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
     Panel *p = livePanel(id, "panelGet");
+    if (attribute < 0 || attribute > kLastPanelAttribute) {
+        record("panelGet", {handleArg(id), I(attribute)});
+        misuse("panelGet", "no panel attribute " + std::to_string(attribute));
+        return;
+    }
+    if (attribute == PAN_TO_FRONT) {
+        record("panelGet", {handleArg(id), I(attribute)});
+        misuse("panelGet", "PAN_TO_FRONT can only be set");
+        return;
+    }
+    if (panelPointerAttribute(attribute)) {
+        void *v = nullptr;
+        switch (attribute) {
+        case PAN_USERDRAW: v = reinterpret_cast<void *>(p->userDraw); break;
+        case PAN_USERACTIVATE: v = reinterpret_cast<void *>(p->userActivate); break;
+        case PAN_USEROPEN: v = reinterpret_cast<void *>(p->userOpen); break;
+        case PAN_USERCLOSE: v = reinterpret_cast<void *>(p->userClose); break;
+        case PAN_TITLE: v = const_cast<char *>(p->titleText.c_str()); break;
+        case PAN_USERDATA: v = p->userData; break;
+        case PAN_USERKEYS: v = reinterpret_cast<void *>(p->userKeys); break;
+        case PAN_MOUSEBUTTON: v = reinterpret_cast<void *>(p->mouseButton); break;
+        case PAN_MOUSEMOVE: v = reinterpret_cast<void *>(p->mouseMove); break;
+        case PAN_PANFUN: v = &gPanelFuncs; break;
+        case PAN_USERKEYUPS: v = reinterpret_cast<void *>(p->userKeyUps); break;
+        default: break;  // instance, host display: none here
+        }
+        std::memcpy(out, &v, sizeof v);
+        record("panelGet", {handleArg(id), I(attribute)}, attribute == PAN_TITLE ? p->titleText : nameOf(v));
+        return;
+    }
     int value = 0;
     switch (attribute) {
+    case PAN_X: value = p->x; break;
+    case PAN_Y: value = p->y; break;
     case PAN_W: value = p->canvas.width(); break;
     case PAN_H: value = p->canvas.height(); break;
     case PAN_MOUSEX: value = p->mouseX; break;
     case PAN_MOUSEY: value = p->mouseY; break;
-    case PAN_USERDATA: *static_cast<void **>(out) = p->userData; break;
-    default: break;
+    case PAN_FLAGS: value = p->openFlags; break;
+    case PAN_VERSION: value = kPanelsVersion; break;
+    case PAN_RESULT: value = p->result; break;
+    case PAN_QUALIFIERS: value = p->qualifiers; break;
+    default: break;  // the mouse wheel: never turned here
     }
-    if (attribute != PAN_USERDATA) std::memcpy(out, &value, sizeof value);
-    record("panelGet", {handleArg(id), I(attribute)},
-           attribute == PAN_USERDATA ? nameOf(p->userData) : std::to_string(value));
+    std::memcpy(out, &value, sizeof value);
+    record("panelGet", {handleArg(id), I(attribute)}, std::to_string(value));
 }
 
 void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
     Panel *p = livePanel(id, "panelSet");
-    switch (attribute) {
-    case PAN_W:
-    case PAN_H: {
-        int v;
-        std::memcpy(&v, in, sizeof v);
-        record("panelSet", {handleArg(id), I(attribute), I(v)});
-        int w = attribute == PAN_W ? v : p->canvas.width();
-        int h = attribute == PAN_H ? v : p->canvas.height();
-        Canvas grown(w, h, kPanelBackground);
-        grown.blit(p->canvas, 0, 0, 0, 0, p->canvas.width(), p->canvas.height());
-        p->canvas = std::move(grown);
-        p->sizeFixed = true;
+    if (attribute < 0 || attribute > kLastPanelAttribute) {
+        record("panelSet", {handleArg(id), I(attribute), handleArg(in)});
+        misuse("panelSet", "no panel attribute " + std::to_string(attribute));
         return;
     }
-    case PAN_USERDATA: p->userData = in; break;
-    case PAN_MOUSEBUTTON: p->mouseButton = reinterpret_cast<PanelMouseFunc>(in); break;
-    case PAN_MOUSEMOVE: p->mouseMove = reinterpret_cast<PanelMouseFunc>(in); break;
-    case PAN_USERDRAW: p->userDraw = reinterpret_cast<PanelDrawFunc>(in); break;
-    default: break;
+    if (panelPointerAttribute(attribute)) {
+        record("panelSet", {handleArg(id), I(attribute),
+                            attribute == PAN_TITLE ? Arg::string(static_cast<const char *>(in)) : handleArg(in)});
+        if (panelReadOnly(attribute)) {
+            misuse("panelSet", "panel attribute " + std::to_string(attribute) + " is read only");
+            return;
+        }
+        switch (attribute) {
+        case PAN_USERDRAW: p->userDraw = reinterpret_cast<PanelDrawFunc>(in); break;
+        case PAN_USERACTIVATE: p->userActivate = reinterpret_cast<PanelHookFunc>(in); break;
+        case PAN_USEROPEN: p->userOpen = reinterpret_cast<PanelHookFunc>(in); break;
+        case PAN_USERCLOSE: p->userClose = reinterpret_cast<PanelHookFunc>(in); break;
+        case PAN_TITLE: p->titleText = in ? static_cast<const char *>(in) : ""; break;
+        case PAN_USERDATA: p->userData = in; break;
+        case PAN_USERKEYS: p->userKeys = reinterpret_cast<PanelKeyFunc>(in); break;
+        case PAN_MOUSEBUTTON: p->mouseButton = reinterpret_cast<PanelMouseFunc>(in); break;
+        case PAN_MOUSEMOVE: p->mouseMove = reinterpret_cast<PanelMouseFunc>(in); break;
+        case PAN_USERKEYUPS: p->userKeyUps = reinterpret_cast<PanelKeyFunc>(in); break;
+        default: break;  // the instance: nothing here uses it
+        }
+        return;
     }
-    record("panelSet", {handleArg(id), I(attribute), handleArg(in)});
+    int v = 0;
+    if (in) std::memcpy(&v, in, sizeof v);
+    record("panelSet", {handleArg(id), I(attribute), I(v)});
+    if (!in) {
+        misuse("panelSet", "panel attribute " + std::to_string(attribute) + " needs the address of an int");
+        return;
+    }
+    if (panelReadOnly(attribute)) {
+        misuse("panelSet", "panel attribute " + std::to_string(attribute) + " is read only");
+        return;
+    }
+    switch (attribute) {
+    case PAN_X: p->x = v; break;
+    case PAN_Y: p->y = v; break;
+    case PAN_W:
+    case PAN_H:
+        resizeCanvas(p, attribute == PAN_W ? v : p->canvas.width(), attribute == PAN_H ? v : p->canvas.height());
+        p->sizeFixed = true;
+        placeButtons(p);
+        break;
+    default: break;  // to front, mouse wheel: nothing to show
+    }
+}
+
+void SimHost::resizeCanvas(Panel *p, int w, int h) {
+    if (w == p->canvas.width() && h == p->canvas.height()) return;
+    Canvas grown(w, h, kPanelBackground);
+    grown.blit(p->canvas, 0, 0, 0, 0, p->canvas.width(), p->canvas.height());
+    p->canvas = std::move(grown);
+}
+
+// The host's buttons sit in a strip at the bottom, right-aligned: Continue (or Abort),
+// then Cancel.
+void SimHost::placeButtons(Panel *p) {
+    const int flags = p->openFlags;
+    p->buttons.clear();
+    const int strip = (flags & PANF_NOBUTT) ? 0 : metrics_.textHeight + 16;
+    if (strip != p->buttonStrip) {
+        const int h = p->canvas.height() - p->buttonStrip + strip;
+        p->buttonStrip = strip;
+        resizeCanvas(p, p->canvas.width(), h);
+    }
+    if (!strip) return;
+    const bool cancel = flags & PANF_CANCEL;
+    std::vector<std::pair<PanelButton, std::string>> shown = {
+        {PanelButton::Continue, cancel && (flags & PANF_ABORT) ? "Abort" : "Continue"}};
+    if (cancel) shown.push_back({PanelButton::Cancel, "Cancel"});
+    const int bh = metrics_.textHeight + 6;
+    const int needed = static_cast<int>(shown.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
+    if (p->canvas.width() < needed && !p->sizeFixed) resizeCanvas(p, needed, p->canvas.height());
+    int x = p->canvas.width() - needed + kButtonGap;
+    const int y = p->canvas.height() - strip + (strip - bh) / 2;
+    for (auto &[which, text] : shown) {
+        p->buttons.push_back({which, text, x, y, kButtonWidth, bh});
+        x += kButtonWidth + kButtonGap;
+    }
 }
 
 // ---- Controls --------------------------------------------------------------------------
@@ -334,6 +548,7 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
     c->panel = p;
     c->kind = kind ? kind : "";
     c->label = label ? label : "";
+    c->padding = padding_;
     if (desc && desc->type == LWT_AREA) {
         c->hotW = desc->area.width;
         c->hotH = desc->area.height;
@@ -341,14 +556,31 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
         c->hotW = 80;
         c->hotH = metrics_.textHeight + 4;
     }
-    c->labelWidth = c->label.empty() ? 0 : textWidth(c->label) + 6;
+    c->labelWidth = c->label.empty() ? 0 : textWidth(c->label) + 6 + padding_;
     Control *raw = c.get();
     layout(p, raw);
     p->controls.push_back(std::move(c));
     fitPanel(p);
     nameHandle(raw, "control");
     record("addControl", std::move(args), nameOf(raw));
+    if (p->open) misuse("addControl", nameOf(id) + " is open: controls are added before it opens");
+    if (!isKindIn(kHostControlKinds, kind))
+        misuse("addControl", std::string("the host has no control kind \"") + (kind ? kind : "(null)") + "\"");
     return &raw->base;
+}
+
+LWControl *SimHost::nextControl(LWPanelID id, LWControl *after) {
+    Panel *p = livePanel(id, "nextControl");
+    LWControl *next = nullptr;
+    auto &cs = p->controls;
+    if (!after) {
+        if (!cs.empty()) next = &cs.front()->base;
+    } else {
+        for (size_t i = 0; i + 1 < cs.size(); ++i)
+            if (&cs[i]->base == after) next = &cs[i + 1]->base;
+    }
+    record("nextControl", {handleArg(id), handleArg(after)}, nameOf(next));
+    return next;
 }
 
 void SimHost::layout(Panel *p, Control *c) {
@@ -367,10 +599,7 @@ void SimHost::fitPanel(Panel *p) {
         w = std::max(w, c->x + c->width() + kMargin);
         h = std::max(h, c->y + c->height() + kMargin);
     }
-    if (w == p->canvas.width() && h == p->canvas.height()) return;
-    Canvas grown(w, h, kPanelBackground);
-    grown.blit(p->canvas, 0, 0, 0, 0, p->canvas.width(), p->canvas.height());
-    p->canvas = std::move(grown);
+    resizeCanvas(p, w, h + p->buttonStrip);
 }
 
 void SimHost::redrawPanel(Panel *p) {
@@ -380,75 +609,173 @@ void SimHost::redrawPanel(Panel *p) {
         if (c->drawFn)
             c->drawFn(&c->base, c->userData, DR_REFRESH);
         else
-            drawHostControl(c.get());
+            drawHostControl(c.get(), DR_REFRESH);
     }
+    drawHostButtons(p);
     if (p->userDraw) p->userDraw(p, p->userData, DR_REFRESH);
 }
 
-// The host's own look for controls that draw nothing themselves: label, sunken field.
-void SimHost::drawHostControl(Control *c) {
+void SimHost::drawHostButtons(Panel *p) {
+    if (p->buttons.empty()) return;
+    drawHostBorder(p->canvas, 0, 0, p->canvas.height() - p->buttonStrip, p->canvas.width(), 0);
+    for (const HostButton &b : p->buttons) drawHostButton(p->canvas, b.text, metrics_.textHeight, b.x, b.y, b.w, b.h);
+}
+
+// The host's own look for controls that draw nothing themselves.
+void SimHost::drawHostControl(Control *c, int mode) {
     Canvas &cv = c->panel->canvas;
-    if (!c->label.empty()) cv.text(0x000000, c->x, c->y + 2, c->label);
-    cv.box(0x505050, c->hotX() - 1, c->hotY() - 1, c->hotW + 2, c->hotH + 2);
-    cv.box((c->flags & CTLF_DISABLE) ? 0x909090 : 0xC8C8C8, c->hotX(), c->hotY(), c->hotW, c->hotH);
+    if (mode == DR_ERASE) {
+        cv.box(kPanelBackground, c->x, c->y, c->width(), c->height());
+        return;
+    }
+    const bool ghosted = mode == DR_GHOST || (mode == DR_REFRESH && (c->flags & CTLF_DISABLE));
+    drawHostField(cv, c->label, c->x, c->y + 2, c->hotX(), c->hotY(), c->hotW, c->hotH, ghosted);
 }
 
 void SimHost::controlDraw(Control *c, int mode) {
     record("ctlDraw", {handleArg(c), I(mode)});
+    if (mode < DR_ERASE || mode > DR_REFRESH) {
+        misuse("ctlDraw", "no draw mode " + std::to_string(mode));
+        return;
+    }
     if (c->drawFn)
         c->drawFn(&c->base, c->userData, mode);
-    else if (!(c->flags & CTLF_INVISIBLE))
-        drawHostControl(c);
-}
-
-void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
-    int v = 0;
-    switch (attribute) {
-    case CTL_X: v = c->x; break;
-    case CTL_Y: v = c->y; break;
-    case CTL_W: v = c->width(); break;
-    case CTL_H: v = c->height(); break;
-    case CTL_HOTX: v = c->hotX(); break;
-    case CTL_HOTY: v = c->hotY(); break;
-    case CTL_HOTW: v = c->hotW; break;
-    case CTL_HOTH: v = c->hotH; break;
-    case CTL_LABELWIDTH: v = c->labelWidth; break;
-    case CTL_FLAGS: v = c->flags; break;
-    case CTL_USERDATA:
-        out->value.ptrValue = c->userData;
-        record("ctlGet", {handleArg(c), I(attribute)}, nameOf(c->userData));
-        return;
+    else if (mode != DR_REFRESH || !(c->flags & CTLF_INVISIBLE))
+        drawHostControl(c, mode);
+    // Kept once the draw is done: the callback saw the flags of the draws before.
+    switch (mode) {
+    case DR_ERASE: c->flags |= CTLF_INVISIBLE; break;
+    case DR_GHOST: c->flags = CTLF_DISABLE; break;
+    case DR_RENDER: c->flags = 0; break;
     default: break;
     }
-    out->value.intValue = v;
-    record("ctlGet", {handleArg(c), I(attribute)}, std::to_string(v));
+}
+
+namespace {
+
+enum class AttrUse { Int, Pointer, Value, Label, ReadOnlyInt, ReadOnlyPointer, SetOnly, Range, None };
+
+AttrUse controlAttribute(int a) {
+    switch (a) {
+    case CTL_X: case CTL_Y: return AttrUse::Int;
+    case CTL_W: case CTL_H: case CTL_HOTX: case CTL_HOTY: case CTL_HOTW: case CTL_HOTH: case CTL_LABELWIDTH:
+    case CTL_MOUSEX: case CTL_MOUSEY: case CTL_FLAGS: case CTL_MOUSEBUTTON:
+        return AttrUse::ReadOnlyInt;
+    case CTL_VALUE: return AttrUse::Value;
+    case CTL_USERDRAW: case CTL_USEREVENT: case CTL_USERDATA: return AttrUse::Pointer;
+    case CTL_LABEL: return AttrUse::Label;
+    case CTL_PANEL: case CTL_PANFUN: return AttrUse::ReadOnlyPointer;
+    case CTL_RANGEMIN: case CTL_RANGEMAX: return AttrUse::Range;
+    case CTL_ACTIVATE: return AttrUse::SetOnly;
+    default: return AttrUse::None;
+    }
+}
+
+}  // namespace
+
+void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
+    const AttrUse use = controlAttribute(attribute);
+    // The host writes a whole value record: the caller's must be as large as the union.
+    LWValue v{};
+    v.type = out->type;
+    std::string answer;
+    switch (use) {
+    case AttrUse::Pointer:
+    case AttrUse::ReadOnlyPointer: {
+        void *ptr = attribute == CTL_USERDRAW    ? reinterpret_cast<void *>(c->drawFn)
+                    : attribute == CTL_USEREVENT ? reinterpret_cast<void *>(c->eventFn)
+                    : attribute == CTL_USERDATA  ? c->userData
+                    : attribute == CTL_PANEL     ? static_cast<void *>(c->panel)
+                                                 : static_cast<void *>(&gPanelFuncs);
+        v.ptr.ptr = ptr;
+        answer = nameOf(ptr);
+        break;
+    }
+    case AttrUse::Int:
+    case AttrUse::ReadOnlyInt: {
+        int i = 0;
+        switch (attribute) {
+        case CTL_X: i = c->x; break;
+        case CTL_Y: i = c->y; break;
+        case CTL_W: i = c->width(); break;
+        case CTL_H: i = c->height(); break;
+        case CTL_HOTX: i = c->hotX(); break;
+        case CTL_HOTY: i = c->hotY(); break;
+        case CTL_HOTW: i = c->hotW; break;
+        case CTL_HOTH: i = c->hotH; break;
+        case CTL_LABELWIDTH: i = c->labelWidth; break;
+        case CTL_MOUSEX: i = c->mouseX; break;
+        case CTL_MOUSEY: i = c->mouseY; break;
+        case CTL_FLAGS: i = c->flags; break;
+        case CTL_MOUSEBUTTON: i = c->mouseButton; break;
+        default: break;
+        }
+        v.intv.value = i;
+        answer = std::to_string(i);
+        break;
+    }
+    case AttrUse::Value:
+        if (!isKindIn(kHostAreaKinds, c->kind.c_str())) v = c->value;
+        break;
+    case AttrUse::Label:
+        if (out->str.buf && out->str.bufLen > 0) {
+            v.str = out->str;
+            std::snprintf(v.str.buf, static_cast<size_t>(v.str.bufLen), "%s", c->label.c_str());
+        }
+        answer = c->label;
+        break;
+    default: break;
+    }
+    record("ctlGet", {handleArg(c), I(attribute)}, answer);
+    if (use == AttrUse::None) misuse("ctlGet", "no control attribute " + std::to_string(attribute));
+    if (use == AttrUse::SetOnly) misuse("ctlGet", "control attribute " + std::to_string(attribute) + " is set only");
+    if (use == AttrUse::Range) misuse("ctlGet", c->kind + " has no range");
+    if (use == AttrUse::Value && isKindIn(kHostAreaKinds, c->kind.c_str()))
+        misuse("ctlGet", c->kind + " has no value");
+    *out = v;
 }
 
 void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
-    switch (attribute) {
-    case CTL_USERDRAW:
-        c->drawFn = reinterpret_cast<ControlDrawFunc>(in->value.funcValue);
-        record("ctlSet", {handleArg(c), I(attribute), handleArg(reinterpret_cast<const void *>(in->value.funcValue))});
+    const AttrUse use = controlAttribute(attribute);
+    if (use == AttrUse::Pointer || use == AttrUse::ReadOnlyPointer) {
+        void *ptr = in->ptr.ptr;
+        record("ctlSet", {handleArg(c), I(attribute), handleArg(ptr)});
+        if (use == AttrUse::ReadOnlyPointer) {
+            misuse("ctlSet", "control attribute " + std::to_string(attribute) + " is read only");
+            return;
+        }
+        if (attribute == CTL_USERDRAW) c->drawFn = reinterpret_cast<ControlDrawFunc>(ptr);
+        if (attribute == CTL_USEREVENT) c->eventFn = reinterpret_cast<ControlEventFunc>(ptr);
+        if (attribute == CTL_USERDATA) c->userData = ptr;
         return;
-    case CTL_USEREVENT:
-        c->eventFn = reinterpret_cast<ControlEventFunc>(in->value.funcValue);
-        record("ctlSet", {handleArg(c), I(attribute), handleArg(reinterpret_cast<const void *>(in->value.funcValue))});
-        return;
-    case CTL_USERDATA:
-        c->userData = in->value.ptrValue;
-        record("ctlSet", {handleArg(c), I(attribute), handleArg(in->value.ptrValue)});
-        return;
-    default: break;
     }
-    int v = in->value.intValue;
+    if (use == AttrUse::Label) {
+        record("ctlSet", {handleArg(c), I(attribute), Arg::string(in->str.buf)});
+        c->label = in->str.buf ? in->str.buf : "";
+        return;
+    }
+    const int v = in->intv.value;
     record("ctlSet", {handleArg(c), I(attribute), I(v)});
-    switch (attribute) {
-    case CTL_X: c->x = v; break;
-    case CTL_Y: c->y = v; break;
-    case CTL_FLAGS: c->flags = v; break;
-    default: break;
+    switch (use) {
+    case AttrUse::Int:
+        (attribute == CTL_X ? c->x : c->y) = v;
+        fitPanel(c->panel);
+        break;
+    case AttrUse::ReadOnlyInt:
+        misuse("ctlSet", attribute == CTL_FLAGS
+                             ? std::string("CTL_FLAGS is read only: the host keeps it from the draw modes")
+                             : "control attribute " + std::to_string(attribute) + " is read only");
+        break;
+    case AttrUse::Value:
+        if (isKindIn(kHostAreaKinds, c->kind.c_str()))
+            misuse("ctlSet", c->kind + " has no value");
+        else
+            c->value = *in;
+        break;
+    case AttrUse::Range: misuse("ctlSet", c->kind + " has no range"); break;
+    case AttrUse::SetOnly: break;  // activation: nothing waits for keys here
+    default: misuse("ctlSet", "no control attribute " + std::to_string(attribute)); break;
     }
-    fitPanel(c->panel);
 }
 
 // ---- Context menus and messages ----------------------------------------------------------
@@ -469,6 +796,7 @@ void *SimHost::menuCreate(LWPanControlDesc *desc, void *userData) {
     menus_[raw] = std::move(m);
     nameHandle(raw, "menu");
     record("menuCreate", {desc ? I(desc->type) : Arg::string(nullptr), handleArg(userData)}, nameOf(raw));
+    if (!desc || desc->type != LWT_POPUP) misuse("menuCreate", "a context menu needs a pop-up description (type 18)");
     return raw;
 }
 
@@ -506,7 +834,7 @@ void SimHost::message(const char *kind, const char *line1, const char *line2) {
     messages_.push_back(std::move(m));
 }
 
-int SimHost::question(const char *kind, const char *title, const char *line1, const char *line2) {
+int SimHost::question(const char *kind, int, const char *title, const char *line1, const char *line2) {
     int answer = 0;
     if (!answers_.empty()) {
         answer = answers_.front();
@@ -515,6 +843,40 @@ int SimHost::question(const char *kind, const char *title, const char *line1, co
     record(kind, {Arg::string(title), Arg::string(line1), Arg::string(line2)}, std::to_string(answer));
     questions_.push_back({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", answer});
     return answer;
+}
+
+// ---- The "LayoutGeneric" local record ----------------------------------------------------
+
+namespace {
+
+int genericSaveScene(const char *file) {
+    SimHost::current().log().record({"saveScene", {Arg::string(file)}, "0"});
+    return 0;
+}
+int genericLoadScene(const char *file, const char *name) {
+    SimHost::current().log().record({"loadScene", {Arg::string(file), Arg::string(name)}, "0"});
+    return 0;
+}
+int genericLookup(void *, const char *command) {
+    SimHost::current().log().record({"lookup", {Arg::string(command)}, "0"});
+    return 0;
+}
+int genericExecute(void *, int command, int argc, const void *, void *) {
+    SimHost::current().log().record({"execute", {Arg::integer(command), Arg::integer(argc)}, "0"});
+    return 0;
+}
+int genericEvaluate(void *, const char *command) {
+    SimHost::current().log().record({"evaluate", {Arg::string(command)}, "0"});
+    return 0;
+}
+
+}  // namespace
+
+// No scene and no commands here: each service is logged and answers 0 (failed).
+LWLayoutGeneric *SimHost::layoutGenericLocal() {
+    static LWLayoutGeneric local;
+    local = {genericSaveScene, genericLoadScene, this, genericLookup, genericExecute, genericEvaluate};
+    return &local;
 }
 
 }  // namespace hostsim

@@ -11,20 +11,34 @@
 // writePng (png.h) for snapshots of a panel's or a raster's canvas; compareImage
 // (image_compare.h) for reference images in tests.
 //
+// The host's numbers and rules (host/) are followed as the host documents them:
+// - Colours are decoded as the host decodes them (0x01RRBBGG), palette codes as the
+//   host's system colours (palette.h).
+// - Panel tags 0 to 24 and control tags 0 to 22 with the host's meanings; the panel's
+//   mouse callbacks (PAN_MOUSEBUTTON, PAN_MOUSEMOVE) run only for panels opened with
+//   PANF_MOUSETRAP. Control flags are read only: the host keeps them from the last draw
+//   (ghost sets CTLF_DISABLE, erase CTLF_INVISIBLE, render clears both), after the draw
+//   callback has run, so a callback sees the flags of the draws before it.
+// - A blocking open (PANF_BLOCKING) or handle (EVNT_BLOCKING) runs the user's actions
+//   (the onHandle hook) until the panel closes; open then answers 1 for Continue and 0
+//   for Cancel or a closed window. Panels opened without PANF_NOBUTT show a Continue
+//   button (Abort with PANF_ABORT) and, with PANF_CANCEL, a Cancel button, in a strip
+//   added at the bottom. The close callback (PAN_USERCLOSE) runs when the user closes a
+//   panel. handle answers 0 while the panel is up and -1 once it is down.
+// - Misuse that the host's documentation forbids is recorded in the call log
+//   and in misuses(), and answered as the host would.
+//
 // Choices of this host where the real one leaves them open:
 // - Text height 14 (display metrics), so list rows are 16 pixels high.
 // - Panels size themselves to their controls (10-pixel margins) unless panel set
 //   PAN_W / PAN_H fixes a size. Controls are laid out one under the other, 10 pixels
 //   from the left, 4 pixels apart; a control's box is its hot area grown by one pixel on
-//   every side, with the label (if any) to the left of the hot area.
-// - Panel attributes (get/set): PAN_W 2, PAN_H 3, PAN_MOUSEX 4, PAN_MOUSEY 5 (read
-//   only), and the ones below for clients that want the panel's mouse and drawing.
-// - Palette codes: 0x102A background grey, 0x102C dark, 0x1034 light, 0x1038 highlight.
-// - open(panel, flags) always returns at once (as a non-blocking panel) and answers 1.
-//   handle(panel, flags) answers 0 while the window is up and -1 while it is not: closed
-//   by the simulated user (SimUser::closeWindow), by close(), or never opened. The user's
-//   actions take effect when the script makes them, so handle has nothing pending; a
-//   session that acts at the client's handle() calls hooks them with onHandle.
+//   every side (and by the padding right and below, setControlPadding), with the label
+//   (if any) to the left of the hot area.
+// - PAN_VERSION answers 19; the display metrics are a 1920 x 1080 screen, 24 bits deep.
+// - A closed window answers Cancel. Keys are never pressed and the wheel never turned.
+// - The user's actions take effect when the script makes them; a non-blocking handle()
+//   runs the onHandle hook once, the moment a real user's events would arrive.
 // - Messages (info, error, warning) are kept by kind in messages(); errors() holds the
 //   error texts only. Questions answer what queueAnswer queued, else 0 (no / cancel).
 // - Handles that are not live (a destroyed raster, a panel handed to a raster table, a
@@ -37,9 +51,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/drawing_tables.h"
+#include "host/generic_server.h"
 #include "host/module_record.h"
 #include "host/panel_services.h"
 #include "hostsim/call_log.h"
@@ -49,19 +65,6 @@
 struct LWRasterOpaque {};
 
 namespace hostsim {
-
-// Panel attributes of this host beyond the ones the module reads.
-enum SimPanelAttribute : int {
-    PAN_USERDATA = 20,     // void *: passed to the callbacks below
-    PAN_MOUSEBUTTON = 21,  // PanelMouseFunc: presses and releases
-    PAN_MOUSEMOVE = 22,    // PanelMouseFunc: moves while the button is down
-    PAN_USERDRAW = 23,     // PanelDrawFunc: after the controls are drawn
-};
-
-// Qualifiers of mouse events: 0x80 while the button is down, 1 and 2 for the toggle
-// (Ctrl) and range (Shift) modifiers.
-using PanelMouseFunc = void (*)(LWPanelID panel, void *userData, int qualifiers, int x, int y);
-using PanelDrawFunc = void (*)(LWPanelID panel, void *userData, int mode);
 
 struct Raster : LWRasterOpaque {
     Canvas canvas;
@@ -76,18 +79,32 @@ struct Control {
     int x = 0, y = 0;          // the control's box (attributes 0 and 1)
     int hotW = 0, hotH = 0;    // from the description
     int labelWidth = 0;        // attribute 9
-    int flags = 0;             // attribute 12
+    int padding = 0;           // added to the box right of and below the hot area
+    int flags = 0;             // attribute 12, kept from the draw modes
+    int mouseButton = 0;       // attribute 22: of the last press on the control
+    int mouseX = 0, mouseY = 0;  // attributes 10 and 11: the last press
     ControlDrawFunc drawFn = nullptr;
     ControlEventFunc eventFn = nullptr;
     void *userData = nullptr;
+    LWValue value{};           // attribute 4, for kinds that have a value
 
     int hotX() const { return x + labelWidth + 1; }
     int hotY() const { return y + 1; }
-    int width() const { return labelWidth + hotW + 2; }
-    int height() const { return hotH + 2; }
+    int width() const { return labelWidth + hotW + 2 + padding; }
+    int height() const { return hotH + 2 + padding; }
     bool containsHot(int px, int py) const {
         return px >= hotX() && px < hotX() + hotW && py >= hotY() && py < hotY() + hotH;
     }
+};
+
+// The buttons the host adds to a panel opened without PANF_NOBUTT.
+enum class PanelButton { Continue, Cancel };
+
+struct HostButton {
+    PanelButton which;
+    std::string text;  // "Continue", "Abort" or "Cancel"
+    int x, y, w, h;
+    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
 struct Panel {
@@ -97,10 +114,20 @@ struct Panel {
     std::vector<std::unique_ptr<Control>> controls;
     bool open = false;            // the window is up
     bool closedByUser = false;    // closed by the simulated user, not by close()
+    int openFlags = 0;            // of the last open (PAN_FLAGS)
+    int result = 0;               // PAN_RESULT: 1 Continue, 0 Cancel or closed
+    int x = 0, y = 0;             // on the screen
     int mouseX = 0, mouseY = 0;
+    int qualifiers = 0;           // of the last mouse event
+    std::vector<HostButton> buttons;  // while open without PANF_NOBUTT
+    int buttonStrip = 0;          // the height added at the bottom for them
+    std::string titleText;        // PAN_TITLE answers its c_str()
     void *userData = nullptr;
     PanelMouseFunc mouseButton = nullptr, mouseMove = nullptr;
     PanelDrawFunc userDraw = nullptr;
+    PanelHookFunc userOpen = nullptr, userClose = nullptr, userActivate = nullptr;
+    PanelKeyFunc userKeys = nullptr, userKeyUps = nullptr;
+    bool mouseTrap() const { return (openFlags & PANF_MOUSETRAP) != 0; }
 };
 
 struct Menu {
@@ -123,6 +150,10 @@ struct Message {
     bool hasLine2 = false;  // line 2 was given (not null)
 };
 
+// Where a host that goes reports the misuses nobody took: each one in turn (test
+// programs fail the test, misuse_check.h). Without a reporter they are dropped.
+void reportUnclaimedMisusesTo(void (*report)(const std::string &misuse));
+
 class SimHost {
 public:
     SimHost();  // becomes the current host
@@ -131,6 +162,7 @@ public:
     SimHost &operator=(const SimHost &) = delete;
 
     static SimHost &current();
+    static SimHost *currentOrNull();
 
     CallLog &log() { return log_; }
     std::string nameOf(const void *pointer);       // "panel 1", "ptr 3", "null"
@@ -165,7 +197,24 @@ public:
     LWMessageFuncs *messageFuncs();
 
     int textHeight() const { return metrics_.textHeight; }
+    const LWDisplayMetrics &displayMetrics() const { return metrics_; }
     void setTextHeight(int height);
+    // Room added from now on to every control's box, right of and below its hot area,
+    // and to label widths: the host's control sizes may include padding and its label
+    // widths may differ from the text's.
+    // $VESK_HOSTSIM_PADDING sets it for every new host.
+    void setControlPadding(int pixels) { padding_ = pixels; }
+    int controlPadding() const { return padding_; }
+
+    // The local record of a "LayoutGeneric" activation, its services logged.
+    LWLayoutGeneric *layoutGenericLocal();
+
+    // ---- Misuse ----------------------------------------------------------------------
+    // What the host's documentation forbids, in order: also in the log as
+    // misuse(op, "what"). takeMisuses() answers them and forgets them.
+    const std::vector<std::string> &misuses() const { return misuses_; }
+    std::vector<std::string> takeMisuses();
+    void misuse(const std::string &op, const std::string &what);
 
     // ---- Objects -------------------------------------------------------------------
     Raster *raster(LWRasterID id) { return static_cast<Raster *>(id); }
@@ -187,9 +236,13 @@ public:
     LWRasterID newRaster(int width, int height);
 
     // Draws a panel the way the host does: background, then every control (draw mode
-    // 3, or the host's own look for controls without a draw callback), then the panel's
-    // draw callback.
+    // 3, or the host's own look for controls without a draw callback), the host's
+    // buttons, then the panel's draw callback.
     void redrawPanel(Panel *panel);
+
+    // The user closes a panel: by its window (result 0) or one of its buttons (1 for
+    // Continue, 0 for Cancel). Runs the close callback.
+    void userClosesPanel(Panel *panel, int result);
 
     // ---- Scripted answers ------------------------------------------------------------
     void queueMenuChoice(int index) { menuChoices_.push_back(index); }  // -1: dismissed
@@ -203,7 +256,11 @@ public:
     LWRasterID rasterCreate(int w, int h, int flags);
     void rasterDestroy(LWRasterID r);
     void blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h);
+    void blitRaster(LWRasterID r, int sx, int sy, LWRasterID to, int x, int y, int w, int h);
     Canvas &canvasOf(void *target, bool isRaster, const char *op = "drawing");
+    // A drawing call's colour as it paints; records misuse for components out of range.
+    Paint rgbPaint(const char *op, int r, int g, int b);
+    bool textGiven(const char *op, const char *text);  // records misuse for null
 
     LWPanelID panelCreate(const char *title);
     void panelDestroy(LWPanelID p);
@@ -214,6 +271,7 @@ public:
     void panelGet(LWPanelID p, int attribute, void *out);
     void panelSet(LWPanelID p, int attribute, void *in);
     LWControl *addControl(LWPanelID p, const char *kind, LWPanControlDesc *desc, const char *label);
+    LWControl *nextControl(LWPanelID p, LWControl *after);
     void controlDraw(Control *c, int mode);
     void controlGet(Control *c, int attribute, LWValue *out);
     void controlSet(Control *c, int attribute, LWValue *in);
@@ -223,7 +281,10 @@ public:
     void menuDestroy(void *menu);
 
     void message(const char *kind, const char *line1, const char *line2);  // kind: msgInfo, msgError, msgWarning
-    int question(const char *kind, const char *title, const char *line1, const char *line2);
+    // kind: msgOkCancel, msgYesNo, msgYesNoCancel, msgYesNoAll; choices: how many answers
+    // the question has (2, 3 or 4). The queued answer is given as it is, so that tests
+    // can hand a client answers the host never gives.
+    int question(const char *kind, int choices, const char *title, const char *line1, const char *line2);
 
 private:
     void record(std::string op, std::vector<Arg> args, std::string result = {});
@@ -231,7 +292,11 @@ private:
     Arg handleArg(const void *pointer) { return Arg::handle(nameOf(pointer)); }
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
-    void drawHostControl(Control *c);
+    void resizeCanvas(Panel *panel, int w, int h);
+    void placeButtons(Panel *panel);
+    void drawHostControl(Control *c, int mode);
+    void drawHostButtons(Panel *panel);
+    int runUntilClosed(LWPanelID id, const char *op);
     void forget(const void *pointer) { names_.erase(pointer); }
 
     SimHost *previous_;
@@ -260,6 +325,8 @@ private:
     std::vector<Server> servers_;
 
     LWDisplayMetrics metrics_{};
+    int padding_ = 0;
+    std::vector<std::string> misuses_;
     std::map<Raster *, std::unique_ptr<Raster>> rasters_;
     std::map<Panel *, std::unique_ptr<Panel>> panels_;
     std::map<Menu *, std::unique_ptr<Menu>> menus_;

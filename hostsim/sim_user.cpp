@@ -2,6 +2,19 @@
 
 namespace hostsim {
 
+namespace {
+
+// CTL_MOUSEBUTTON's answer for the button bits of a qualifier.
+int buttonNumber(int button) {
+    switch (button & kMouseButtonBits) {
+    case MOUSE_MID: return MOUSEBUTTON_MIDDLE;
+    case MOUSE_RIGHT: return MOUSEBUTTON_RIGHT;
+    default: return MOUSEBUTTON_LEFT;
+    }
+}
+
+}  // namespace
+
 void SimUser::logAction(const char *op, LWPanelID panel, int x, int y, int qualifiers) {
     host_.log().record({op,
                         {Arg::handle(host_.nameOf(panel)), Arg::integer(x), Arg::integer(y),
@@ -18,47 +31,73 @@ Control *SimUser::eventControlAt(Panel *panel, int x, int y) {
 }
 
 void SimUser::toPanel(Panel *panel, PanelMouseFunc fn, int qualifiers, int x, int y) {
-    if (fn) fn(panel, panel->userData, qualifiers, x, y);
+    if (fn && panel->mouseTrap()) fn(panel, panel->userData, qualifiers, x, y);
 }
 
-void SimUser::press(LWPanelID id, int x, int y, int modifiers) {
-    Panel *p = host_.livePanel(id, "userPress");
-    int q = modifiers | kButtonDown;
-    logAction("userPress", id, x, y, q);
-    down_ = true;
+void SimUser::pointAt(Panel *p, int x, int y, int qualifiers) {
     p->mouseX = x;
     p->mouseY = y;
-    Control *c = eventControlAt(p, x, y);
-    controlTookPress_ = c != nullptr;
-    if (c)
+    p->qualifiers = qualifiers;
+}
+
+void SimUser::press(LWPanelID id, int x, int y, int modifiers, int button) {
+    Panel *p = host_.livePanel(id, "userPress");
+    button_ = (button & kMouseButtonBits) ? button & kMouseButtonBits : MOUSE_LEFT;
+    int q = (modifiers & ~(kMouseButtonBits | MOUSE_DOWN)) | button_ | MOUSE_DOWN;
+    logAction("userPress", id, x, y, q);
+    down_ = true;
+    pointAt(p, x, y, q);
+    tookPress_ = true;
+    if (p->open)
+        for (const HostButton &b : p->buttons)
+            if (b.contains(x, y)) {
+                host_.userClosesPanel(p, b.which == PanelButton::Continue ? 1 : 0);
+                return;
+            }
+    if (Control *c = eventControlAt(p, x, y)) {
+        c->mouseButton = buttonNumber(button_);
+        c->mouseX = x;
+        c->mouseY = y;
         c->eventFn(&c->base, c->userData);
-    else
-        toPanel(p, p->mouseButton, q, x, y);
+        return;
+    }
+    tookPress_ = false;
+    toPanel(p, p->mouseButton, q, x, y);
 }
 
 void SimUser::move(LWPanelID id, int x, int y, int modifiers) {
     Panel *p = host_.livePanel(id, "userMove");
-    int q = modifiers | (down_ ? kButtonDown : 0);
+    int q = (modifiers & ~(kMouseButtonBits | MOUSE_DOWN)) | (down_ ? button_ | MOUSE_DOWN : 0);
     logAction("userMove", id, x, y, q);
-    p->mouseX = x;
-    p->mouseY = y;
-    if (down_ && !controlTookPress_) toPanel(p, p->mouseMove, q, x, y);
+    pointAt(p, x, y, q);
+    if (down_ && !tookPress_) toPanel(p, p->mouseMove, q, x, y);
 }
 
 void SimUser::release(LWPanelID id, int x, int y, int modifiers) {
     Panel *p = host_.livePanel(id, "userRelease");
-    logAction("userRelease", id, x, y, modifiers);
-    p->mouseX = x;
-    p->mouseY = y;
-    bool toPanelToo = !controlTookPress_;
+    int q = (modifiers & ~(kMouseButtonBits | MOUSE_DOWN)) | button_;
+    logAction("userRelease", id, x, y, q);
+    pointAt(p, x, y, q);
+    bool toPanelToo = !tookPress_;
     down_ = false;
-    controlTookPress_ = false;
-    if (toPanelToo) toPanel(p, p->mouseButton, modifiers, x, y);
+    tookPress_ = false;
+    if (toPanelToo) toPanel(p, p->mouseButton, q, x, y);
 }
 
-void SimUser::click(LWPanelID panel, int x, int y, int modifiers) {
-    press(panel, x, y, modifiers);
+void SimUser::click(LWPanelID panel, int x, int y, int modifiers, int button) {
+    press(panel, x, y, modifiers, button);
     release(panel, x, y, modifiers);
+}
+
+bool SimUser::pressButton(LWPanelID id, PanelButton which) {
+    Panel *p = host_.livePanel(id, "userPressButton");
+    for (const HostButton &b : p->buttons) {
+        if (b.which != which) continue;
+        host_.log().record({"userPressButton", {Arg::handle(host_.nameOf(id)), Arg::string(b.text.c_str())}, {}});
+        click(id, b.x + b.w / 2, b.y + b.h / 2);
+        return true;
+    }
+    return false;
 }
 
 void SimUser::chooseMenuItem(int index) {
@@ -74,8 +113,7 @@ void SimUser::answer(int answer) {
 void SimUser::closeWindow(LWPanelID id) {
     Panel *p = host_.livePanel(id, "userCloseWindow");
     host_.log().record({"userCloseWindow", {Arg::handle(host_.nameOf(id))}, {}});
-    p->open = false;
-    p->closedByUser = true;
+    host_.userClosesPanel(p, 0);
 }
 
 }  // namespace hostsim

@@ -1,32 +1,40 @@
 // The scripted user of the simulated host: the person in front of the panels.
 //
 //     hostsim::SimUser user(host);
-//     user.press(panel, 40, 12);          // button down at panel pixel (40, 12)
+//     user.press(panel, 40, 12);          // left button down at panel pixel (40, 12)
 //     user.move(panel, 60, 12);           // drag
 //     user.release(panel, 60, 12);
+//     user.click(panel, 40, 12, IQ_CTRL, MOUSE_RIGHT);
+//     user.pressButton(panel, hostsim::PanelButton::Continue);
 //     user.chooseMenuItem(2);             // the next context menu answers 2
 //     user.answer(1);                     // the next question answers yes
 //     user.closeWindow(panel);            // the next handle() answers -1
 //
 // Behaviour chosen for this host:
-// - Qualifiers: the caller gives the modifiers (1 toggle, 2 range); the user adds 0x80
-//   while the button is down, so a press and every move while down carry 0x80 and the
-//   release does not.
-// - The panel's mouse x and y (PAN_MOUSEX, PAN_MOUSEY) follow the pointer at every
-//   press, move and release.
-// - A press inside the hot area of a visible control that has an event callback calls
-//   that callback with (control, user data) and takes the click: neither the press nor
-//   the moves and release that follow it reach the panel's mouse callbacks. Disabled
-//   controls still report the click (the callback decides); hidden ones never do. When
-//   controls overlap, the one added last is on top.
-// - Otherwise the press and the release call the panel's PAN_MOUSEBUTTON callback and
-//   moves while the button is down call PAN_MOUSEMOVE, each with (panel, user data,
-//   qualifiers, x, y). Moves with the button up only move the pointer.
-// - closeWindow takes the window down (the panel stays); handle() then answers -1 until
-//   the panel is opened again.
-// - Every action is logged in the host's call log (userPress(panel 1, 10, 20, 128),
-//   userMove, userRelease, userChooseMenuItem(2), userAnswer(1), userCloseWindow(panel 1)),
-//   so that a session's log shows what the user did between the host calls.
+// - Qualifiers as the host's: the caller gives the modifiers (IQ_CTRL, IQ_SHIFT, ...)
+//   and the button (MOUSE_LEFT, MOUSE_MID, MOUSE_RIGHT; left when none is given); the
+//   user adds MOUSE_DOWN while the button is down, so a press and every move while down
+//   carry it and the release does not. Every event carries the button that was pressed.
+// - The panel's mouse x and y (PAN_MOUSEX, PAN_MOUSEY) and qualifiers (PAN_QUALIFIERS)
+//   follow the pointer at every press, move and release.
+// - A press on one of the host's buttons (Continue, Abort, Cancel) takes the click and
+//   closes the panel with its result. A press inside the hot area of a visible control
+//   that has an event callback calls that callback with (control, user data) and takes
+//   the click: neither the press nor the moves and release that follow it reach the
+//   panel's mouse callbacks; the control's CTL_MOUSEBUTTON answers the button (1 left,
+//   2 middle, 3 right) and CTL_MOUSEX/Y the point. Disabled controls still report the
+//   click (the callback decides); hidden ones never do. When controls overlap, the one
+//   added last is on top.
+// - Otherwise, for panels opened with PANF_MOUSETRAP only, the press and the release
+//   call the panel's PAN_MOUSEBUTTON callback and moves while the button is down call
+//   PAN_MOUSEMOVE, each with (panel, user data, qualifiers, x, y). Moves with the button
+//   up only move the pointer.
+// - closeWindow takes the window down (the panel stays) as Cancel: open answers 0,
+//   the close callback runs, handle() answers -1 until the panel is opened again.
+// - Every action is logged in the host's call log (userPress(panel 1, 10, 20, 160),
+//   userMove, userRelease, userChooseMenuItem(2), userAnswer(1), userCloseWindow(panel 1),
+//   userPressButton(panel 1, "Continue")), so that a session's log shows what the user did
+//   between the host calls.
 #pragma once
 
 #include "hostsim/sim_host.h"
@@ -35,16 +43,15 @@ namespace hostsim {
 
 class SimUser {
 public:
-    static constexpr int kButtonDown = 0x80;
-    static constexpr int kToggle = 1;
-    static constexpr int kRange = 2;
-
     explicit SimUser(SimHost &host) : host_(host) {}
 
-    void press(LWPanelID panel, int x, int y, int modifiers = 0);
+    void press(LWPanelID panel, int x, int y, int modifiers = 0, int button = MOUSE_LEFT);
     void move(LWPanelID panel, int x, int y, int modifiers = 0);
     void release(LWPanelID panel, int x, int y, int modifiers = 0);
-    void click(LWPanelID panel, int x, int y, int modifiers = 0);  // press and release
+    void click(LWPanelID panel, int x, int y, int modifiers = 0, int button = MOUSE_LEFT);  // press and release
+
+    // Clicks one of the host's buttons; false when the panel does not show it.
+    bool pressButton(LWPanelID panel, PanelButton which);
 
     void chooseMenuItem(int index);  // -1 dismisses the menu
     void answer(int answer);         // 1 yes, 0 no
@@ -56,10 +63,12 @@ private:
     void logAction(const char *op, LWPanelID panel, int x, int y, int qualifiers);
     Control *eventControlAt(Panel *panel, int x, int y);
     void toPanel(Panel *panel, PanelMouseFunc fn, int qualifiers, int x, int y);
+    void pointAt(Panel *panel, int x, int y, int qualifiers);
 
     SimHost &host_;
     bool down_ = false;
-    bool controlTookPress_ = false;
+    int button_ = MOUSE_LEFT;       // of the press under way
+    bool tookPress_ = false;        // a control or a host button took it
 };
 
 }  // namespace hostsim

@@ -13,7 +13,7 @@
 namespace vesk {
 
 void *moduleStartup();          // answers the server data 4; sets nothing up
-void moduleShutdown(void *);    // frees nothing; also fills the empty progress slots
+void moduleShutdown(void *);    // frees nothing
 
 int activatePanelTools(int version, GlobalFunc global, void *local, void *serverData);
 int activatePanelControls(int version, GlobalFunc global, void *local, void *serverData);

@@ -5,6 +5,7 @@
 namespace vesk {
 namespace {
 int allocationsUntilFailure = 0;  // 0: never fail
+long blocksHandedOut = 0;
 }
 
 void *allocate(std::size_t size) {
@@ -12,11 +13,15 @@ void *allocate(std::size_t size) {
         allocationsUntilFailure = 1;  // stay failed
         return nullptr;
     }
-    return std::malloc(size);
+    void *block = std::malloc(size);
+    if (block) ++blocksHandedOut;
+    return block;
 }
 
 void release(void *block) { std::free(block); }
 
 void failAllocationsFrom(int nth) { allocationsUntilFailure = nth; }
+
+long allocationsMade() { return blocksHandedOut; }
 
 }  // namespace vesk

@@ -30,4 +30,7 @@ void destroy(T *object) {
 // fail until this is called again; 0 lets every allocation through.
 void failAllocationsFrom(int nth);
 
+// Testing seam: blocks handed out since the module was loaded.
+long allocationsMade();
+
 }  // namespace vesk

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kWell[3] = {132, 130, 132};
 constexpr int kBar[3] = {0, 60, 150};
-constexpr int kTextColour = kPaletteDarkRidge;
+constexpr int kTextColour = LWP_HEADLINE;
 constexpr int kTextInsetX = 3;
 constexpr int kTextInsetY = 2;
 
@@ -26,20 +26,20 @@ int barWidth(int value, int total, int span) {
 }  // namespace
 
 void drawProgress(LWControl *control, void *userData, int) {
-    auto *p = static_cast<ProgressPanel *>(userData);
+    auto *p = static_cast<VeskProgressPanel *>(userData);
     int hx = getInt(control, CTL_HOTX);
     int hy = getInt(control, CTL_HOTY);
     int hw = getInt(control, CTL_HOTW);
     int hh = getInt(control, CTL_HOTH);
-    const LWDrawOps &draw = p->panelFuncs->drawFuncs->draw;
-    int top = wrap::add(hy, 1);
-    int height = wrap::sub(hh, 2);
+    const DrawFuncs &draw = *p->panelFuncs->drawFuncs;
+    int top = hy + 1;
+    int height = hh - 2;
     draw.drawRGBBox(p->panel, kWell[0], kWell[1], kWell[2], hx, top, hw, height);
-    draw.drawRGBBox(p->panel, kBar[0], kBar[1], kBar[2], wrap::add(hx, 1), top,
-                    barWidth(p->value, p->total, wrap::sub(hw, 2)), height);
+    draw.drawRGBBox(p->panel, kBar[0], kBar[1], kBar[2], hx + 1, top,
+                    barWidth(p->value, p->total, hw - 2), height);
     if (p->text.get())
-        draw.drawText(p->panel, p->text.get(), kTextColour, wrap::add(hx, kTextInsetX),
-                      wrap::add(hy, kTextInsetY));
+        draw.drawText(p->panel, p->text.get(), kTextColour, hx + kTextInsetX,
+                      hy + kTextInsetY);
 }
 
 }  // namespace vesk::progress

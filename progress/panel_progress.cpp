@@ -1,6 +1,5 @@
 // The Vesk_PanelProgress table. The reserved slots keep their fixed results.
 #include "host/statics.h"
-#include "module/descriptor.h"
 #include "module/tables.h"
 #include "progress/progress_panel.h"
 
@@ -8,24 +7,25 @@ namespace vesk {
 namespace {
 
 int reservedZero() { return 0; }
+void reservedNothing(void *) {}
 const char *reservedEmptyText() { return emptyString; }
 
 }  // namespace
 
 extern const VeskPanelProgress kPanelProgress = {
     .reserved0 = reservedZero,
-    .reserved1 = moduleShutdown,
+    .reserved1 = reservedNothing,
     .reserved2 = reservedZero,
-    .reserved3 = moduleShutdown,
+    .reserved3 = reservedNothing,
     .reserved4 = reservedZero,
-    .reserved5 = moduleShutdown,
+    .reserved5 = reservedNothing,
     .reserved6 = reservedEmptyText,
-    .reserved7 = moduleShutdown,
-    .reserved8 = moduleShutdown,
-    .reserved9 = moduleShutdown,
-    .reserved10 = moduleShutdown,
+    .reserved7 = reservedNothing,
+    .reserved8 = reservedNothing,
+    .reserved9 = reservedNothing,
+    .reserved10 = reservedNothing,
     .reserved11 = reservedZero,
-    .reserved12 = moduleShutdown,
+    .reserved12 = reservedNothing,
     .newProgress = progress::newProgress,
     .openProgress = progress::openProgress,
     .closeProgress = progress::closeProgress,
@@ -40,7 +40,7 @@ extern const VeskPanelProgress kPanelProgress = {
     .getProgressText = progress::getProgressText,
     .setProgressText = progress::setProgressText,
     .incrementProgress = progress::incrementProgress,
-    .reserved27 = moduleShutdown,
+    .reserved27 = reservedNothing,
     .setProgressValueText = progress::setProgressValueText,
     .getHostPanel = progress::getHostPanel,
     .freeProgress = progress::freeProgress,

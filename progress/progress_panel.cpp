@@ -22,31 +22,31 @@ constexpr int kNoPanel = -1;       // openProgress: nothing could be shown
 constexpr int kWindowClosed = -1;  // the panel's handle: the window is down
 constexpr int kYes = 1;
 
-void showPanel(ProgressPanel *p) { p->panelFuncs->open(p->panel, PANF_NOBUTT_NONBLOCKING); }
+void showPanel(VeskProgressPanel *p) { p->panelFuncs->open(p->panel, PANF_PASSALLKEYS); }
 
-void destroyPanel(ProgressPanel *p) {
+void destroyPanel(VeskProgressPanel *p) {
     p->panelFuncs->destroy(p->panel);
     p->panel = nullptr;
     p->canvas = nullptr;
 }
 
-LWControl *addCanvas(ProgressPanel *p) {
+LWControl *addCanvas(VeskProgressPanel *p) {
     controlDesc.type = LWT_AREA;
     controlDesc.area.width = kCanvasWidth;
     controlDesc.area.height = kCanvasHeight;
     return p->panelFuncs->addControl(p->panel, kCanvasKind, &controlDesc, emptyString);
 }
 
-void reportCreationFailure(ProgressPanel *p) {
+void reportCreationFailure(VeskProgressPanel *p) {
     if (p->messages) p->messages->error(kCreationError, nullptr);
 }
 
 }  // namespace
 
 // The two services are taken without a later release.
-ProgressPanel *newProgress(VeskGlobalFunc global) {
+VeskProgressPanel *newProgress(VeskGlobalFunc global) {
     if (!global) return nullptr;
-    ProgressPanel *p = create<ProgressPanel>(global);
+    VeskProgressPanel *p = create<VeskProgressPanel>(global);
     if (!p) return nullptr;
     p->messages = static_cast<LWMessageFuncs *>(global(kMessageServices, GFUSE_TRANSIENT));
     p->panelFuncs = static_cast<LWPanelFuncs *>(global(kPanelServices, GFUSE_TRANSIENT));
@@ -55,7 +55,7 @@ ProgressPanel *newProgress(VeskGlobalFunc global) {
 
 // An open object (even with its window closed by closeProgress) is left as it is;
 // otherwise any old panel is replaced by a new one.
-int openProgress(ProgressPanel *p, const char *title) {
+int openProgress(VeskProgressPanel *p, const char *title) {
     if (!p) return 0;
     if (p->open) return 1;
     if (!p->panelFuncs) {
@@ -74,16 +74,16 @@ int openProgress(ProgressPanel *p, const char *title) {
     setCallback(p->canvas, CTL_USEREVENT, nullptr);
     setCallback(p->canvas, CTL_USERDRAW, reinterpret_cast<void (*)(void)>(drawProgress));
     p->open = true;
-    return p->panelFuncs->open(p->panel, PANF_NOBUTT_NONBLOCKING);
+    return p->panelFuncs->open(p->panel, PANF_PASSALLKEYS);
 }
 
-void closeProgress(ProgressPanel *p) {
+void closeProgress(VeskProgressPanel *p) {
     if (p && p->panel) p->panelFuncs->close(p->panel);
 }
 
-int isProgressOpen(ProgressPanel *p) { return p && p->open ? 1 : 0; }
+int isProgressOpen(VeskProgressPanel *p) { return p && p->open ? 1 : 0; }
 
-int checkAbort(ProgressPanel *p) {
+int checkAbort(VeskProgressPanel *p) {
     if (!p) return 0;
     if (!p->open) return 1;
     p->canvas->draw(p->canvas, DR_REFRESH);
@@ -101,14 +101,14 @@ int checkAbort(ProgressPanel *p) {
     return 1;
 }
 
-int updateProgress(ProgressPanel *p, int value, const char *text) {
+int updateProgress(VeskProgressPanel *p, int value, const char *text) {
     if (!p) return 0;
     p->value = value;
     p->text.set(text);
     return checkAbort(p);
 }
 
-void freeProgress(ProgressPanel *p) {
+void freeProgress(VeskProgressPanel *p) {
     if (!p) return;
     if (p->panel) {
         p->panelFuncs->close(p->panel);

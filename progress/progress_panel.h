@@ -12,8 +12,8 @@
 #include "include/vesk_panels.h"
 #include "progress/owned_text.h"
 
-struct ProgressPanel {
-    explicit ProgressPanel(GlobalFunc g) : global(g) {}
+struct VeskProgressPanel {
+    explicit VeskProgressPanel(GlobalFunc g) : global(g) {}
 
     GlobalFunc global;
     LWMessageFuncs *messages = nullptr;   // null when the host has none
@@ -30,27 +30,27 @@ struct ProgressPanel {
 namespace vesk::progress {
 
 // progress_panel.cpp: life cycle and the abort check.
-ProgressPanel *newProgress(VeskGlobalFunc global);
-int openProgress(ProgressPanel *progress, const char *title);
-void closeProgress(ProgressPanel *progress);
-int isProgressOpen(ProgressPanel *progress);
-int checkAbort(ProgressPanel *progress);
-int updateProgress(ProgressPanel *progress, int value, const char *text);
-void freeProgress(ProgressPanel *progress);
+VeskProgressPanel *newProgress(VeskGlobalFunc global);
+int openProgress(VeskProgressPanel *progress, const char *title);
+void closeProgress(VeskProgressPanel *progress);
+int isProgressOpen(VeskProgressPanel *progress);
+int checkAbort(VeskProgressPanel *progress);
+int updateProgress(VeskProgressPanel *progress, int value, const char *text);
+void freeProgress(VeskProgressPanel *progress);
 
 // progress_fields.cpp: stored values; none of these redraws.
-void setAbortText(ProgressPanel *progress, const char *title, const char *line1, const char *line2);
-int getProgressTotal(ProgressPanel *progress);
-void setProgressTotal(ProgressPanel *progress, int total);
-int getProgressValue(ProgressPanel *progress);
-void setProgressValue(ProgressPanel *progress, int value);
-const char *getProgressText(ProgressPanel *progress);
-void setProgressText(ProgressPanel *progress, const char *text);
-void incrementProgress(ProgressPanel *progress);
-void setProgressValueText(ProgressPanel *progress, int value, const char *text);
-void *getHostPanel(ProgressPanel *progress);
+void setAbortText(VeskProgressPanel *progress, const char *title, const char *line1, const char *line2);
+int getProgressTotal(VeskProgressPanel *progress);
+void setProgressTotal(VeskProgressPanel *progress, int total);
+int getProgressValue(VeskProgressPanel *progress);
+void setProgressValue(VeskProgressPanel *progress, int value);
+const char *getProgressText(VeskProgressPanel *progress);
+void setProgressText(VeskProgressPanel *progress, const char *text);
+void incrementProgress(VeskProgressPanel *progress);
+void setProgressValueText(VeskProgressPanel *progress, int value, const char *text);
+void *getHostPanel(VeskProgressPanel *progress);
 
-// draw_progress.cpp: the canvas's draw callback; user data is the ProgressPanel.
+// draw_progress.cpp: the canvas's draw callback; user data is the VeskProgressPanel.
 void drawProgress(LWControl *control, void *userData, int mode);
 
 }  // namespace vesk::progress

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Every test: the native build under the sanitizers, the 32-bit Windows build under wine,
-# the example sessions' host-call logs compared between the two, and a short run of each
-# fuzzer.
+# Every test: the native build under the sanitizers (also with control padding), the
+# 32-bit Windows build under wine, the settings-panel example built against the installed
+# package both ways, the example sessions' host-call logs compared between the two (and
+# each session played with padding), and a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # wine says nothing but why a program or a DLL could not load (a DLL it did not find).
 export WINEDEBUG=-all,err+module
 cmake --workflow --preset dev
+# The host's controls may carry padding: the suites and the sessions must not mind it.
+VESK_HOSTSIM_PADDING=3 ctest --preset dev
 cmake --workflow --preset win32
 cmake --workflow --preset release   # the benchmarks and the demo must build
+# The installed package, used from a project outside the tree natively and for win32; the
+# release archive.
+bash scripts/package-test.sh
 # Every example session makes the same host calls natively and as 32-bit Windows code.
 for session in examples/showcase/*.session; do
   bash scripts/session-logs-match.sh "$session"
+  VESK_HOSTSIM_PADDING=3 build/release/apps/vesk-session --out build/release/session/padded "$session" >/dev/null
 done
 bash scripts/fuzz.sh 15

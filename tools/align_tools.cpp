@@ -1,6 +1,5 @@
 // Lining controls up: label/field boundaries, left edges, centres and right edges.
 #include "host/statics.h"
-#include "module/wrap.h"
 #include "tools/layout_rules.h"
 #include "tools/tool_entries.h"
 
@@ -26,14 +25,14 @@ void centreOn(LWControl *a, LWControl *b) {
     int aw = getInt(a, CTL_W);
     int bw = getInt(b, CTL_W);
     int by = getInt(b, CTL_Y);
-    moveTo(b, wrap::sub(wrap::add(ax, aw / 2), bw / 2), by);
+    moveTo(b, ax + aw / 2 - bw / 2, by);
 }
 
 // c's right edge at `right` minus the inset, used as given.
 void rightEdgeAt(LWControl *c, int right, int inset) {
     int w = getInt(c, CTL_W);
     int y = getInt(c, CTL_Y);
-    moveTo(c, wrap::sub(wrap::sub(right, w), inset), y);
+    moveTo(c, right - w - inset, y);
 }
 
 // c's right edge `margin` pixels in from the panel's right edge.
@@ -41,7 +40,7 @@ void panelRightEdge(const LWPanelFuncs *panelFuncs, LWPanelID panel, LWControl *
     int y = getInt(c, CTL_Y);
     int w = getInt(c, CTL_W);
     int p = panelWidth(panelFuncs, panel);
-    moveTo(c, wrap::sub(wrap::sub(p, w), margin), y);
+    moveTo(c, p - w - margin, y);
 }
 
 }  // namespace
@@ -55,13 +54,13 @@ int alignLabels(void *pa, void *pb, int gap) {
     if (aLabel > bLabel) {
         aLabel = getInt(a, CTL_LABELWIDTH);
         bLabel = getInt(b, CTL_LABELWIDTH);
-        moveXKeepY(b, wrap::sub(wrap::add(ax, aLabel), bLabel));
+        moveXKeepY(b, ax + aLabel - bLabel);
     } else {
         // b has the longer label: it takes a's place and a moves right, even by nothing.
         moveXKeepY(b, ax);
         bLabel = getInt(b, CTL_LABELWIDTH);
         aLabel = getInt(a, CTL_LABELWIDTH);
-        moveXKeepY(a, wrap::sub(wrap::add(ax, bLabel), aLabel));
+        moveXKeepY(a, ax + bLabel - aLabel);
     }
     belowRule(a, b, spaced(gap));
     return 1;
@@ -74,9 +73,9 @@ int alignLabelsList(void **list, int gap) {
         int label = getInt(c, CTL_LABELWIDTH);
         if (label > longest) longest = label;
     });
-    int fieldEdge = wrap::add(getInt(at(list, 0), CTL_X), longest);
+    int fieldEdge = getInt(at(list, 0), CTL_X) + longest;
     eachControl(list, [&](LWControl *c) {
-        moveXKeepY(c, wrap::sub(fieldEdge, getInt(c, CTL_LABELWIDTH)));
+        moveXKeepY(c, fieldEdge - getInt(c, CTL_LABELWIDTH));
     });
     stackRule(list, spaced(gap));
     return 1;
@@ -125,7 +124,7 @@ int alignRight(void *pa, void *pb, int inset, int below, int gap) {
     int ax = getInt(a, CTL_X);
     int aw = getInt(a, CTL_W);
     int by = getInt(b, CTL_Y);
-    moveTo(b, wrap::sub(wrap::sub(wrap::add(ax, aw), bw), inset), by);
+    moveTo(b, ax + aw - bw - inset, by);
     if (below) belowRule(a, b, spaced(gap));
     return 1;
 }
@@ -145,7 +144,7 @@ int alignRightList(void **list, int inset, int below, int gap) {
     });
     // No control wider than 0: line up on the first control's left edge.
     if (!found) referenceX = getInt(at(list, 0), CTL_X);
-    int right = wrap::add(referenceX, widest);
+    int right = referenceX + widest;
     eachControl(list, [&](LWControl *c) { rightEdgeAt(c, right, inset); });
     if (below) stackRule(list, spaced(gap));
     return 1;

@@ -1,7 +1,6 @@
 #include "tools/layout_rules.h"
 
 #include "host/statics.h"
-#include "module/wrap.h"
 
 namespace vesk::tools {
 namespace {
@@ -12,7 +11,7 @@ constexpr int kVerticalPull = 12;
 
 }  // namespace
 
-int spaced(int gap) { return wrap::add(gap, kStandardGap); }
+int spaced(int gap) { return gap + kStandardGap; }
 
 void moveTo(LWControl *c, int x, int y) {
     setInt(c, CTL_X, x);
@@ -28,14 +27,14 @@ void belowRule(LWControl *a, LWControl *b, int g) {
     int ay = getInt(a, CTL_Y);
     int ah = getInt(a, CTL_H);
     int bx = getInt(b, CTL_X);
-    moveTo(b, bx, wrap::sub(wrap::add(wrap::add(ay, ah), g), kVerticalPull));
+    moveTo(b, bx, ay + ah + g - kVerticalPull);
 }
 
 void aboveRule(LWControl *a, LWControl *b, int g) {
     int ay = getInt(a, CTL_Y);
     int bh = getInt(b, CTL_H);
     int bx = getInt(b, CTL_X);
-    moveTo(b, bx, wrap::add(wrap::sub(wrap::sub(ay, bh), g), kVerticalPull));
+    moveTo(b, bx, ay - bh - g + kVerticalPull);
 }
 
 void stackRule(void **list, int g) {
@@ -44,8 +43,8 @@ void stackRule(void **list, int g) {
 
 int panelWidth(const LWPanelFuncs *panelFuncs, LWPanelID panel) {
     sharedValue.type = LWT_INTEGER;
-    panelFuncs->get(panel, PAN_W, &sharedValue.value);
-    return sharedValue.value.intValue;
+    panelFuncs->get(panel, PAN_W, &sharedValue.intv.value);
+    return sharedValue.intv.value;
 }
 
 }  // namespace vesk::tools

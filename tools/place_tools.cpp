@@ -1,6 +1,5 @@
 // Placing controls next to each other and shifting them.
 #include "host/statics.h"
-#include "module/wrap.h"
 #include "tools/layout_rules.h"
 #include "tools/tool_entries.h"
 
@@ -11,7 +10,7 @@ void toTheRight(LWControl *a, LWControl *b, int g) {
     int ax = getInt(a, CTL_X);
     int aw = getInt(a, CTL_W);
     int ay = getInt(a, CTL_Y);
-    moveTo(b, wrap::add(wrap::add(ax, aw), g), ay);
+    moveTo(b, ax + aw + g, ay);
 }
 
 void toTheRightBottoms(LWControl *a, LWControl *b, int g) {
@@ -20,13 +19,13 @@ void toTheRightBottoms(LWControl *a, LWControl *b, int g) {
     int ay = getInt(a, CTL_Y);
     int ah = getInt(a, CTL_H);
     int bh = getInt(b, CTL_H);
-    moveTo(b, wrap::add(wrap::add(ax, aw), g), wrap::sub(wrap::add(ay, ah), bh));
+    moveTo(b, ax + aw + g, ay + ah - bh);
 }
 
 void shift(LWControl *c, int dx, int dy) {
     int x = getInt(c, CTL_X);
     int y = getInt(c, CTL_Y);
-    moveTo(c, wrap::add(x, dx), wrap::add(y, dy));
+    moveTo(c, x + dx, y + dy);
 }
 
 bool usable(void **list) { return list && list[0]; }

@@ -27,29 +27,29 @@ constexpr Rgb kInk = 0x202020;
 constexpr Rgb kGrid = 0x000000;
 constexpr Rgb kGlyphBackground = 0x3A3A3A;
 constexpr Rgb kAnchor = 0xFF3030;
-constexpr int kMainColour = 0x01FFD040;
-constexpr int kSecondColour = 0x0140A0FF;
+constexpr int kMainColour = hostColour(0xFF, 0xD0, 0x40);
+constexpr int kSecondColour = hostColour(0x40, 0xA0, 0xFF);
 constexpr int kMargin = 24;
 constexpr int kLineHeight = 18;
 
 constexpr const char *kIconNames[] = {
-    "ICON_MOVIE_CAMERA", "ICON_BONE",         "ICON_CUBE",          "ICON_SPOTLIGHT",
-    "ICON_CHECK",        "ICON_DOT",          "ICON_SQUARE",        "ICON_DOT_LATTICE",
-    "ICON_STAR_SQUARE",  "ICON_CROSS_SQUARE", "ICON_SOLID_SQUARE",  "ICON_T_SQUARE",
-    "ICON_PADLOCK",      "ICON_SWIRL",        "ICON_PLUS",          "ICON_GRIP_HORIZONTAL",
-    "ICON_GRIP_VERTICAL", "ICON_TWO_FRAMES",  "ICON_TWO_BLOCKS"};
+    "VESK_ICON_MOVIE_CAMERA", "VESK_ICON_BONE",         "VESK_ICON_CUBE",          "VESK_ICON_SPOTLIGHT",
+    "VESK_ICON_CHECK",        "VESK_ICON_DOT",          "VESK_ICON_SQUARE",        "VESK_ICON_DOT_LATTICE",
+    "VESK_ICON_STAR_SQUARE",  "VESK_ICON_CROSS_SQUARE", "VESK_ICON_SOLID_SQUARE",  "VESK_ICON_T_SQUARE",
+    "VESK_ICON_PADLOCK",      "VESK_ICON_SWIRL",        "VESK_ICON_PLUS",          "VESK_ICON_GRIP_HORIZONTAL",
+    "VESK_ICON_GRIP_VERTICAL", "VESK_ICON_TWO_FRAMES",  "VESK_ICON_TWO_BLOCKS"};
 
 struct ArrowName {
     int type;
     const char *name;
 };
 constexpr ArrowName kArrows[] = {
-    {0, "ARROW_UP"}, {1, "ARROW_DOWN"}, {2, "ARROW_LEFT"}, {3, "ARROW_RIGHT"},
-    {4, "ARROW_UP_NARROW"}, {5, "ARROW_DOWN_NARROW"}, {6, "ARROW_LEFT_NARROW"},
-    {7, "ARROW_RIGHT_NARROW"}, {8, "ARROW_DOUBLE_UP"}, {9, "ARROW_DOUBLE_DOWN"},
-    {10, "ARROW_DOUBLE_LEFT"}, {11, "ARROW_DOUBLE_RIGHT"}, {12, "ARROW_PAIR_VERTICAL_A"},
-    {13, "ARROW_PAIR_HORIZONTAL_OUT"}, {14, "ARROW_PAIR_VERTICAL_B"},
-    {15, "ARROW_PAIR_HORIZONTAL_IN"}, {17, "ARROW_DROP_DOWN"}};
+    {0, "VESK_ARROW_UP"}, {1, "VESK_ARROW_DOWN"}, {2, "VESK_ARROW_LEFT"}, {3, "VESK_ARROW_RIGHT"},
+    {4, "VESK_ARROW_UP_NARROW"}, {5, "VESK_ARROW_DOWN_NARROW"}, {6, "VESK_ARROW_LEFT_NARROW"},
+    {7, "VESK_ARROW_RIGHT_NARROW"}, {8, "VESK_ARROW_DOUBLE_UP"}, {9, "VESK_ARROW_DOUBLE_DOWN"},
+    {10, "VESK_ARROW_DOUBLE_LEFT"}, {11, "VESK_ARROW_DOUBLE_RIGHT"}, {12, "VESK_ARROW_PAIR_VERTICAL_A"},
+    {13, "VESK_ARROW_PAIR_HORIZONTAL_OUT"}, {14, "VESK_ARROW_PAIR_VERTICAL_B"},
+    {15, "VESK_ARROW_PAIR_HORIZONTAL_IN"}, {17, "VESK_ARROW_DROP_DOWN"}};
 constexpr const char *kStyleNames[] = {"SOLID", "OUTLINE", "OPEN"};
 
 // Copies picture into the sheet at (x, y), each pixel scale by scale with a one-pixel
@@ -96,10 +96,10 @@ int drawShapes(hostsim::SimHost &host, const VeskPanelDraw &d, Canvas &sheet, in
                             {4, 52, "drawHorzGroove"},    {48, 52, "drawVertGroove"},
                             {92, 52, "drawHorzGradient"},  {136, 52, "drawVertGradient"},
                             {180, 52, "drawExpander"},    {284, 52, "drawSizeGrip"}};
-    d.drawChecker(panel, df, 4, 4, 36, 36, 6, 6, 0x01FFFFFF, 0x01C0C0C0, 3);
-    d.drawBevelFrame(panel, df, 48, 4, 36, 36, 2, 2, 0x01F0F0F0, 0x01404040);
-    d.drawBevelBox(panel, df, 92, 4, 36, 36, 2, 2, 0x01F0F0F0, 0x01404040, 0x0190B0D0);
-    d.drawOutlinedBevelBox(panel, df, 136, 4, 36, 36, 2, 2, 0x01F0F0F0, 0x01404040, 0x0190B0D0);
+    d.drawChecker(panel, df, 4, 4, 36, 36, 6, 6, hostColour(0xFF, 0xFF, 0xFF), hostColour(0xC0, 0xC0, 0xC0), 3);
+    d.drawBevelFrame(panel, df, 48, 4, 36, 36, 2, 2, hostColour(0xF0, 0xF0, 0xF0), hostColour(0x40, 0x40, 0x40));
+    d.drawBevelBox(panel, df, 92, 4, 36, 36, 2, 2, hostColour(0xF0, 0xF0, 0xF0), hostColour(0x40, 0x40, 0x40), hostColour(0x90, 0xB0, 0xD0));
+    d.drawOutlinedBevelBox(panel, df, 136, 4, 36, 36, 2, 2, hostColour(0xF0, 0xF0, 0xF0), hostColour(0x40, 0x40, 0x40), hostColour(0x90, 0xB0, 0xD0));
     d.drawGradientButton(panel, df, 180, 4, 48, 20, 150, 170, 200, 0);
     d.drawGradientButton(panel, df, 232, 4, 48, 20, 150, 170, 200, 1);
     d.drawHorzGroove(panel, df, 4, 60, 36, 3);
@@ -108,10 +108,10 @@ int drawShapes(hostsim::SimHost &host, const VeskPanelDraw &d, Canvas &sheet, in
     d.drawVertGroove(panel, df, 64, 54, 36, 9);
     d.drawHorzGradient(panel, df, 92, 52, 36, 36, 255, 60, 0, 0, 60, 255);
     d.drawVertGradient(panel, df, 136, 52, 36, 36, 255, 255, 255, 0, 0, 0);
-    d.drawExpander(panel, df, 190, 62, 9, 9, 0x01000000, 1, 0);
-    d.drawExpander(panel, df, 210, 62, 9, 9, 0x01000000, 0, 0);
-    d.drawExpander(panel, df, 226, 58, 9, 9, 0x01000000, 1, 1);
-    d.drawExpander(panel, df, 246, 58, 9, 9, 0x01000000, 0, 1);
+    d.drawExpander(panel, df, 190, 62, 9, 9, hostColour(0x00, 0x00, 0x00), 1, 0);
+    d.drawExpander(panel, df, 210, 62, 9, 9, hostColour(0x00, 0x00, 0x00), 0, 0);
+    d.drawExpander(panel, df, 226, 58, 9, 9, hostColour(0x00, 0x00, 0x00), 1, 1);
+    d.drawExpander(panel, df, 246, 58, 9, 9, hostColour(0x00, 0x00, 0x00), 0, 1);
     host.panel(panel)->mouseX = kWidth - 5;
     host.panel(panel)->mouseY = kHeight - 5;
     d.drawSizeGrip(funcs, panel, 1);
@@ -148,7 +148,7 @@ int drawIcons(hostsim::SimHost &host, const VeskRasterDraw &d, Canvas &sheet, in
     label(sheet, kMargin, top, "Icons (Vesk_RasterDraw drawIcon), 8x: main colour yellow, second colour blue; red: the (x, y) passed");
     top += kLineHeight + 8;
     int rowTop = top;
-    for (int type = 0; type <= ICON_TWO_BLOCKS; ++type) {
+    for (int type = 0; type <= VESK_ICON_TWO_BLOCKS; ++type) {
         const int column = type % kPerRow;
         if (type > 0 && column == 0) rowTop += kSize * kScale + 2 * kLineHeight + 16;
         const bool centred = d.iconWidth(type) != 14;
@@ -170,7 +170,7 @@ int drawIcons(hostsim::SimHost &host, const VeskRasterDraw &d, Canvas &sheet, in
 }
 
 int drawArrows(hostsim::SimHost &host, const VeskRasterDraw &d, Canvas &sheet, int top) {
-    constexpr int kSize = 19, kScale = 8, kPerRow = 6, kColumn = kSize * kScale + 80;
+    constexpr int kSize = 19, kScale = 8, kPerRow = 6, kColumn = kSize * kScale + 92;
     constexpr int kBlock = 2 * kLineHeight + 3 * (kSize * kScale + 8) + 16;
     label(sheet, kMargin, top, "Arrows (Vesk_RasterDraw drawArrow), 8x, centred on the red pixel; rows: style 0 SOLID, 1 OUTLINE, 2 OPEN");
     top += kLineHeight + 8;
@@ -178,7 +178,9 @@ int drawArrows(hostsim::SimHost &host, const VeskRasterDraw &d, Canvas &sheet, i
     for (int i = 0; i < count; ++i) {
         const int column = i % kPerRow, block = i / kPerRow;
         const int x = kMargin + 80 + column * kColumn, y = top + block * kBlock;
-        label(sheet, x, y, std::to_string(kArrows[i].type) + "  " + kArrows[i].name);
+        // Number and name on lines of their own: the longest names are wider than a column.
+        label(sheet, x, y, std::to_string(kArrows[i].type));
+        label(sheet, x, y + kLineHeight, kArrows[i].name);
         for (int style = 0; style < 3; ++style) {
             const int c = kSize / 2;
             Canvas picture = glyphPicture(

@@ -91,12 +91,12 @@ void Player::play(const Step &step, LWPanelID window) {
 void Player::act(const Step &step, LWPanelID window) {
     using K = StepKind;
     switch (step.kind) {
-    case K::Press: user_.press(window, step.x, step.y, step.modifiers); break;
+    case K::Press: user_.press(window, step.x, step.y, step.modifiers, step.button); break;
     case K::Move: user_.move(window, step.x, step.y, step.modifiers); break;
     case K::Release: user_.release(window, step.x, step.y, step.modifiers); break;
-    case K::Click: user_.click(window, step.x, step.y, step.modifiers); break;
+    case K::Click: user_.click(window, step.x, step.y, step.modifiers, step.button); break;
     case K::Drag:
-        user_.press(window, step.x, step.y, step.modifiers);
+        user_.press(window, step.x, step.y, step.modifiers, step.button);
         for (int i = 1; i <= step.moves; ++i) {
             long long x = step.x + (static_cast<long long>(step.toX) - step.x) * i / step.moves;
             long long y = step.y + (static_cast<long long>(step.toY) - step.y) * i / step.moves;

@@ -8,10 +8,19 @@
 #include <set>
 #include <sstream>
 
+#include "host/panel_services.h"
+
 namespace session {
 namespace {
 
 constexpr int kDefaultDragMoves = 4;
+
+struct Word {
+    const char *word;
+    int value;
+};
+constexpr Word kModifierWords[] = {{"ctrl", IQ_CTRL}, {"shift", IQ_SHIFT}, {"alt", IQ_ALT}};
+constexpr Word kButtonWords[] = {{"left", MOUSE_LEFT}, {"middle", MOUSE_MID}, {"right", MOUSE_RIGHT}};
 constexpr int kMaxRepeat = 10000;  // idle rounds and drag moves
 constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
@@ -100,16 +109,29 @@ public:
         return true;
     }
 
-    // ctrl and shift, in any order, each at most once.
-    bool modifiers(int &out, std::string &error) {
+    // Modifiers (ctrl, shift, alt) and at most one button (left, middle, right), in any
+    // order, each at most once; no button means the left one.
+    bool modifiers(int &out, int &button, std::string &error) {
         while (!done()) {
             const Token &t = t_[at_];
-            int bit = t.quoted ? 0 : t.text == "ctrl" ? 1 : t.text == "shift" ? 2 : 0;
-            if (!bit) return fail(error, "unexpected '" + t.text + "' (qualifiers are ctrl and shift)");
-            if (out & bit) return fail(error, "'" + t.text + "' is given twice");
+            int bit = 0, pressed = 0;
+            if (!t.quoted) {
+                for (const auto &[word, value] : kModifierWords)
+                    if (t.text == word) bit = value;
+                for (const auto &[word, value] : kButtonWords)
+                    if (t.text == word) pressed = value;
+            }
+            if (!bit && !pressed)
+                return fail(error, "unexpected '" + t.text +
+                                       "' (qualifiers are ctrl, shift and alt; buttons left, middle and right)");
+            if ((out & bit) || (pressed == button && pressed))
+                return fail(error, "'" + t.text + "' is given twice");
+            if (pressed && button) return fail(error, "a step presses one button only");
             out |= bit;
+            if (pressed) button = pressed;
             ++at_;
         }
+        if (!button) button = MOUSE_LEFT;
         return true;
     }
 
@@ -142,7 +164,8 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
     case StepKind::Move:
     case StepKind::Release:
     case StepKind::Click:
-        return p.number("x", step.x, error) && p.number("y", step.y, error) && p.modifiers(step.modifiers, error);
+        return p.number("x", step.x, error) && p.number("y", step.y, error) &&
+               p.modifiers(step.modifiers, step.button, error);
     case StepKind::Drag:
         if (!p.number("x", step.x, error) || !p.number("y", step.y, error)) return false;
         if (!p.word("to")) {
@@ -158,7 +181,7 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
                 return false;
             }
         }
-        return p.modifiers(step.modifiers, error);
+        return p.modifiers(step.modifiers, step.button, error);
     case StepKind::Choose:
         if (p.word("none"))
             step.value = -1;

@@ -3,7 +3,7 @@
 //     # comments run to the end of the line
 //     window "Scene Browser"          pointer steps and snapshots go to this window
 //     click 60 20                     press and release at panel pixel (60, 20)
-//     press 40 100 ctrl               also: move, release; qualifiers ctrl, shift
+//     press 40 100 ctrl right         also: move, release; ctrl, shift, alt; left, middle, right
 //     drag 40 100 to 40 180 in 6      press, 6 moves, release
 //     choose 2                        the next context menu answers item 2 (none: -1)
 //     answer no                       the next question is answered no (or yes)
@@ -29,7 +29,8 @@ struct Step {
     int x = 0, y = 0;       // pointer steps; the start of a drag
     int toX = 0, toY = 0;   // the end of a drag
     int moves = 0;          // drag: moves between press and release
-    int modifiers = 0;      // 1 toggle (ctrl), 2 range (shift)
+    int modifiers = 0;      // IQ_CTRL, IQ_SHIFT, IQ_ALT
+    int button = 0;         // pointer steps: MOUSE_LEFT (the default), MOUSE_MID or MOUSE_RIGHT
     int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds
     std::string name;       // snapshot: the frame's name
     std::string caption;    // snapshot: optional text under the frame

@@ -51,6 +51,13 @@ bool writeText(const fs::path &file, const std::string &text, std::string &error
     return true;
 }
 
+// What the client told the user before it gave up: its error messages.
+std::string shownErrors(const hostsim::SimHost &host) {
+    std::string s;
+    for (const std::string &e : host.errors()) s += "; it showed the error \"" + e + "\"";
+    return s;
+}
+
 int failed(std::FILE *err, const std::string &why) {
     std::fprintf(err, "vesk-session: %s\n", why.c_str());
     return 1;
@@ -100,18 +107,18 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     host.onHandle([&player](LWPanelID panel) { player.onHandle(panel); });
     host.log().record({"activate", {hostsim::Arg::string(command->className.c_str()),
                                     hostsim::Arg::string(command->name.c_str())}, {}});
-    GenericLocal local{nullptr};
-    int result = client->activate(*command, &local);
+    int result = client->activate(*command, host.layoutGenericLocal());
     host.log().record({"activate", {hostsim::Arg::string(command->name.c_str())}, std::to_string(result)});
     host.onHandle(nullptr);
 
+    for (const std::string &m : host.misuses()) std::fprintf(out, "misuse: %s\n", m.c_str());
     if (result != AFUNC_OK)
-        return failed(err, "the client " + command->name + " could not run: " +
-                               (local.failure ? local.failure : "activation answered " + std::to_string(result)));
+        return failed(err, "the client " + command->name + " refused to run: its activation answered " +
+                               hostsim::activationAnswer(result) + shownErrors(host));
     if (!player.error().empty()) return failed(err, player.error());
     if (const Step *left = player.nextStep())
         return failed(err, "the client " + command->name + " returned before the session ended (" + script.file +
-                               ":" + std::to_string(left->line) + " was not played)");
+                               ":" + std::to_string(left->line) + " was not played)" + shownErrors(host));
     if (const Scheduled *missed = player.unplayedScheduled())
         return failed(err, script.file + ":" + std::to_string(missed->step.line) + ": the step was never played: " +
                                "the window \"" + missed->title + "\" had " +

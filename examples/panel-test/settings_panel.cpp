@@ -1,26 +1,32 @@
-#include "examples/panel-test/settings_panel.h"
+#include "settings_panel.h"
 
 namespace {
 
 constexpr int kHeaderWidth = 200;
 constexpr int kHeaderHeight = 24;
 constexpr int kMenuWidth = 120;
-constexpr int kHeaderFill = rgbColour(70, 90, 120);
-constexpr int kHeaderLight = rgbColour(150, 170, 200);
-constexpr int kHeaderDark = rgbColour(30, 40, 60);
-constexpr int kHeaderText = rgbColour(255, 255, 255);
+constexpr int kHeaderFill = hostColour(70, 90, 120);
+constexpr int kHeaderLight = hostColour(150, 170, 200);
+constexpr int kHeaderDark = hostColour(30, 40, 60);
+constexpr int kHeaderText = hostColour(255, 255, 255);
 constexpr int kTextInset = 6;
 constexpr const char *kTitle = "Render settings";
 
 const char *kQualityItems[] = {"Draft", "Good", "Best", nullptr};
 
+// The host may write any shape of its value record: always hand it a whole one.
 int getInt(LWControl *control, int attribute) {
-    LWValue value{LWT_INTEGER, {}};
+    LWValue value{};
+    value.intv.type = LWT_INTEGER;
     control->get(control, attribute, &value);
-    return value.value.intValue;
+    return value.intv.value;
 }
 
-void setValue(LWControl *control, int attribute, LWValue value) { control->set(control, attribute, &value); }
+void setPointer(LWControl *control, int attribute, void *pointer) {
+    LWValue value{};
+    value.ptr = {LWT_POINTER, pointer};
+    control->set(control, attribute, &value);
+}
 
 // The header paints its hot area: the host hands the draw callback its user data.
 void drawHeader(LWControl *control, void *data, int mode) {
@@ -29,15 +35,15 @@ void drawHeader(LWControl *control, void *data, int mode) {
     int x = getInt(control, CTL_HOTX), y = getInt(control, CTL_HOTY);
     int w = getInt(control, CTL_HOTW), h = getInt(control, CTL_HOTH);
     if (mode == DR_ERASE) {
-        f->draw.drawBox(s.panel, kPaletteErase, x, y, w, h);
+        f->drawBox(s.panel, LWP_BACKGROUND, x, y, w, h);
         return;
     }
     s.draw->drawBevelBox(s.panel, f, x, y, w, h, 1, 1, kHeaderLight, kHeaderDark, kHeaderFill);
     int textY = y + (h - f->dispMetrics()->textHeight) / 2;
-    f->draw.drawText(s.panel, kTitle, kHeaderText, x + kTextInset, textY);
+    f->drawText(s.panel, kTitle, kHeaderText, x + kTextInset, textY);
 }
 
-void qualityChosen(MenuButton *, void *data, int index) {
+void qualityChosen(VeskMenuButton *, void *data, int index) {
     static_cast<SettingsPanel *>(data)->chosenQuality = index;
 }
 
@@ -59,11 +65,8 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     area.area.width = kHeaderWidth;
     area.area.height = kHeaderHeight;
     s.header = s.panels->addControl(s.panel, "CanvasControl", &area, "");
-    LWValue value{LWT_INTEGER, {}};
-    value.value.ptrValue = &s;
-    setValue(s.header, CTL_USERDATA, value);
-    value.value.funcValue = reinterpret_cast<void (*)(void)>(&drawHeader);
-    setValue(s.header, CTL_USERDRAW, value);
+    setPointer(s.header, CTL_USERDATA, &s);
+    setPointer(s.header, CTL_USERDRAW, reinterpret_cast<void *>(&drawHeader));
 
     s.quality = s.controls->menuCreate(global, s.panel, kMenuWidth,
                                        "Quality", kQualityItems);
@@ -84,8 +87,7 @@ void destroySettings(SettingsPanel &s) {
     s = SettingsPanel{};
 }
 
-void runSettings(SettingsPanel &s) {
-    if (!s.panels->open(s.panel, PANF_NOBUTT_NONBLOCKING)) return;
-    while (s.panels->handle(s.panel, 0) >= 0) {
-    }
+int runSettings(SettingsPanel &s) {
+    // Blocking: open returns once the user has closed the panel, with the button pressed.
+    return s.panels->open(s.panel, PANF_BLOCKING | PANF_CANCEL);
 }

@@ -5,7 +5,7 @@
 
 #include "host/module_record.h"
 #include "host/panel_services.h"
-#include "include/vesk_panels.h"
+#include "vesk_panels.h"
 
 struct SettingsPanel {
     GlobalFunc global = nullptr;
@@ -14,7 +14,7 @@ struct SettingsPanel {
     const VeskPanelControls *controls = nullptr;
     LWPanelID panel = nullptr;
     LWControl *header = nullptr;
-    MenuButton *quality = nullptr;
+    VeskMenuButton *quality = nullptr;
     int chosenQuality = 0;  // index into the quality items
 };
 
@@ -22,5 +22,6 @@ struct SettingsPanel {
 bool createSettings(SettingsPanel &s, GlobalFunc global);
 void destroySettings(SettingsPanel &s);
 
-// Opens the window and handles its events until the user closes it.
-void runSettings(SettingsPanel &s);
+// Opens the window as a dialog with Continue and Cancel; answers 1 when the user pressed
+// Continue, 0 for Cancel or a closed window.
+int runSettings(SettingsPanel &s);

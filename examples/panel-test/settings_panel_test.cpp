@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "examples/panel-test/settings_panel.h"
+#include "settings_panel.h"
 #include "hostsim/expect_calls.h"
 #include "hostsim/expect_image.h"
 #include "hostsim/font.h"
@@ -45,7 +45,8 @@ TEST_F(SettingsPanelTest, HeaderRedrawIsOneBevelAndTheTitle) {
     host.log().clear();
     settings.header->draw(settings.header, DR_REFRESH);
 
-    const int light = rgbColour(150, 170, 200), dark = rgbColour(30, 40, 60);
+    const int light = hostColour(150, 170, 200);
+    const int dark = hostColour(30, 40, 60);
     EXPECT_CALLS(host.log().calls(), {
         {"ctlDraw", {H("control 1"), I(DR_REFRESH)}, {}},
         CtlGet("control 1", CTL_HOTX), CtlGet("control 1", CTL_HOTY),
@@ -55,10 +56,10 @@ TEST_F(SettingsPanelTest, HeaderRedrawIsOneBevelAndTheTitle) {
         On("panel 1", Box(dark, 210, 11, 1, 24)),
         On("panel 1", Box(light, 11, 11, 1, 24)),
         On("panel 1", Box(dark, 11, 34, 200, 1)),
-        On("panel 1", Box(rgbColour(70, 90, 120), 12, 12, 198, 22)),
+        On("panel 1", Box(hostColour(70, 90, 120), 12, 12, 198, 22)),
         {"dispMetrics", {}, {}},
         // Text height 14 centred in 24 rows.
-        On("panel 1", Text("Render settings", rgbColour(255, 255, 255), 17, 16)),
+        On("panel 1", Text("Render settings", hostColour(255, 255, 255), 17, 16)),
     });
 }
 
@@ -80,14 +81,27 @@ TEST_F(SettingsPanelTest, ScriptedMenuChoiceReachesTheCallback) {
     }
 }
 
-TEST_F(SettingsPanelTest, EventLoopEndsWhenTheUserClosesTheWindow) {
-    int handles = 0;
-    host.onHandle([&](LWPanelID panel) {
-        if (++handles == 3) user.closeWindow(panel);
-    });
-    runSettings(settings);
-    EXPECT_EQ(handles, 3);
-    EXPECT_FALSE(host.panel(settings.panel)->open);
+TEST_F(SettingsPanelTest, TheDialogAnswersTheButtonTheUserPressed) {
+    struct Case { const char *name; hostsim::PanelButton button; int answer; };
+    const Case cases[] = {
+        {"Continue", hostsim::PanelButton::Continue, 1},
+        {"Cancel", hostsim::PanelButton::Cancel, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int handles = 0;
+        host.onHandle([&](LWPanelID panel) {
+            if (++handles == 3) user.pressButton(panel, c.button);
+        });
+        EXPECT_EQ(runSettings(settings), c.answer);
+        EXPECT_EQ(handles, 3);
+        EXPECT_FALSE(host.panel(settings.panel)->open);
+    }
+}
+
+TEST_F(SettingsPanelTest, ClosingTheDialogsWindowIsACancel) {
+    host.onHandle([&](LWPanelID panel) { user.closeWindow(panel); });
+    EXPECT_EQ(runSettings(settings), 0);
 }
 
 TEST_F(SettingsPanelTest, RefusedServiceLeavesNothingBehind) {

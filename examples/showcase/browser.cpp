@@ -24,51 +24,45 @@ constexpr int kFullBrightness = 100;
 constexpr int kBrightnessPage = 25;
 constexpr int kButtonWidth = 110, kButtonHeight = 18;
 
-constexpr int kBlack = 0x01000000;
-constexpr int kWhite = 0x01FFFFFF;
-constexpr int kBevelLight = 0x01D8D8D8, kBevelDark = 0x01505050, kPreviewFill = 0x01909090;
-constexpr int kCheckerA = 0x01B0B0B0, kCheckerB = 0x01707070;
+constexpr int kBlack = hostColour(0, 0, 0);
+constexpr int kWhite = hostColour(255, 255, 255);
+constexpr int kBevelLight = hostColour(0xD8, 0xD8, 0xD8), kBevelDark = hostColour(0x50, 0x50, 0x50);
+constexpr int kPreviewFill = hostColour(0x90, 0x90, 0x90), kInsetFill = hostColour(0xA8, 0xA8, 0xA8);
+constexpr int kCheckerA = hostColour(0xB0, 0xB0, 0xB0), kCheckerB = hostColour(0x70, 0x70, 0x70);
 constexpr int kCheckerBoth = 3;  // flags: paint the cells of both colours
-constexpr int kIconSecond = 0x01303030;
+constexpr int kIconSecond = hostColour(0x30, 0x30, 0x30);
 
 // Kind icons and their colours, by ItemKind.
-constexpr int kKindIcons[KIND_COUNT] = {ICON_TWO_FRAMES, ICON_MOVIE_CAMERA, ICON_SPOTLIGHT,
-                                        ICON_CUBE, ICON_BONE};
-constexpr int kKindColours[KIND_COUNT] = {0x01E0E0E0, 0x0160A0FF, 0x01FFE060, 0x0180E080,
-                                          0x01FFA0A0};
+constexpr int kKindIcons[KIND_COUNT] = {VESK_ICON_TWO_FRAMES, VESK_ICON_MOVIE_CAMERA, VESK_ICON_SPOTLIGHT,
+                                        VESK_ICON_CUBE, VESK_ICON_BONE};
+constexpr int kKindColours[KIND_COUNT] = {hostColour(0xE0, 0xE0, 0xE0), hostColour(0x60, 0xA0, 0xFF),
+                                          hostColour(0xFF, 0xE0, 0x60), hostColour(0x80, 0xE0, 0x80),
+                                          hostColour(0xFF, 0xA0, 0xA0)};
 constexpr int kIconRoom = 18;  // indent before the kind's name: the icon and a gap
 
 // The filter menu: index 0 shows everything, the others one kind each.
 const char *const kFilterItems[] = {"All kinds", "Cameras", "Lights", "Meshes", "Bones", nullptr};
 constexpr int kFilterKinds[] = {Scene::kAllKinds, KIND_CAMERA, KIND_LIGHT, KIND_MESH, KIND_BONE};
 
-// This host's panel attributes for a client's own mouse handling and drawing.
-enum HostPanelAttribute : int {
-    PAN_USERDATA = 20,     // void *, handed to the callbacks below
-    PAN_MOUSEBUTTON = 21,  // (panel, data, qualifiers, x, y): presses and releases
-    PAN_MOUSEMOVE = 22,    // the same, for moves while the button is down
-    PAN_USERDRAW = 23,     // (panel, data, mode): after the controls are drawn
-};
-
 // ---- Host control helpers --------------------------------------------------------------
 
+// A whole value record, as the host may write any of its shapes.
 int getInt(LWControl *control, int attribute) {
-    LWValue value{LWT_INTEGER, {}};
+    LWValue value{};
+    value.intv.type = LWT_INTEGER;
     control->get(control, attribute, &value);
-    return value.value.intValue;
+    return value.intv.value;
 }
 
 void setPointer(LWControl *control, int attribute, void *pointer) {
-    LWValue value{LWT_INTEGER, {}};
-    value.value.ptrValue = pointer;
+    LWValue value{};
+    value.ptr = {LWT_POINTER, pointer};
     control->set(control, attribute, &value);
 }
 
 template <typename Function>
 void setFunction(LWControl *control, int attribute, Function function) {
-    LWValue value{LWT_INTEGER, {}};
-    value.value.funcValue = reinterpret_cast<void (*)(void)>(function);
-    control->set(control, attribute, &value);
+    setPointer(control, attribute, reinterpret_cast<void *>(function));
 }
 
 LWControl *addArea(LWPanelFuncs *panels, LWPanelID panel, const char *kind, int width, int height) {
@@ -124,6 +118,7 @@ const char *Browser::build(GlobalFunc global, const Services &services) {
         destroy();
         return failure;
     }
+    // The host calls the panel's mouse callbacks for a panel opened with PANF_MOUSETRAP.
     s_.panels->set(panel_, PAN_USERDATA, this);
     s_.panels->set(panel_, PAN_MOUSEBUTTON, reinterpret_cast<void *>(&Browser::onMouse));
     s_.panels->set(panel_, PAN_MOUSEMOVE, reinterpret_cast<void *>(&Browser::onMouse));
@@ -219,7 +214,7 @@ void Browser::onMouse(LWPanelID, void *data, int qualifiers, int x, int y) {
     void *captured = c->listEvent(b->list_, b->captured_, qualifiers, x, y);
     captured = c->scrollEvent(b->hueBar_, captured, qualifiers, x, y);
     b->captured_ = c->scrollEvent(b->brightnessBar_, captured, qualifiers, x, y);
-    if (qualifiers & VESK_MOUSE_DOWN) b->s_.panelDraw->drawSizeGrip(b->s_.panels, b->panel_, 1);
+    if (qualifiers & MOUSE_DOWN) b->s_.panelDraw->drawSizeGrip(b->s_.panels, b->panel_, 1);
 }
 
 void Browser::drawPanelExtras(LWPanelID, void *data, int) {
@@ -238,7 +233,7 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
     const DrawFuncs *f = b->s_.panels->drawFuncs;
     HotArea a = hotArea(control);
     if (mode == DR_ERASE) {
-        f->draw.drawBox(panel, kPaletteErase, a.x, a.y, a.w, a.h);
+        f->drawBox(panel, LWP_BACKGROUND, a.x, a.y, a.w, a.h);
         return;
     }
     d->drawBevelBox(panel, f, a.x, a.y, a.w, a.h, 1, 1, kBevelDark, kBevelLight, kPreviewFill);
@@ -253,23 +248,23 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
     SceneItem *item = b->scene_.firstSelected();
     char line[48];
     d->drawOutlinedBevelBox(panel, f, a.x + 8, a.y + 72, a.w - 16, 44, 1, 1, kBevelLight, kBevelDark,
-                            0x01A8A8A8);
+                            kInsetFill);
     if (item) {
         d->drawIcon(panel, f, a.x + 14, a.y + 78, kKindIcons[item->kind], kKindColours[item->kind],
                     kIconSecond);
-        f->draw.drawText(panel, item->name, kBlack, a.x + 34, a.y + 77);
+        f->drawText(panel, item->name, kBlack, a.x + 34, a.y + 77);
         std::snprintf(line, sizeof line, "%d selected", b->scene_.selectedCount());
-        f->draw.drawText(panel, line, kBlack, a.x + 34, a.y + 95);
-        if (!item->visible) d->drawIcon(panel, f, a.x + a.w - 28, a.y + 78, ICON_CROSS_SQUARE, kBlack, kWhite);
+        f->drawText(panel, line, kBlack, a.x + 34, a.y + 95);
+        if (!item->visible) d->drawIcon(panel, f, a.x + a.w - 28, a.y + 78, VESK_ICON_CROSS_SQUARE, kBlack, kWhite);
     } else {
-        f->draw.drawText(panel, "Nothing selected", kBlack, a.x + 14, a.y + 86);
+        f->drawText(panel, "Nothing selected", kBlack, a.x + 14, a.y + 86);
     }
 
     d->drawVertGroove(panel, f, a.x + 100, a.y + 124, 22, 2);
-    static constexpr int arrows[] = {ARROW_LEFT, ARROW_UP, ARROW_DOWN, ARROW_RIGHT};
+    static constexpr int arrows[] = {VESK_ARROW_LEFT, VESK_ARROW_UP, VESK_ARROW_DOWN, VESK_ARROW_RIGHT};
     for (int i = 0; i < 4; ++i) {
         d->drawArrow(panel, f, a.x + 18 + 20 * i, a.y + 135, arrows[i], i % 3, kBlack);
-        d->drawArrow(panel, f, a.x + 118 + 20 * i, a.y + 135, ARROW_DOUBLE_LEFT + i, ARROW_STYLE_SOLID,
+        d->drawArrow(panel, f, a.x + 118 + 20 * i, a.y + 135, VESK_ARROW_DOUBLE_LEFT + i, VESK_ARROW_STYLE_SOLID,
                      kKindColours[i + 1]);
     }
     if (b->rebuildTotal_ > 0) {
@@ -277,7 +272,7 @@ void Browser::drawPreview(LWControl *control, void *data, int mode) {
             std::snprintf(line, sizeof line, "Rebuilt all %d items", b->rebuildTotal_);
         else
             std::snprintf(line, sizeof line, "Rebuild stopped: %d of %d", b->rebuilt_, b->rebuildTotal_);
-        f->draw.drawText(panel, line, kBlack, a.x + 14, a.y + a.h - 24);
+        f->drawText(panel, line, kBlack, a.x + 14, a.y + a.h - 24);
     }
 }
 
@@ -286,11 +281,11 @@ void Browser::drawRebuildButton(LWControl *control, void *data, int mode) {
     const DrawFuncs *f = b->s_.panels->drawFuncs;
     HotArea a = hotArea(control);
     if (mode == DR_ERASE) {
-        f->draw.drawBox(b->panel_, kPaletteErase, a.x - 1, a.y - 1, a.w + 2, a.h + 2);
+        f->drawBox(b->panel_, LWP_BACKGROUND, a.x - 1, a.y - 1, a.w + 2, a.h + 2);
         return;
     }
     b->s_.panelDraw->drawGradientButton(b->panel_, f, a.x - 1, a.y - 1, a.w + 2, a.h + 2, 170, 184, 210, 0);
-    f->draw.drawText(b->panel_, "Rebuild scene", kBlack, a.x + 12, a.y + 2);
+    f->drawText(b->panel_, "Rebuild scene", kBlack, a.x + 12, a.y + 2);
 }
 
 // ---- Menu, bar and button ----------------------------------------------------------------
@@ -300,7 +295,7 @@ void Browser::setFilter(int index) {
     scene_.setFilter(kFilterKinds[index]);
 }
 
-void Browser::onFilterChosen(MenuButton *button, void *data, int index) {
+void Browser::onFilterChosen(VeskMenuButton *button, void *data, int index) {
     Browser *b = self(data);
     if (index < 0 || index >= static_cast<int>(sizeof kFilterKinds / sizeof *kFilterKinds)) return;
     b->setFilter(index);
@@ -325,7 +320,7 @@ void Browser::onRebuildPressed(LWControl *, void *data) { self(data)->rebuildSce
 // the user closes the window, updateProgress asks whether to stop; "no" carries on.
 void Browser::rebuildScene() {
     const VeskPanelProgress *p = s_.progress;
-    ProgressPanel *progress = p->newProgress(global_);
+    VeskProgressPanel *progress = p->newProgress(global_);
     if (!progress) return;
     p->setAbortText(progress, "Rebuild scene", "Stop rebuilding the scene?",
                     "Items already rebuilt stay rebuilt.");
@@ -346,36 +341,36 @@ void Browser::rebuildScene() {
 
 // ---- The tree list's callbacks -------------------------------------------------------------
 
-int Browser::listState(TreeList *, void *data, void *item, int query) {
+int Browser::listState(VeskTreeList *, void *data, void *item, int query) {
     SceneItem *i = sceneItem(item);
     switch (query) {
-    case LIST_SELECTED: return i->selected;
-    case LIST_HAS_CHILDREN: return self(data)->scene_.hasShownChildren(i);
-    case LIST_COLLAPSED: return i->collapsed;
+    case VESK_LIST_SELECTED: return i->selected;
+    case VESK_LIST_HAS_CHILDREN: return self(data)->scene_.hasShownChildren(i);
+    case VESK_LIST_COLLAPSED: return i->collapsed;
     default: return 0;
     }
 }
 
-void *Browser::listNextChild(TreeList *, void *data, void *parent, void *previous) {
+void *Browser::listNextChild(VeskTreeList *, void *data, void *parent, void *previous) {
     return self(data)->scene_.nextShownChild(sceneItem(parent), sceneItem(previous));
 }
 
 // Names in the tree column, a check mark for visible items, and the kind's icon (painted
 // here into the column's raster, in the room that phase 1 asks for) before its name.
-intptr_t Browser::listCell(TreeList *, void *data, void *item, int column, void *raster, int phase,
+intptr_t Browser::listCell(VeskTreeList *, void *data, void *item, int column, void *raster, int phase,
                            int x, int y, int, int) {
     Browser *b = self(data);
-    if (!item) return phase == LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kColumnTitles[column]) : 0;
+    if (!item) return phase == VESK_LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kColumnTitles[column]) : 0;
     SceneItem *i = sceneItem(item);
     switch (phase) {
-    case LIST_CELL_INDENT:
+    case VESK_LIST_CELL_INDENT:
         if (column != kKindColumn) return 0;
         b->s_.rasterDraw->drawIcon(raster, b->s_.rasters, x, y + 1, kKindIcons[i->kind],
                                    kKindColours[i->kind], kIconSecond);
         return kIconRoom;
-    case LIST_CELL_TEXT:
+    case VESK_LIST_CELL_TEXT:
         if (column == kTreeColumn) return reinterpret_cast<intptr_t>(i->name);
-        if (column == kVisibleColumn) return i->visible ? LIST_CELL_CHECK : 0;
+        if (column == kVisibleColumn) return i->visible ? VESK_LIST_CELL_CHECK : 0;
         return reinterpret_cast<intptr_t>(Scene::kindName(i->kind));
     default: return 0;
     }
@@ -383,7 +378,7 @@ intptr_t Browser::listCell(TreeList *, void *data, void *item, int column, void 
 
 // A click in the check column toggles visibility and ends the press; a click below the
 // last row clears the selection.
-int Browser::listClick(TreeList *, void *data, void *item, int column, int, int, int, int) {
+int Browser::listClick(VeskTreeList *, void *data, void *item, int column, int, int, int, int) {
     Browser *b = self(data);
     if (item == reinterpret_cast<void *>(-1)) {
         b->scene_.selectOnly(nullptr);
@@ -398,16 +393,16 @@ int Browser::listClick(TreeList *, void *data, void *item, int column, int, int,
     return 0;
 }
 
-int Browser::listSelect(TreeList *, void *data, void *item, int, int action) {
+int Browser::listSelect(VeskTreeList *, void *data, void *item, int, int action) {
     Browser *b = self(data);
     SceneItem *i = sceneItem(item);
     switch (action) {
-    case LIST_SELECT_ONLY: b->scene_.selectOnly(i); break;
-    case LIST_SELECT_ADD: i->selected = true; break;
-    case LIST_DESELECT: i->selected = false; break;
-    case LIST_COLLAPSE: i->collapsed = true; break;
-    case LIST_EXPAND: i->collapsed = false; break;
-    case LIST_BATCH_END: b->redrawPreview(); break;
+    case VESK_LIST_SELECT_ONLY: b->scene_.selectOnly(i); break;
+    case VESK_LIST_SELECT_ADD: i->selected = true; break;
+    case VESK_LIST_DESELECT: i->selected = false; break;
+    case VESK_LIST_COLLAPSE: i->collapsed = true; break;
+    case VESK_LIST_EXPAND: i->collapsed = false; break;
+    case VESK_LIST_BATCH_END: b->redrawPreview(); break;
     default: break;
     }
     return 0;
@@ -415,7 +410,7 @@ int Browser::listSelect(TreeList *, void *data, void *item, int, int action) {
 
 // While dragging: accept a sound target (turning "into" an item that takes no children
 // into "after" it); at the release: move the item.
-void *Browser::listDrop(TreeList *, void *data, void *dragged, void *target, int *position, int commit) {
+void *Browser::listDrop(VeskTreeList *, void *data, void *dragged, void *target, int *position, int commit) {
     Scene &scene = self(data)->scene_;
     SceneItem *from = sceneItem(dragged), *to = sceneItem(target);
     if (*position == DROP_INTO && !scene.canDrop(from, to, DROP_INTO)) *position = DROP_AFTER;

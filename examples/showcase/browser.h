@@ -55,27 +55,27 @@ private:
     static void drawPreview(LWControl *control, void *data, int mode);
     static void drawRebuildButton(LWControl *control, void *data, int mode);
     static void onRebuildPressed(LWControl *control, void *data);
-    static void onFilterChosen(MenuButton *button, void *data, int index);
+    static void onFilterChosen(VeskMenuButton *button, void *data, int index);
     static void onColourChanged(void *data, int position);
 
-    static int listState(TreeList *list, void *data, void *item, int query);
-    static void *listNextChild(TreeList *list, void *data, void *parent, void *previous);
-    static intptr_t listCell(TreeList *list, void *data, void *item, int column, void *raster,
+    static int listState(VeskTreeList *list, void *data, void *item, int query);
+    static void *listNextChild(VeskTreeList *list, void *data, void *parent, void *previous);
+    static intptr_t listCell(VeskTreeList *list, void *data, void *item, int column, void *raster,
                              int phase, int x, int y, int width, int height);
-    static int listClick(TreeList *list, void *data, void *item, int column, int qualifiers,
+    static int listClick(VeskTreeList *list, void *data, void *item, int column, int qualifiers,
                          int x, int y, int reserved);
-    static int listSelect(TreeList *list, void *data, void *item, int column, int action);
-    static void *listDrop(TreeList *list, void *data, void *dragged, void *target, int *position,
+    static int listSelect(VeskTreeList *list, void *data, void *item, int column, int action);
+    static void *listDrop(VeskTreeList *list, void *data, void *dragged, void *target, int *position,
                           int commit);
 
     GlobalFunc global_ = nullptr;
     Services s_{};
     Scene scene_;
     LWPanelID panel_ = nullptr;
-    MenuButton *filterMenu_ = nullptr;
-    TreeList *list_ = nullptr;
-    ScrollBar *hueBar_ = nullptr;
-    ScrollBar *brightnessBar_ = nullptr;
+    VeskMenuButton *filterMenu_ = nullptr;
+    VeskTreeList *list_ = nullptr;
+    VeskScrollBar *hueBar_ = nullptr;
+    VeskScrollBar *brightnessBar_ = nullptr;
     LWControl *preview_ = nullptr;
     LWControl *rebuild_ = nullptr;
     void *captured_ = nullptr;  // what the last listEvent / scrollEvent answered

@@ -35,26 +35,34 @@ const char *obtainServices(GlobalFunc global, Services &s) {
     return nullptr;
 }
 
-int fail(GenericLocal *local, const char *why) {
-    local->failure = why;
-    return AFUNC_GENERIC_FAILED;
+// The host's way of saying why a command could not run: an error message.
+void tellUser(GlobalFunc global, const char *why) {
+    auto *messages = static_cast<LWMessageFuncs *>(global("Info Messages 2", GFUSE_TRANSIENT));
+    if (messages) messages->error(why, "The scene browser could not start.");
 }
 
-int activateSceneBrowser(int version, GlobalFunc global, void *local, void *) {
-    if (version != 1) return AFUNC_BADVERSION;
-    auto *record = static_cast<GenericLocal *>(local);
+int activateSceneBrowser(int version, GlobalFunc global, void *, void *) {
+    if (version != kLayoutGenericVersion) return AFUNC_BADVERSION;
     Services services{};
-    if (const char *why = obtainServices(global, services)) return fail(record, why);
+    if (const char *why = obtainServices(global, services)) {
+        tellUser(global, why);
+        return AFUNC_BADGLOBAL;
+    }
 
     Browser *browser = new (std::nothrow) Browser;
-    if (!browser) return fail(record, "out of memory");
+    if (!browser) {
+        tellUser(global, "out of memory");
+        return AFUNC_OK;
+    }
     if (const char *why = browser->build(global, services)) {
         delete browser;
-        return fail(record, why);
+        tellUser(global, why);
+        return AFUNC_OK;
     }
     // Non-blocking: open returns with the window up; each handle() delivers what the
-    // user did since the last one, and answers -1 once the window has been closed.
-    services.panels->open(browser->panel(), PANF_NOBUTT_NONBLOCKING);
+    // user did since the last one, and answers -1 once the window has been closed. The
+    // mouse trap lets the panel's own mouse callbacks see the clicks; no host buttons.
+    services.panels->open(browser->panel(), PANF_MOUSETRAP | PANF_NOBUTT);
     while (services.panels->handle(browser->panel(), 0) != -1) {
     }
     browser->destroy();

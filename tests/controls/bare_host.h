@@ -39,7 +39,7 @@ inline void rasterBox(void *, int, int, int, int, int) {}
 inline void panelBox(void *, int, int x, int y, int w, int h) { state.panelBoxes.push_back({x, y, w, h}); }
 
 inline LWRasterFuncs rasterFuncs = {
-    {noPixel, noRgbPixel, noLine, rasterBox, noRgbBox, nullptr, nullptr, noText},
+    noPixel, noRgbPixel, noLine, rasterBox, noRgbBox, nullptr, nullptr, noText,
     [](int w, int h, int) -> LWRasterID {
         state.rasterW = w;
         state.rasterH = h;
@@ -52,15 +52,16 @@ inline LWRasterFuncs rasterFuncs = {
         state.blitW = w;
         state.blitH = h;
     },
+    nullptr,
 };
-inline DrawFuncs drawFuncs = {{noPixel, noRgbPixel, noLine, panelBox, noRgbBox, nullptr, nullptr, noText},
+inline DrawFuncs drawFuncs = {noPixel, noRgbPixel, noLine, panelBox, noRgbBox, nullptr, nullptr, noText,
                               []() -> const LWDisplayMetrics * { return &state.metrics; }};
 
 // Answers the hot area and the flags set in the state.
 inline LWControl control = {
     nullptr,
     [](LWControl *, int attribute, LWValue *out) {
-        out->value.intValue = attribute >= CTL_HOTX && attribute <= CTL_HOTH ? state.hot[attribute - CTL_HOTX]
+        out->intv.value = attribute >= CTL_HOTX && attribute <= CTL_HOTH ? state.hot[attribute - CTL_HOTX]
                               : attribute == CTL_FLAGS                      ? state.flags
                                                                             : 0;
     },

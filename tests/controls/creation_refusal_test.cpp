@@ -24,8 +24,8 @@ const char *kItems[] = {"A", "B", nullptr};
 const int kWidths[] = {100, 50, 0};
 const char *const kServices[] = {"LWPanelServices", "RasterServices", "ContextMenuServices"};
 
-int countItems(MenuButton *, void *) { return 2; }
-const char *nameItem(MenuButton *, void *, int) { return "x"; }
+int countItems(VeskMenuButton *, void *) { return 2; }
+const char *nameItem(VeskMenuButton *, void *, int) { return "x"; }
 
 enum Asked : unsigned { kPanel = 1, kRaster = 2, kContextMenu = 4, kControl = 8, kMenu = 16 };
 
@@ -39,21 +39,21 @@ struct Entry {
 const Entry kEntries[] = {
     {"menuCreate", kPanel | kRaster | kContextMenu | kControl | kMenu,
      [](GlobalFunc g, LWPanelID p) -> void * { return pc.menuCreate(g, p, 100, "Pick", kItems); },
-     [](void *o) { pc.menuDestroy(static_cast<MenuButton *>(o)); }},
+     [](void *o) { pc.menuDestroy(static_cast<VeskMenuButton *>(o)); }},
     {"menuCreateFunc", kPanel | kRaster | kContextMenu | kControl | kMenu,
      [](GlobalFunc g, LWPanelID p) -> void * {
          return pc.menuCreateFunc(g, p, 100, "Pick", nameItem, countItems);
      },
-     [](void *o) { pc.menuDestroy(static_cast<MenuButton *>(o)); }},
+     [](void *o) { pc.menuDestroy(static_cast<VeskMenuButton *>(o)); }},
     {"scrollCreateHorizontal", kPanel | kRaster | kControl,
      [](GlobalFunc g, LWPanelID p) -> void * { return pc.scrollCreateHorizontal(g, p, 120); },
-     [](void *o) { pc.scrollDestroy(static_cast<ScrollBar *>(o)); }},
+     [](void *o) { pc.scrollDestroy(static_cast<VeskScrollBar *>(o)); }},
     {"scrollCreateVertical", kPanel | kRaster | kControl,
      [](GlobalFunc g, LWPanelID p) -> void * { return pc.scrollCreateVertical(g, p, 120); },
-     [](void *o) { pc.scrollDestroy(static_cast<ScrollBar *>(o)); }},
+     [](void *o) { pc.scrollDestroy(static_cast<VeskScrollBar *>(o)); }},
     {"listCreate", kPanel | kRaster | kControl,
      [](GlobalFunc g, LWPanelID p) -> void * { return pc.listCreate(g, p, 200, 120, kWidths, 0, 1, 1); },
-     [](void *o) { pc.listDestroy(static_cast<TreeList *>(o)); }},
+     [](void *o) { pc.listDestroy(static_cast<VeskTreeList *>(o)); }},
 };
 
 struct Refused {
@@ -187,7 +187,7 @@ TEST(CreationRefusals, ABarWhoseServiceIsRefusedIsLeftOut) {
             void *service = SimHost::current().globalService(name, use);
             return use == GFUSE_ACQUIRE && ++requests == refuseAt ? nullptr : service;
         };
-        TreeList *list = pc.listCreate(refusing, panel, 200, 120, kWidths, 0, 1, 1);
+        VeskTreeList *list = pc.listCreate(refusing, panel, 200, 120, kWidths, 0, 1, 1);
         ASSERT_NE(list, nullptr);
         host.log().clear();
         pc.listRedraw(list);

@@ -13,19 +13,19 @@ using hostsim::Call;
 using menutest::MenuButtonTest;
 
 struct Choice {
-    MenuButton *button;
+    VeskMenuButton *button;
     void *data;
     int index;
 };
 std::vector<Choice> choices;
 
-void recordChoice(MenuButton *button, void *data, int index) {
+void recordChoice(VeskMenuButton *button, void *data, int index) {
     choices.push_back({button, data, index});
 }
 
 class MenuDeployTest : public MenuButtonTest {
 protected:
-    MenuButton *button = fixed();
+    VeskMenuButton *button = fixed();
     void *data = reinterpret_cast<void *>(7);
 
     void SetUp() override {
@@ -109,8 +109,8 @@ TEST_F(MenuDeployTest, ForcedShowsTheMenuWhateverTheFlags) {
 
 // The choice is kept before the client hears of it: a deploy from inside the select
 // callback already opens on the item just chosen.
-MenuButton *reopened = nullptr;
-void reopenOnce(MenuButton *button, void *, int) {
+VeskMenuButton *reopened = nullptr;
+void reopenOnce(VeskMenuButton *button, void *, int) {
     if (reopened) return;
     reopened = button;
     vesk::kPanelControls.menuDeploy(button, 1);

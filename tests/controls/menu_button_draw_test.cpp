@@ -62,7 +62,7 @@ protected:
     std::vector<Call> face(const char *text, int w, int h, bool embossed) {
         auto arrow = [&](int x, int y, int colour) {
             return [=](const vesk::DrawTarget &t) {
-                vesk::drawArrow(t, x, y, ARROW_DROP_DOWN, ARROW_STYLE_SOLID, colour);
+                vesk::drawArrow(t, x, y, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, colour);
             };
         };
         std::vector<Call> out = recorded([&](const vesk::DrawTarget &t) {
@@ -87,7 +87,7 @@ protected:
 TEST_P(MenuDrawTest, HostCallsOfOnePainting) {
     const DrawCase &c = GetParam();
     host.setTextHeight(c.textHeight);
-    MenuButton *button = fixed(menutest::kAB, c.label, kWidth);
+    VeskMenuButton *button = fixed(menutest::kAB, c.label, kWidth);
     hostsim::Control *control = controlOf(button);
     control->flags = c.flags;
     const int w = kWidth, h = c.textHeight + 4 + 2;
@@ -113,7 +113,7 @@ TEST_P(MenuDrawTest, HostCallsOfOnePainting) {
     case Look::Embossed:
         for (const Call &call : look) expected.push_back(On(raster, call));
         break;
-    case Look::Erase: expected.push_back(On(raster, Box(kPaletteErase, 0, 0, w, h))); break;
+    case Look::Erase: expected.push_back(On(raster, Box(LWP_BACKGROUND, 0, 0, w, h))); break;
     case Look::Nothing: break;
     }
     if (c.look != Look::Nothing)

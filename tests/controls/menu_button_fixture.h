@@ -20,11 +20,11 @@ protected:
 
     void TearDown() override { vesk::failAllocationsFrom(0); }
 
-    MenuButton *fixed(const char **items = kAB, const char *label = "Pick", int width = 100) {
+    VeskMenuButton *fixed(const char **items = kAB, const char *label = "Pick", int width = 100) {
         return vesk::kPanelControls.menuCreate(host.global(), panel, width, label, items);
     }
 
-    hostsim::Control *controlOf(MenuButton *button) {
+    hostsim::Control *controlOf(VeskMenuButton *button) {
         return hostsim::SimHost::control(
             static_cast<LWControl *>(vesk::kPanelControls.menuControl(button)));
     }

@@ -9,15 +9,15 @@ using menutest::MenuButtonTest;
 
 TEST_F(MenuButtonTest, PanelOfButtonsInEachLook) {
     if (!hostsim::fontIsReal()) GTEST_SKIP() << "no real font: the text would be placeholder cells";
-    MenuButton *normal = fixed(menutest::kAB, "Surface", 120);
-    MenuButton *disabled = fixed(menutest::kAB, "Surface", 120);
-    MenuButton *both = fixed(menutest::kAB, "Surface", 120);
-    MenuButton *unknown = fixed(menutest::kAB, nullptr, 120);
+    VeskMenuButton *normal = fixed(menutest::kAB, "Surface", 120);
+    VeskMenuButton *disabled = fixed(menutest::kAB, "Surface", 120);
+    VeskMenuButton *both = fixed(menutest::kAB, "Surface", 120);
+    VeskMenuButton *unknown = fixed(menutest::kAB, nullptr, 120);
     controlOf(disabled)->flags = CTLF_DISABLE;
     controlOf(both)->flags = CTLF_DISABLE | 1;
     host.redrawPanel(host.panel(panel));
     EXPECT_IMAGE(host.panel(panel)->canvas, VESK_TEST_DATA "/images/menu_button_looks.png");
-    for (MenuButton *button : {normal, disabled, both, unknown}) vesk::menuDestroy(button);
+    for (VeskMenuButton *button : {normal, disabled, both, unknown}) vesk::menuDestroy(button);
 }
 
 }  // namespace

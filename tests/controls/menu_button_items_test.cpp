@@ -13,7 +13,7 @@ namespace {
 using menutest::MenuButtonTest;
 
 TEST_F(MenuButtonTest, FixedTextsAreCountedAndIndexedWithinTheList) {
-    MenuButton *button = fixed();
+    VeskMenuButton *button = fixed();
     EXPECT_EQ(vesk::menuCountItems(button), 2);
     EXPECT_STREQ(vesk::menuItemName(button, 0), "A");
     EXPECT_STREQ(vesk::menuItemName(button, 1), "B");
@@ -31,7 +31,7 @@ TEST_F(MenuButtonTest, NoFixedTextsMeansNoItems) {
     const char *none[] = {nullptr};
     for (const char **items : {none, static_cast<const char **>(nullptr)}) {
         SCOPED_TRACE(items ? "empty list" : "null list");
-        MenuButton *button = fixed(items);
+        VeskMenuButton *button = fixed(items);
         EXPECT_EQ(vesk::menuCountItems(button), 0);
         EXPECT_EQ(vesk::menuItemName(button, 0), vesk::emptyString);
         vesk::menuDestroy(button);
@@ -43,15 +43,15 @@ struct Asked {
     std::vector<std::string> calls;
 };
 Asked *asked = nullptr;
-MenuButton *expectedButton = nullptr;
+VeskMenuButton *expectedButton = nullptr;
 
-int countThree(MenuButton *button, void *data) {
+int countThree(VeskMenuButton *button, void *data) {
     EXPECT_EQ(button, expectedButton);
     asked->calls.push_back("count " + std::to_string(reinterpret_cast<std::intptr_t>(data)));
     return 3;
 }
 
-const char *nameByIndex(MenuButton *button, void *data, int index) {
+const char *nameByIndex(VeskMenuButton *button, void *data, int index) {
     static const char *names[] = {"zero", "one", "two"};
     EXPECT_EQ(button, expectedButton);
     asked->calls.push_back("name " + std::to_string(reinterpret_cast<std::intptr_t>(data)) + " " +
@@ -59,12 +59,12 @@ const char *nameByIndex(MenuButton *button, void *data, int index) {
     return index >= 0 && index < 3 ? names[index] : "other";
 }
 
-void ignoreChoice(MenuButton *, void *, int) {}
+void ignoreChoice(VeskMenuButton *, void *, int) {}
 
 TEST_F(MenuButtonTest, CallbacksGetTheButtonAndTheCallbackData) {
     Asked log;
     asked = &log;
-    MenuButton *button =
+    VeskMenuButton *button =
         vesk::menuCreateFunc(host.global(), panel, 100, "Pick", nameByIndex, countThree);
     expectedButton = button;
 

@@ -8,8 +8,8 @@ using namespace hostsim::expect;
 using hostsim::Call;
 using menutest::MenuButtonTest;
 
-const char *nameOfItem(MenuButton *, void *, int) { return "x"; }
-int countOfItems(MenuButton *, void *) { return 3; }
+const char *nameOfItem(VeskMenuButton *, void *, int) { return "x"; }
+int countOfItems(VeskMenuButton *, void *) { return 3; }
 
 struct CreateCase {
     const char *what;
@@ -30,7 +30,7 @@ TEST_F(MenuButtonTest, CreationCallsTheHostInOrder) {
         SCOPED_TRACE(c.what);
         host.setTextHeight(c.textHeight);
         startLog();
-        MenuButton *button =
+        VeskMenuButton *button =
             c.withFunctions ? vesk::kPanelControls.menuCreateFunc(host.global(), panel, c.width,
                                                                   "Pick", nameOfItem, countOfItems)
                             : fixed(menutest::kAB, "Pick", c.width);
@@ -70,7 +70,7 @@ TEST_F(MenuButtonTest, FailedAllocationAcquiresNothingAndAddsNoControl) {
         SCOPED_TRACE(withFunctions ? "callbacks" : "fixed texts");
         startLog();
         vesk::failAllocationsFrom(1);
-        MenuButton *button = withFunctions
+        VeskMenuButton *button = withFunctions
                                  ? vesk::kPanelControls.menuCreateFunc(
                                        host.global(), panel, 100, "Pick", nameOfItem, countOfItems)
                                  : fixed();
@@ -83,7 +83,7 @@ TEST_F(MenuButtonTest, FailedAllocationAcquiresNothingAndAddsNoControl) {
 }
 
 TEST_F(MenuButtonTest, DestructionDestroysTheMenuAndReleasesEachServiceOnce) {
-    MenuButton *button = fixed();
+    VeskMenuButton *button = fixed();
     startLog();
     vesk::kPanelControls.menuDestroy(button);
     EXPECT_CALLS(calls(), {
@@ -113,8 +113,8 @@ TEST_F(MenuButtonTest, NullButtonIsRefusedBeforeAnyHostCall) {
 }
 
 TEST_F(MenuButtonTest, ControlIsTheAddedAreaControl) {
-    MenuButton *first = fixed();
-    MenuButton *second = fixed();
+    VeskMenuButton *first = fixed();
+    VeskMenuButton *second = fixed();
     const auto &controls = host.panel(panel)->controls;
     ASSERT_EQ(controls.size(), 2u);
     EXPECT_EQ(vesk::kPanelControls.menuControl(first), &controls[0]->base);

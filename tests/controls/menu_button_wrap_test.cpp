@@ -15,7 +15,7 @@ using bare::state;
 TEST(MenuButtonWrap, AreaSizeWraps) {
     state = bare::State{};
     state.metrics.textHeight = INT_MAX;
-    MenuButton *button = vesk::menuCreate(bare::global, bare::panel(), INT_MIN, "Pick", nullptr);
+    VeskMenuButton *button = vesk::menuCreate(bare::global, bare::panel(), INT_MIN, "Pick", nullptr);
     EXPECT_EQ(state.added.area.width, INT_MAX - 1);
     EXPECT_EQ(state.added.area.height, INT_MIN + 3);
     vesk::menuDestroy(button);
@@ -35,7 +35,7 @@ const WrapCase kWrapCases[] = {
 TEST(MenuButtonWrap, PictureGeometryWraps) {
     state = bare::State{};
     state.metrics.textHeight = 14;
-    MenuButton *button = vesk::menuCreate(bare::global, bare::panel(), 100, "Pick", nullptr);
+    VeskMenuButton *button = vesk::menuCreate(bare::global, bare::panel(), 100, "Pick", nullptr);
     for (const WrapCase &c : kWrapCases) {
         SCOPED_TRACE(c.mode);
         state.hot[0] = c.hotX;

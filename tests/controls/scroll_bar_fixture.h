@@ -35,11 +35,11 @@ protected:
     LWPanelID panel = host.panelFuncs()->create("bars", host.panelFuncs());
     Changes changes;
 
-    ScrollBar *horizontal(int length) { return track(pc.scrollCreateHorizontal(host.global(), panel, length)); }
-    ScrollBar *vertical(int length) { return track(pc.scrollCreateVertical(host.global(), panel, length)); }
+    VeskScrollBar *horizontal(int length) { return track(pc.scrollCreateHorizontal(host.global(), panel, length)); }
+    VeskScrollBar *vertical(int length) { return track(pc.scrollCreateVertical(host.global(), panel, length)); }
 
     // Range 0 to 100 unless told otherwise, reporting into `changes`, log cleared.
-    ScrollBar *prepared(ScrollBar *bar, int span, int position, int minimum = 0, int maximum = 100) {
+    VeskScrollBar *prepared(VeskScrollBar *bar, int span, int position, int minimum = 0, int maximum = 100) {
         pc.scrollSetRange(bar, minimum, maximum);
         pc.scrollSetSpan(bar, span);
         pc.scrollSetPosition(bar, position);
@@ -49,29 +49,29 @@ protected:
     }
 
     // A standalone bar's top-left pixel, where the host laid its control out.
-    static int x0(ScrollBar *bar) { return hostsim::SimHost::control(bar->control)->x; }
-    static int y0(ScrollBar *bar) { return hostsim::SimHost::control(bar->control)->y; }
+    static int x0(VeskScrollBar *bar) { return hostsim::SimHost::control(bar->control)->x; }
+    static int y0(VeskScrollBar *bar) { return hostsim::SimHost::control(bar->control)->y; }
 
     // Presses, drags and releases along the middle of the bar, d pixels from its origin.
-    void *alongH(ScrollBar *bar, int qualifiers, int d, void *captured = nullptr) {
+    void *alongH(VeskScrollBar *bar, int qualifiers, int d, void *captured = nullptr) {
         return pc.scrollEvent(bar, captured, qualifiers, x0(bar) + d, y0(bar) + 8);
     }
-    void *alongV(ScrollBar *bar, int qualifiers, int d, void *captured = nullptr) {
+    void *alongV(VeskScrollBar *bar, int qualifiers, int d, void *captured = nullptr) {
         return pc.scrollEvent(bar, captured, qualifiers, x0(bar) + 8, y0(bar) + d);
     }
 
     int paints() { return static_cast<int>(host.log().only({"blitPanel"}).size()); }
 
     void TearDown() override {
-        for (ScrollBar *bar : bars_) pc.scrollDestroy(bar);
+        for (VeskScrollBar *bar : bars_) pc.scrollDestroy(bar);
     }
 
 private:
-    ScrollBar *track(ScrollBar *bar) {
+    VeskScrollBar *track(VeskScrollBar *bar) {
         bars_.push_back(bar);
         return bar;
     }
-    std::vector<ScrollBar *> bars_;
+    std::vector<VeskScrollBar *> bars_;
 };
 
 }  // namespace scrolltest

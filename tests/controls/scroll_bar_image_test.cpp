@@ -7,8 +7,8 @@ namespace {
 
 // A horizontal bar paged once and a vertical one mid-drag, as the host shows them.
 TEST_F(ScrollBarTest, RendersThroughTheHost) {
-    ScrollBar *h = prepared(horizontal(160), 25, 0);
-    ScrollBar *v = prepared(vertical(120), 10, 30);
+    VeskScrollBar *h = prepared(horizontal(160), 25, 0);
+    VeskScrollBar *v = prepared(vertical(120), 10, 30);
     ASSERT_EQ(alongH(h, kDown, 150), h);
     alongH(h, kUp, 150);
     ASSERT_EQ(pc.scrollGetPosition(h), 25);

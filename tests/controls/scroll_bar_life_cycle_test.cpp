@@ -14,7 +14,7 @@ TEST_F(ScrollBarTest, StandaloneCreationAcquiresThenAddsOneCanvasControl) {
     for (Case c : {Case{true, 120, 15}, Case{false, 15, 120}}) {
         SCOPED_TRACE(c.horizontal);
         host.log().clear();
-        ScrollBar *bar = c.horizontal ? horizontal(120) : vertical(120);
+        VeskScrollBar *bar = c.horizontal ? horizontal(120) : vertical(120);
         ASSERT_NE(bar, nullptr);
         const std::string control = host.nameOf(bar->control);
         EXPECT_CALLS(host.log().calls(),
@@ -45,7 +45,7 @@ TEST_F(ScrollBarTest, StandaloneCreationAcquiresThenAddsOneCanvasControl) {
 TEST_F(ScrollBarTest, EmbeddedCreationAddsNoControl) {
     LWControl *parent = host.panelFuncs()->addControl(panel, "CanvasControl", nullptr, "");
     host.log().clear();
-    ScrollBar *bar = vesk::scrollCreateEmbedded(host.global(), panel, 80, false, parent, 40, -1);
+    VeskScrollBar *bar = vesk::scrollCreateEmbedded(host.global(), panel, 80, false, parent, 40, -1);
     ASSERT_NE(bar, nullptr);
     EXPECT_CALLS(host.log().calls(), {Global("LWPanelServices", 1), Global("RasterServices", 1)});
     EXPECT_EQ(pc.scrollControl(bar), nullptr);
@@ -59,11 +59,11 @@ TEST_F(ScrollBarTest, EmbeddedCreationAddsNoControl) {
 TEST_F(ScrollBarTest, DestructionReleasesWhatCreationAcquiredOnceEach) {
     const char *services[] = {"LWPanelServices", "RasterServices", "ContextMenuServices", "Info Messages 2"};
     LWControl *parent = host.panelFuncs()->addControl(panel, "CanvasControl", nullptr, "");
-    ScrollBar *bars[] = {pc.scrollCreateHorizontal(host.global(), panel, 50),
+    VeskScrollBar *bars[] = {pc.scrollCreateHorizontal(host.global(), panel, 50),
                          pc.scrollCreateVertical(host.global(), panel, 50),
                          vesk::scrollCreateEmbedded(host.global(), panel, 50, true, parent, 0, 30)};
     const int controls = static_cast<int>(host.panel(panel)->controls.size());
-    for (ScrollBar *bar : bars) {
+    for (VeskScrollBar *bar : bars) {
         host.log().clear();
         pc.scrollDestroy(bar);
         EXPECT_CALLS(host.log().calls(), {Global("LWPanelServices", 2), Global("RasterServices", 2)})
@@ -84,7 +84,7 @@ TEST_F(ScrollBarTest, AFailedAllocationLeavesNothingBehind) {
     host.log().clear();
     struct Case {
         const char *what;
-        ScrollBar *(*create)(hostsim::SimHost &, LWPanelID, LWControl *);
+        VeskScrollBar *(*create)(hostsim::SimHost &, LWPanelID, LWControl *);
     };
     const Case cases[] = {
         {"horizontal", [](hostsim::SimHost &h, LWPanelID p, LWControl *) { return vesk::kPanelControls.scrollCreateHorizontal(h.global(), p, 60); }},
@@ -94,7 +94,7 @@ TEST_F(ScrollBarTest, AFailedAllocationLeavesNothingBehind) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         vesk::failAllocationsFrom(1);
-        ScrollBar *bar = c.create(host, panel, parent);
+        VeskScrollBar *bar = c.create(host, panel, parent);
         vesk::failAllocationsFrom(0);
         EXPECT_EQ(bar, nullptr);
         EXPECT_TRUE(host.log().calls().empty()) << host.log().text();
@@ -136,27 +136,27 @@ TEST_F(ScrollBarTest, EveryDestroyingEntryAcceptsNull) {
 // redraw; the range rules keep the minimum at or below the maximum.
 struct SetterCase {
     const char *what;
-    void (*apply)(ScrollBar *);
+    void (*apply)(VeskScrollBar *);
     int minimum, maximum;  // after, from range 0 to 100
 };
 
 const SetterCase kSetters[] = {
-    {"min below max", [](ScrollBar *b) { vesk::scrollSetMin(b, 40); }, 40, 100},
-    {"min negative", [](ScrollBar *b) { vesk::scrollSetMin(b, -20); }, -20, 100},
-    {"min equal to max becomes max", [](ScrollBar *b) { vesk::scrollSetMin(b, 100); }, 100, 100},
-    {"min above max becomes max", [](ScrollBar *b) { vesk::scrollSetMin(b, 150); }, 100, 100},
-    {"max above min", [](ScrollBar *b) { vesk::scrollSetMax(b, 30); }, 0, 30},
-    {"max equal to min", [](ScrollBar *b) { vesk::scrollSetMax(b, 0); }, 0, 0},
-    {"max below min becomes min", [](ScrollBar *b) { vesk::scrollSetMax(b, -5); }, 0, 0},
-    {"range in order", [](ScrollBar *b) { vesk::scrollSetRange(b, -10, 10); }, -10, 10},
-    {"range reversed keeps the first as both", [](ScrollBar *b) { vesk::scrollSetRange(b, 30, 10); }, 30, 30},
-    {"range empty", [](ScrollBar *b) { vesk::scrollSetRange(b, 7, 7); }, 7, 7},
+    {"min below max", [](VeskScrollBar *b) { vesk::scrollSetMin(b, 40); }, 40, 100},
+    {"min negative", [](VeskScrollBar *b) { vesk::scrollSetMin(b, -20); }, -20, 100},
+    {"min equal to max becomes max", [](VeskScrollBar *b) { vesk::scrollSetMin(b, 100); }, 100, 100},
+    {"min above max becomes max", [](VeskScrollBar *b) { vesk::scrollSetMin(b, 150); }, 100, 100},
+    {"max above min", [](VeskScrollBar *b) { vesk::scrollSetMax(b, 30); }, 0, 30},
+    {"max equal to min", [](VeskScrollBar *b) { vesk::scrollSetMax(b, 0); }, 0, 0},
+    {"max below min becomes min", [](VeskScrollBar *b) { vesk::scrollSetMax(b, -5); }, 0, 0},
+    {"range in order", [](VeskScrollBar *b) { vesk::scrollSetRange(b, -10, 10); }, -10, 10},
+    {"range reversed keeps the first as both", [](VeskScrollBar *b) { vesk::scrollSetRange(b, 30, 10); }, 30, 30},
+    {"range empty", [](VeskScrollBar *b) { vesk::scrollSetRange(b, 7, 7); }, 7, 7},
 };
 
 TEST_F(ScrollBarTest, SettersFollowTheirRangeRules) {
     for (const SetterCase &c : kSetters) {
         SCOPED_TRACE(c.what);
-        ScrollBar *bar = prepared(horizontal(100), 10, 0);
+        VeskScrollBar *bar = prepared(horizontal(100), 10, 0);
         c.apply(bar);
         EXPECT_EQ(pc.scrollGetMin(bar), c.minimum);
         EXPECT_EQ(pc.scrollGetMax(bar), c.maximum);
@@ -164,7 +164,7 @@ TEST_F(ScrollBarTest, SettersFollowTheirRangeRules) {
 }
 
 TEST_F(ScrollBarTest, PositionAndSpanAreStoredUnchangedAndSilently) {
-    ScrollBar *bar = prepared(vertical(100), 10, 0);
+    VeskScrollBar *bar = prepared(vertical(100), 10, 0);
     pc.scrollSetPosition(bar, 5000);
     pc.scrollSetSpan(bar, -3);
     pc.scrollSetRange(bar, 0, 10);

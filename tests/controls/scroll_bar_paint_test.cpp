@@ -87,7 +87,7 @@ const PaintCase kPaints[] = {
 TEST_F(ScrollBarTest, PaintsFrameTrackThumbAndGripIntoOneRaster) {
     for (const PaintCase &c : kPaints) {
         SCOPED_TRACE(c.what);
-        ScrollBar *bar = prepared(c.horizontal ? horizontal(c.length) : vertical(c.length), c.span,
+        VeskScrollBar *bar = prepared(c.horizontal ? horizontal(c.length) : vertical(c.length), c.span,
                                   c.position, c.minimum, c.maximum);
         const std::string control = host.nameOf(bar->control);
         hostsim::SimHost::control(bar->control)->flags = CTLF_DISABLE;  // drawn the same
@@ -110,7 +110,7 @@ TEST_F(ScrollBarTest, PaintsFrameTrackThumbAndGripIntoOneRaster) {
 }
 
 TEST_F(ScrollBarTest, TheThumbTakesItsDraggingShadeUntilRelease) {
-    ScrollBar *bar = prepared(vertical(100), 10, 0);
+    VeskScrollBar *bar = prepared(vertical(100), 10, 0);
     ASSERT_EQ(alongV(bar, kDown, 10), bar);  // on the thumb: the press redraws
     EXPECT_CALLS(rasterCalls(host), (Look{false, 100, 1, 29, 14, true}.calls()));
     host.log().clear();
@@ -122,7 +122,7 @@ TEST_F(ScrollBarTest, TheThumbTakesItsDraggingShadeUntilRelease) {
 }
 
 TEST_F(ScrollBarTest, APageStepRepaintsInTheNormalShade) {
-    ScrollBar *bar = prepared(horizontal(100), 10, 0);
+    VeskScrollBar *bar = prepared(horizontal(100), 10, 0);
     ASSERT_EQ(alongH(bar, kDown, 60), bar);
     // Position 10: thumb start 0.8 x 0.1 = 0.08 of the track.
     EXPECT_CALLS(rasterCalls(host), (Look{true, 100, 8, 29, 22, false}.calls()));
@@ -138,7 +138,7 @@ const EraseCase kErases[] = {{0, true}, {CTLF_DISABLE, true}, {CTLF_INVISIBLE, f
                              {CTLF_INVISIBLE | CTLF_DISABLE, true}};
 
 TEST_F(ScrollBarTest, EraseFillsTheBarOnThePanelUnlessHidden) {
-    ScrollBar *bar = prepared(vertical(90), 10, 0);
+    VeskScrollBar *bar = prepared(vertical(90), 10, 0);
     const std::string control = host.nameOf(bar->control);
     for (const EraseCase &c : kErases) {
         SCOPED_TRACE(c.flags);
@@ -154,7 +154,7 @@ TEST_F(ScrollBarTest, EraseFillsTheBarOnThePanelUnlessHidden) {
 
 TEST_F(ScrollBarTest, AnEmbeddedBarPaintsAtItsOffsetIntoTheParent) {
     LWControl *parent = host.panelFuncs()->addControl(panel, "CanvasControl", nullptr, "");
-    ScrollBar *bar = vesk::scrollCreateEmbedded(host.global(), panel, 80, false, parent, 40, -1);
+    VeskScrollBar *bar = vesk::scrollCreateEmbedded(host.global(), panel, 80, false, parent, 40, -1);
     prepared(bar, 10, 0);
     const hostsim::Control *p = hostsim::SimHost::control(parent);
     const std::string name = host.nameOf(parent);
@@ -205,7 +205,7 @@ const GeometryCase kGeometries[] = {
 TEST(ScrollGeometry, FractionsOfTheThumb) {
     for (const GeometryCase &c : kGeometries) {
         SCOPED_TRACE(c.what);
-        ScrollBar bar{};
+        VeskScrollBar bar{};
         bar.minimum = c.minimum;
         bar.maximum = c.maximum;
         bar.span = c.span;

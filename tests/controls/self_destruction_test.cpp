@@ -47,23 +47,23 @@ struct MenuClient {
     bool destroyed = false;
 
     static MenuClient &of(void *data) { return *static_cast<MenuClient *>(data); }
-    void maybeDestroy(MenuButton *button, MenuCallback now, const char *what) {
+    void maybeDestroy(VeskMenuButton *button, MenuCallback now, const char *what) {
         calls.push_back(what);
         if (destroyed || now != destroyIn) return;
         destroyed = true;
         destroyedAt = host->log().calls().size();
         pc.menuDestroy(button);
     }
-    static int count(MenuButton *b, void *data) {
+    static int count(VeskMenuButton *b, void *data) {
         of(data).maybeDestroy(b, MenuCallback::Count, "count");
         return 2;
     }
-    static const char *name(MenuButton *b, void *data, int) {
+    static const char *name(VeskMenuButton *b, void *data, int) {
         MenuClient &c = of(data);
         c.maybeDestroy(b, ++c.names == 1 ? MenuCallback::FirstName : MenuCallback::SecondName, "name");
         return "item";
     }
-    static void select(MenuButton *b, void *data, int) { of(data).maybeDestroy(b, MenuCallback::Select, "select"); }
+    static void select(VeskMenuButton *b, void *data, int) { of(data).maybeDestroy(b, MenuCallback::Select, "select"); }
 };
 
 TEST(SelfDestruction, AMenuButtonFromEachOfItsCallbacks) {
@@ -87,7 +87,7 @@ TEST(SelfDestruction, AMenuButtonFromEachOfItsCallbacks) {
             MenuClient client;
             client.host = &host;
             client.destroyIn = c.in;
-            MenuButton *button = pc.menuCreateFunc(host.global(), panel, 100, "Pick", MenuClient::name, MenuClient::count);
+            VeskMenuButton *button = pc.menuCreateFunc(host.global(), panel, 100, "Pick", MenuClient::name, MenuClient::count);
             pc.menuSetCallback(button, MenuClient::select, &client);
             const std::string control = host.nameOf(pc.menuControl(button));
             host.queueMenuChoice(1);
@@ -136,12 +136,12 @@ TEST(SelfDestruction, AScrollBarFromItsChangeCallback) {
             SCOPED_TRACE(std::string(c.what) + (horizontal ? ", horizontal" : ", vertical"));
             SimHost host;
             LWPanelID panel = host.panelFuncs()->create("bar", host.panelFuncs());
-            ScrollBar *bar = horizontal ? pc.scrollCreateHorizontal(host.global(), panel, 100)
+            VeskScrollBar *bar = horizontal ? pc.scrollCreateHorizontal(host.global(), panel, 100)
                                         : pc.scrollCreateVertical(host.global(), panel, 100);
             pc.scrollSetRange(bar, 0, 100);
             pc.scrollSetSpan(bar, 10);
             pc.scrollSetPosition(bar, c.position);
-            static ScrollBar *current;
+            static VeskScrollBar *current;
             static size_t destroyedAt;
             static int changes;
             current = bar;
@@ -199,7 +199,7 @@ struct ListRun {
     SimHost host;
     LWPanelID panel = host.panelFuncs()->create("list", host.panelFuncs());
     Client client;
-    TreeList *list = nullptr;
+    VeskTreeList *list = nullptr;
     int callbacks = 0;
     int destroyAt;         // the callback in which the list is destroyed; 0 never
     std::string destroyedIn;

@@ -62,7 +62,7 @@ TEST_F(TreeListTest, CreationAcquiresAddsTheCanvasEmbedsTheBarsAndRegistersItsDr
     EXPECT_EQ(hc->drawFn, &vesk::listDraw);
     EXPECT_EQ(pc.listControl(list), list->control);
 
-    ScrollBar *h = list->horizontalBar, *v = list->verticalBar;
+    VeskScrollBar *h = list->horizontalBar, *v = list->verticalBar;
     ASSERT_TRUE(h && v);
     EXPECT_TRUE(h->horizontal);
     EXPECT_EQ(h->width, 183);  // inner width 200 - 17
@@ -77,7 +77,7 @@ TEST_F(TreeListTest, CreationAcquiresAddsTheCanvasEmbedsTheBarsAndRegistersItsDr
     EXPECT_EQ(v->maximum, 1);
     EXPECT_EQ(v->span, 1);
     EXPECT_EQ(h->parent, list->control);
-    EXPECT_EQ(list->dropPosition, LIST_DROP_NONE);
+    EXPECT_EQ(list->dropPosition, VESK_LIST_DROP_NONE);
     EXPECT_EQ(pc.listRowCount(list), 0);
 }
 
@@ -151,7 +151,7 @@ TEST_F(TreeListTest, BarsThatCannotBeHadAreLeftOut) {
     flat(3);
     pc.listRefresh(list);
     EXPECT_EQ(press(5, rowY(1)), list);
-    EXPECT_EQ(client.selects.front(), (SelectCall{rowItem(1), 0, LIST_SELECT_ONLY}));
+    EXPECT_EQ(client.selects.front(), (SelectCall{rowItem(1), 0, VESK_LIST_SELECT_ONLY}));
 }
 
 TEST_F(TreeListTest, DestructionReleasesEveryAcquisitionOnceAndDetachesTheDraw) {
@@ -160,7 +160,7 @@ TEST_F(TreeListTest, DestructionReleasesEveryAcquisitionOnceAndDetachesTheDraw) 
         hostsim::SimHost local;
         LWPanelID p = local.panelFuncs()->create("p", local.panelFuncs());
         int widths[] = {40, 0};
-        TreeList *l = pc.listCreate(local.global(), p, 100, 80, widths, 0, bars, bars);
+        VeskTreeList *l = pc.listCreate(local.global(), p, 100, 80, widths, 0, bars, bars);
         LWControl *control = l->control;
         local.log().clear();
         pc.listDestroy(l);

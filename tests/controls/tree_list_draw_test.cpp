@@ -47,9 +47,9 @@ protected:
     }
     std::vector<Call> check(int x, int y) {
         LWRasterID scratch = host.newRaster(20, 20);
-        return drawn([&] { vesk::drawIcon(vesk::DrawTarget(scratch, host.rasterFuncs()), x, y, ICON_CHECK, kBlack, kBlack); });
+        return drawn([&] { vesk::drawIcon(vesk::DrawTarget(scratch, host.rasterFuncs()), x, y, VESK_ICON_CHECK, kBlack, kBlack); });
     }
-    std::vector<Call> bar(ScrollBar *b) {
+    std::vector<Call> bar(VeskScrollBar *b) {
         return drawn([&] { vesk::scrollDraw(list->control, b, DR_REFRESH); });
     }
     std::vector<Call> listCalls() {
@@ -107,7 +107,7 @@ TEST_F(TreeDrawTest, CellPhasesGetTheirPlacesAndTheClientsIndent) {
     client.add(client.add(nullptr, "a"), "a1");
     pc.listRefresh(list);
     client.cellAnswer = [](const CellCall &c) -> intptr_t {
-        if (c.phase == LIST_CELL_INDENT) return 5;
+        if (c.phase == VESK_LIST_CELL_INDENT) return 5;
         return 0;
     };
     client.cellCalls.clear();
@@ -127,10 +127,10 @@ TEST_F(TreeDrawTest, ACellTheClientPaintsGetsOnlyItsShadingAndSeparator) {
     make({.widths = {60, 0}, .width = 200, .height = 100});
     client.add(client.add(nullptr, "a"), "a1");
     pc.listRefresh(list);
-    client.cellAnswer = [](const CellCall &c) -> intptr_t { return c.phase == LIST_CELL_PAINT; };
+    client.cellAnswer = [](const CellCall &c) -> intptr_t { return c.phase == VESK_LIST_CELL_PAINT; };
     client.cellCalls.clear();
     auto calls = listCalls();
-    for (const CellCall &c : client.cellCalls) EXPECT_EQ(c.phase, LIST_CELL_PAINT);
+    for (const CellCall &c : client.cellCalls) EXPECT_EQ(c.phase, VESK_LIST_CELL_PAINT);
     std::vector<Call> column(calls.begin(), calls.begin() + 12);
     EXPECT_CALLS(column, {{"rasterCreate", {I(60), I(83), I(0)}, {}}, Box(kHeader, 0, 0, 60, 17),
                           Box(kBlack, 0, 17, 60, 1), Box(kHeaderLine, 59, 0, 1, 18),
@@ -161,7 +161,7 @@ TEST_F(TreeDrawTest, ADisabledListDrawsEveryRowUnselectedWithoutAsking) {
     hostsim::SimHost::control(list->control)->flags = CTLF_DISABLE;
     client.stateCalls.clear();
     auto calls = listCalls();
-    for (auto &[item, query] : client.stateCalls) EXPECT_NE(query, LIST_SELECTED);
+    for (auto &[item, query] : client.stateCalls) EXPECT_NE(query, VESK_LIST_SELECTED);
     EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const Call &c) {
         return c.op == "drawBox" && c.args[1].value == kSelected;
     }));
@@ -235,7 +235,7 @@ TEST_F(TreeDrawTest, HorizontalScrollingCutsColumnsAtBothEnds) {
         }
         std::vector<int> phase0;
         for (const CellCall &k : client.cellCalls)
-            if (k.phase == LIST_CELL_PAINT && !k.item) phase0.push_back(k.x);
+            if (k.phase == VESK_LIST_CELL_PAINT && !k.item) phase0.push_back(k.x);
         std::vector<Column> got;
         for (size_t i = 0; i < rasterWidths.size() && i < blitX.size() && i < phase0.size(); ++i)
             got.push_back({rasterWidths[i], blitX[i], phase0[i]});
@@ -289,12 +289,12 @@ TEST_F(TreeDrawTest, DropIndicatorUnderTheTargetRowByPosition) {
         std::vector<Call> indicators;  // in raster order: column 0, then column 1
     };
     const Case cases[] = {
-        {0, LIST_DROP_INTO, {Box(kDrop, 28, 48, 32, 2)}},
-        {0, LIST_DROP_AFTER, {Box(kDrop, 18, 48, 42, 2)}},
-        {0, LIST_DROP_BEFORE, {Box(kDrop, 18, 34, 42, 2)}},
-        {0, LIST_DROP_NONE, {}},
-        {1, LIST_DROP_BEFORE, {Box(kDrop, 18, 34, 22, 2)}},
-        {-1, LIST_DROP_INTO, {Box(kDrop, 13, 48, 47, 2), Box(kDrop, 13, 48, 27, 2)}},
+        {0, VESK_LIST_DROP_INTO, {Box(kDrop, 28, 48, 32, 2)}},
+        {0, VESK_LIST_DROP_AFTER, {Box(kDrop, 18, 48, 42, 2)}},
+        {0, VESK_LIST_DROP_BEFORE, {Box(kDrop, 18, 34, 42, 2)}},
+        {0, VESK_LIST_DROP_NONE, {}},
+        {1, VESK_LIST_DROP_BEFORE, {Box(kDrop, 18, 34, 22, 2)}},
+        {-1, VESK_LIST_DROP_INTO, {Box(kDrop, 13, 48, 47, 2), Box(kDrop, 13, 48, 27, 2)}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.position);
@@ -364,9 +364,9 @@ TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
         pc.listRefresh(list);
         list->horizontalBar->position = 20;
         client.cellAnswer = [&](const CellCall &c) -> intptr_t {
-            if (c.phase == LIST_CELL_INDENT) return 5;
-            if (c.phase != LIST_CELL_TEXT) return 0;
-            if (!c.item) return headerCheck ? LIST_CELL_CHECK : reinterpret_cast<intptr_t>("H");
+            if (c.phase == VESK_LIST_CELL_INDENT) return 5;
+            if (c.phase != VESK_LIST_CELL_TEXT) return 0;
+            if (!c.item) return headerCheck ? VESK_LIST_CELL_CHECK : reinterpret_cast<intptr_t>("H");
             return reinterpret_cast<intptr_t>(nodeOf(c.item)->name.c_str());
         };
         client.cellCalls.clear();

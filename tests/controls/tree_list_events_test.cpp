@@ -151,7 +151,7 @@ TEST_F(TreeEventsTest, ClickAnswersSteerARowPress) {
 
 TEST_F(TreeEventsTest, PressingAnUnselectedRowSelectsItAtOnce) {
     EXPECT_EQ(press(110, rowY(3)), list);
-    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(3), 1, LIST_SELECT_ONLY}, {nullptr, 1, LIST_BATCH_END}}));
+    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(3), 1, VESK_LIST_SELECT_ONLY}, {nullptr, 1, VESK_LIST_BATCH_END}}));
     EXPECT_EQ(list->anchorRow, 3);
     client.selects.clear();
     EXPECT_EQ(releaseAt(110, rowY(3)), nullptr);
@@ -163,7 +163,7 @@ TEST_F(TreeEventsTest, PressingASelectedRowSelectsItAloneOnlyAtTheRelease) {
     EXPECT_EQ(press(110, rowY(3)), list);
     EXPECT_TRUE(client.selects.empty());
     EXPECT_EQ(releaseAt(110, rowY(3)), nullptr);
-    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(3), 1, LIST_SELECT_ONLY}, {nullptr, 1, LIST_BATCH_END}}));
+    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(3), 1, VESK_LIST_SELECT_ONLY}, {nullptr, 1, VESK_LIST_BATCH_END}}));
 
     // Not when the press became a drag: the drop is committed instead.
     forget();
@@ -172,7 +172,7 @@ TEST_F(TreeEventsTest, PressingASelectedRowSelectsItAloneOnlyAtTheRelease) {
     EXPECT_EQ(list->mouseState, vesk::kMouseDragging);
     releaseAt(110, rowY(1, 8));
     EXPECT_TRUE(client.selects.empty());
-    EXPECT_EQ(client.drops.back(), (DropCall{r(3), r(1), LIST_DROP_INTO, 1}));
+    EXPECT_EQ(client.drops.back(), (DropCall{r(3), r(1), VESK_LIST_DROP_INTO, 1}));
 
     // Nor when the rows were rebuilt meanwhile so that the anchor row is gone.
     forget();
@@ -189,8 +189,8 @@ TEST_F(TreeEventsTest, ToggleAsksToAddOrRemoveThePressedRow) {
         client.selects.clear();
         r(1)->selected = selected;
         press(10, rowY(1), kToggle);
-        EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(1), 0, selected ? LIST_DESELECT : LIST_SELECT_ADD},
-                                                           {nullptr, 0, LIST_BATCH_END}}));
+        EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(1), 0, selected ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD},
+                                                           {nullptr, 0, VESK_LIST_BATCH_END}}));
         releaseAt(10, rowY(1));
         EXPECT_EQ(client.selects.size(), 2u) << "nothing deferred";
     }
@@ -207,7 +207,7 @@ TEST_F(TreeEventsTest, TheBatchEndAnswerSteersThePress) {
                    Case{3, false, vesk::kMouseIdle, false}, Case{1, true, vesk::kMousePressed, false}}) {
         SCOPED_TRACE(c.answer);
         forget();
-        client.selectAnswer = [&](const SelectCall &s) { return s.action == LIST_BATCH_END ? c.answer : 0; };
+        client.selectAnswer = [&](const SelectCall &s) { return s.action == VESK_LIST_BATCH_END ? c.answer : 0; };
         void *result = press(10, rowY(2), kToggle);
         EXPECT_EQ(result, c.returnsList ? list : nullptr);
         EXPECT_EQ(list->mouseState, c.state);
@@ -230,11 +230,11 @@ TEST_F(TreeEventsTest, RangePressAsksForEveryRowFromTheAnchorInOrder) {
         int action, endIndex;
     };
     const Case cases[] = {
-        {"anchor 5, press on 2", 5, 1, false, -1, {2, 3, 4, 5}, LIST_SELECT_ADD, 6},
-        {"anchor 2, press on 5", 2, 4, false, -1, {2, 3, 4, 5}, LIST_SELECT_ADD, 6},
-        {"pressed row selected: deselect", 5, 1, true, -1, {2, 3, 4, 5}, LIST_DESELECT, 6},
-        {"stops at the first nonzero answer", 5, 1, false, 3, {2, 3}, LIST_SELECT_ADD, 3},
-        {"anchor past the rows is capped", 40, 2, false, -1, {3, 4, 5, 6, 7}, LIST_SELECT_ADD, 8},
+        {"anchor 5, press on 2", 5, 1, false, -1, {2, 3, 4, 5}, VESK_LIST_SELECT_ADD, 6},
+        {"anchor 2, press on 5", 2, 4, false, -1, {2, 3, 4, 5}, VESK_LIST_SELECT_ADD, 6},
+        {"pressed row selected: deselect", 5, 1, true, -1, {2, 3, 4, 5}, VESK_LIST_DESELECT, 6},
+        {"stops at the first nonzero answer", 5, 1, false, 3, {2, 3}, VESK_LIST_SELECT_ADD, 3},
+        {"anchor past the rows is capped", 40, 2, false, -1, {3, 4, 5, 6, 7}, VESK_LIST_SELECT_ADD, 8},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,7 +246,7 @@ TEST_F(TreeEventsTest, RangePressAsksForEveryRowFromTheAnchorInOrder) {
         EXPECT_EQ(press(10, rowY(c.pressedSlot), kRange), nullptr);
         std::vector<SelectCall> expected;
         for (int row : c.rows) expected.push_back({r(row), row, c.action});
-        expected.push_back({nullptr, c.endIndex, LIST_BATCH_END});
+        expected.push_back({nullptr, c.endIndex, VESK_LIST_BATCH_END});
         EXPECT_EQ(client.selects, expected);
         EXPECT_EQ(list->anchorRow, c.pressedSlot + 1);
         EXPECT_EQ(list->mouseState, vesk::kMouseFinished);
@@ -281,11 +281,11 @@ TEST_F(TreeEventsTest, AnExpanderPressAsksAndRebuildsTheRows) {
             EXPECT_EQ(press(c.cellX, rowY(1)), list);
             if (c.expander) {
                 EXPECT_EQ(client.selects,
-                          (std::vector<SelectCall>{{r(1), 0, collapsed ? LIST_EXPAND : LIST_COLLAPSE}}));
+                          (std::vector<SelectCall>{{r(1), 0, collapsed ? VESK_LIST_EXPAND : VESK_LIST_COLLAPSE}}));
                 EXPECT_GT(client.nextChildCalls, walks) << "rebuilt although the client changed nothing";
                 EXPECT_EQ(list->mouseState, vesk::kMouseFinished);
             } else {
-                EXPECT_EQ(client.selects.front().action, LIST_SELECT_ONLY);
+                EXPECT_EQ(client.selects.front().action, VESK_LIST_SELECT_ONLY);
                 EXPECT_EQ(client.nextChildCalls, walks);
             }
             releaseAt(c.cellX, rowY(1));
@@ -295,7 +295,7 @@ TEST_F(TreeEventsTest, AnExpanderPressAsksAndRebuildsTheRows) {
     forget();
     press(100 + 10, rowY(1));
     press(10, rowY(0));
-    for (const SelectCall &s : client.selects) EXPECT_NE(s.action, LIST_EXPAND);
+    for (const SelectCall &s : client.selects) EXPECT_NE(s.action, VESK_LIST_EXPAND);
 }
 
 TEST_F(TreeEventsTest, ADragStartsOnlyBeyondThreePixels) {
@@ -323,8 +323,8 @@ TEST_F(TreeEventsTest, DropPositionFollowsTheCellY) {
     struct Case {
         int cellY, position;
     };
-    for (Case c : {Case{0, LIST_DROP_BEFORE}, Case{5, LIST_DROP_BEFORE}, Case{6, LIST_DROP_INTO},
-                   Case{10, LIST_DROP_INTO}, Case{11, LIST_DROP_AFTER}, Case{15, LIST_DROP_AFTER}}) {
+    for (Case c : {Case{0, VESK_LIST_DROP_BEFORE}, Case{5, VESK_LIST_DROP_BEFORE}, Case{6, VESK_LIST_DROP_INTO},
+                   Case{10, VESK_LIST_DROP_INTO}, Case{11, VESK_LIST_DROP_AFTER}, Case{15, VESK_LIST_DROP_AFTER}}) {
         SCOPED_TRACE(c.cellY);
         startDrag();
         client.drops.clear();
@@ -342,7 +342,7 @@ TEST_F(TreeEventsTest, TheDropFunctionChoosesTargetAndPosition) {
     EXPECT_EQ(list->dropTarget, r(5));
     int walks = client.nextChildCalls;
     EXPECT_EQ(releaseAt(20, rowY(3, 8)), nullptr);
-    EXPECT_EQ(client.drops.back(), (DropCall{r(0), r(5), LIST_DROP_INTO, 1}));
+    EXPECT_EQ(client.drops.back(), (DropCall{r(0), r(5), VESK_LIST_DROP_INTO, 1}));
     EXPECT_GT(client.nextChildCalls, walks) << "an accepted drop rebuilds the rows";
     EXPECT_EQ(list->mouseState, vesk::kMouseIdle);
 }
@@ -350,21 +350,21 @@ TEST_F(TreeEventsTest, TheDropFunctionChoosesTargetAndPosition) {
 TEST_F(TreeEventsTest, ReleasesThatCommitNothing) {
     struct Case {
         const char *what;
-        std::function<void *(TreeList *, const DropCall &, int *)> answer;
+        std::function<void *(VeskTreeList *, const DropCall &, int *)> answer;
         bool commitCalled, rebuilt;
     };
     Client *cl = &client;
     const Case cases[] = {
-        {"position rewritten to none while dragging", [](TreeList *, const DropCall &d, int *p) -> void * {
-             if (!d.commit) *p = LIST_DROP_NONE;
+        {"position rewritten to none while dragging", [](VeskTreeList *, const DropCall &d, int *p) -> void * {
+             if (!d.commit) *p = VESK_LIST_DROP_NONE;
              return d.target;
          }, false, false},
-        {"target refused", [](TreeList *, const DropCall &d, int *) -> void * { return d.commit ? d.target : nullptr; },
+        {"target refused", [](VeskTreeList *, const DropCall &d, int *) -> void * { return d.commit ? d.target : nullptr; },
          false, false},
-        {"commit answers 0", [](TreeList *, const DropCall &d, int *) -> void * { return d.commit ? nullptr : d.target; },
+        {"commit answers 0", [](VeskTreeList *, const DropCall &d, int *) -> void * { return d.commit ? nullptr : d.target; },
          true, false},
-        {"commit rewrites the position to none", [](TreeList *, const DropCall &d, int *p) -> void * {
-             if (d.commit) *p = LIST_DROP_NONE;
+        {"commit rewrites the position to none", [](VeskTreeList *, const DropCall &d, int *p) -> void * {
+             if (d.commit) *p = VESK_LIST_DROP_NONE;
              return d.target;
          }, true, false},
     };
@@ -372,7 +372,7 @@ TEST_F(TreeEventsTest, ReleasesThatCommitNothing) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         current = &c;
-        pc.listSetDropFunc(list, [](TreeList *l, void *ud, void *dragged, void *target, int *p, int commit) -> void * {
+        pc.listSetDropFunc(list, [](VeskTreeList *l, void *ud, void *dragged, void *target, int *p, int commit) -> void * {
             Client &k = Client::of(ud);
             DropCall call{dragged, target, *p, commit};
             k.drops.push_back(call);

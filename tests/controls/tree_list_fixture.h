@@ -113,19 +113,19 @@ struct Client {
 
     static Client &of(void *userData) { return *static_cast<Client *>(userData); }
 
-    static int state(TreeList *, void *ud, void *item, int query) {
+    static int state(VeskTreeList *, void *ud, void *item, int query) {
         Client &c = of(ud);
         c.stateCalls.push_back({item, query});
         c.poke();
         Node *n = nodeOf(item);
         switch (query) {
-        case LIST_SELECTED: return n->selected;
-        case LIST_HAS_CHILDREN: return n->claimsChildren || !n->children.empty();
-        case LIST_COLLAPSED: return n->collapsed;
+        case VESK_LIST_SELECTED: return n->selected;
+        case VESK_LIST_HAS_CHILDREN: return n->claimsChildren || !n->children.empty();
+        case VESK_LIST_COLLAPSED: return n->collapsed;
         }
         return 0;
     }
-    static void *nextChild(TreeList *, void *ud, void *parent, void *previous) {
+    static void *nextChild(VeskTreeList *, void *ud, void *parent, void *previous) {
         Client &c = of(ud);
         ++c.nextChildCalls;
         c.poke();
@@ -135,7 +135,7 @@ struct Client {
             if (kids[i] == previous) return kids[i + 1];
         return nullptr;
     }
-    static void *childAt(TreeList *, void *ud, void *parent, int index) {
+    static void *childAt(VeskTreeList *, void *ud, void *parent, int index) {
         Client &c = of(ud);
         ++c.childAtCalls;
         c.poke();
@@ -144,42 +144,42 @@ struct Client {
     }
     // Default cells: the node's name as text, a check mark in column 1 for checked nodes,
     // the header's text "H<column>".
-    static intptr_t cell(TreeList *, void *ud, void *item, int column, void *, int phase, int x,
+    static intptr_t cell(VeskTreeList *, void *ud, void *item, int column, void *, int phase, int x,
                          int y, int w, int h) {
         Client &c = of(ud);
         CellCall call{item, column, phase, x, y, w, h};
         c.cellCalls.push_back(call);
         c.poke();
         if (c.cellAnswer) return c.cellAnswer(call);
-        if (phase != LIST_CELL_TEXT) return 0;
+        if (phase != VESK_LIST_CELL_TEXT) return 0;
         static std::string header[8];
         if (!item) return reinterpret_cast<intptr_t>((header[column & 7] = "H" + std::to_string(column)).c_str());
         Node *n = nodeOf(item);
-        if (column == 1) return n->checked ? LIST_CELL_CHECK : 0;
+        if (column == 1) return n->checked ? VESK_LIST_CELL_CHECK : 0;
         return reinterpret_cast<intptr_t>(n->name.c_str());
     }
-    static int click(TreeList *, void *ud, void *item, int column, int q, int x, int y, int) {
+    static int click(VeskTreeList *, void *ud, void *item, int column, int q, int x, int y, int) {
         Client &c = of(ud);
         ClickCall call{item, column, q, x, y};
         c.clicks.push_back(call);
         c.poke();
         return c.clickAnswer ? c.clickAnswer(call) : 0;
     }
-    static int select(TreeList *, void *ud, void *item, int column, int action) {
+    static int select(VeskTreeList *, void *ud, void *item, int column, int action) {
         Client &c = of(ud);
         SelectCall call{item, column, action};
         c.selects.push_back(call);
         c.poke();
         return c.selectAnswer ? c.selectAnswer(call) : 0;
     }
-    static void *drop(TreeList *, void *ud, void *dragged, void *target, int *position, int commit) {
+    static void *drop(VeskTreeList *, void *ud, void *dragged, void *target, int *position, int commit) {
         Client &c = of(ud);
         DropCall call{dragged, target, *position, commit};
         c.drops.push_back(call);
         c.poke();
         return c.dropAnswer ? c.dropAnswer(call) : target;
     }
-    static int width(TreeList *, void *ud, int column, int proposed) {
+    static int width(VeskTreeList *, void *ud, int column, int proposed) {
         Client &c = of(ud);
         c.widthCalls.push_back({column, proposed});
         c.poke();
@@ -193,7 +193,7 @@ protected:
     hostsim::SimHost host;
     LWPanelID panel = host.panelFuncs()->create("list", host.panelFuncs());
     Client client;
-    TreeList *list = nullptr;
+    VeskTreeList *list = nullptr;
 
     struct Options {
         std::vector<int> widths{100, 50, 0};
@@ -203,7 +203,7 @@ protected:
     };
 
     // A list on the panel with every callback of the client set (none with bare).
-    TreeList *make(const Options &o, bool bare = false) {
+    VeskTreeList *make(const Options &o, bool bare = false) {
         list = pc.listCreate(host.global(), panel, o.width, o.height, o.widths.data(), o.treeColumn,
                              o.horizontalBar, o.verticalBar);
         if (list && !bare) {
@@ -217,7 +217,7 @@ protected:
         }
         return list;
     }
-    TreeList *make() { return make(Options{}); }
+    VeskTreeList *make() { return make(Options{}); }
 
     // Each case of a table on a panel of its own, so that the list's hot area is at
     // (kHotX, kHotY) again.

@@ -8,21 +8,21 @@ using namespace treetest;
 namespace {
 
 // Three columns: names in the tree, check marks, and an icon the client paints itself.
-intptr_t sceneCell(TreeList *, void *, void *item, int column, void *raster, int phase, int x, int y,
+intptr_t sceneCell(VeskTreeList *, void *, void *item, int column, void *raster, int phase, int x, int y,
                    int, int) {
     if (!item) {
         static const char *const kHeaders[] = {"Name", "On", "Kind"};
-        return phase == LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kHeaders[column]) : 0;
+        return phase == VESK_LIST_CELL_TEXT ? reinterpret_cast<intptr_t>(kHeaders[column]) : 0;
     }
     Node *n = nodeOf(item);
-    if (column == 2 && phase == LIST_CELL_INDENT) {
+    if (column == 2 && phase == VESK_LIST_CELL_INDENT) {
         vesk::kRasterDraw.drawIcon(raster, hostsim::SimHost::current().rasterFuncs(), x, y + 1,
-                                   n->children.empty() ? ICON_CUBE : ICON_BONE, 0x01303030, 0x01E0E0E0);
+                                   n->children.empty() ? VESK_ICON_CUBE : VESK_ICON_BONE, 0x01303030, 0x01E0E0E0);
         return 16;
     }
-    if (phase != LIST_CELL_TEXT) return 0;
+    if (phase != VESK_LIST_CELL_TEXT) return 0;
     if (column == 0) return reinterpret_cast<intptr_t>(n->name.c_str());
-    if (column == 1) return n->checked ? LIST_CELL_CHECK : 0;
+    if (column == 1) return n->checked ? VESK_LIST_CELL_CHECK : 0;
     return reinterpret_cast<intptr_t>(n->children.empty() ? "mesh" : "group");
 }
 
@@ -43,7 +43,7 @@ TEST_F(TreeListTest, ASmallSceneRendersAsItsReferenceImage) {
     // A drag under way: the indicator before "Floor".
     list->mouseState = vesk::kMouseDragging;
     list->dropTarget = client.find("Floor");
-    list->dropPosition = LIST_DROP_BEFORE;
+    list->dropPosition = VESK_LIST_DROP_BEFORE;
     host.redrawPanel(host.panel(panel));
     EXPECT_IMAGE(host.panel(panel)->canvas, VESK_TEST_DATA "/controls/tree_list.png");
 }

@@ -92,7 +92,7 @@ TEST_F(TreeReentryTest, ARangeStopsWhereTheRowsRanOut) {
     pc.listRefresh(list);  // six rows, n0..n5
     list->anchorRow = 5;
     client.onCallback = [this] {
-        if (nesting || client.selects.empty() || client.selects.back().action == LIST_BATCH_END) return;
+        if (nesting || client.selects.empty() || client.selects.back().action == VESK_LIST_BATCH_END) return;
         ++nesting;
         client.root.children.pop_back();
         client.root.children.pop_back();
@@ -102,9 +102,9 @@ TEST_F(TreeReentryTest, ARangeStopsWhereTheRowsRanOut) {
     forget();
     press(40, rowY(0), kRange);
     // After row 0: four rows; after row 1: two; row 2 is gone.
-    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{client.find("n0"), 0, LIST_SELECT_ADD},
-                                                      {client.find("n1"), 1, LIST_SELECT_ADD},
-                                                      {nullptr, 2, LIST_BATCH_END}}));
+    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{client.find("n0"), 0, VESK_LIST_SELECT_ADD},
+                                                      {client.find("n1"), 1, VESK_LIST_SELECT_ADD},
+                                                      {nullptr, 2, VESK_LIST_BATCH_END}}));
 }
 
 TEST_F(TreeReentryTest, EveryInteractionSurvivesCallbacksThatRebuild) {

@@ -48,7 +48,7 @@ TEST_F(TreeRowsTest, RowsAreTheExpandedTreeDepthFirstWithParentsFirst) {
     for (auto &[item, query] : client.stateCalls) EXPECT_NE(item, b1);
     // Childless items are not asked whether they are collapsed.
     for (auto &[item, query] : client.stateCalls) {
-        if (query != LIST_COLLAPSED) continue;
+        if (query != VESK_LIST_COLLAPSED) continue;
         EXPECT_TRUE(nodeOf(item)->claimsChildren || !nodeOf(item)->children.empty());
     }
 }
@@ -56,17 +56,17 @@ TEST_F(TreeRowsTest, RowsAreTheExpandedTreeDepthFirstWithParentsFirst) {
 // Every child and state callback of a walk, in order, with its answer.
 std::vector<std::string> walkLog;
 std::string nameOf(void *item) { return item ? nodeOf(item)->name : "0"; }
-int loggedState(TreeList *l, void *ud, void *item, int query) {
+int loggedState(VeskTreeList *l, void *ud, void *item, int query) {
     int answer = Client::state(l, ud, item, query);
-    walkLog.push_back((query == LIST_HAS_CHILDREN ? "has " : "collapsed ") + nameOf(item) + " " + std::to_string(answer));
+    walkLog.push_back((query == VESK_LIST_HAS_CHILDREN ? "has " : "collapsed ") + nameOf(item) + " " + std::to_string(answer));
     return answer;
 }
-void *loggedNext(TreeList *l, void *ud, void *parent, void *previous) {
+void *loggedNext(VeskTreeList *l, void *ud, void *parent, void *previous) {
     void *child = Client::nextChild(l, ud, parent, previous);
     walkLog.push_back("next " + nameOf(parent) + " " + nameOf(previous) + " " + nameOf(child));
     return child;
 }
-void *loggedAt(TreeList *l, void *ud, void *parent, int index) {
+void *loggedAt(VeskTreeList *l, void *ud, void *parent, int index) {
     void *child = Client::childAt(l, ud, parent, index);
     walkLog.push_back("at " + nameOf(parent) + " " + std::to_string(index) + " " + nameOf(child));
     return child;
@@ -101,18 +101,18 @@ TEST_F(TreeRowsTest, CallbacksComeInTheOrderOfADepthFirstWalk) {
 TEST_F(TreeRowsTest, AChainOfAMillionLevelsRefreshes) {
     static constexpr intptr_t kLevels = 1000000;
     make({}, true);
-    pc.listSetStateFunc(list, [](TreeList *, void *, void *item, int query) {
-        return query == LIST_HAS_CHILDREN && reinterpret_cast<intptr_t>(item) < kLevels ? 1 : 0;
+    pc.listSetStateFunc(list, [](VeskTreeList *, void *, void *item, int query) {
+        return query == VESK_LIST_HAS_CHILDREN && reinterpret_cast<intptr_t>(item) < kLevels ? 1 : 0;
     });
-    pc.listSetNextChildFunc(list, [](TreeList *, void *, void *parent, void *previous) -> void * {
+    pc.listSetNextChildFunc(list, [](VeskTreeList *, void *, void *parent, void *previous) -> void * {
         intptr_t p = reinterpret_cast<intptr_t>(parent);
         return previous || p >= kLevels ? nullptr : reinterpret_cast<void *>(p + 1);
     });
     static std::vector<CellCall> cells;
     cells.clear();
-    pc.listSetCellDrawFunc(list, [](TreeList *, void *, void *item, int column, void *, int phase, int x, int y,
+    pc.listSetCellDrawFunc(list, [](VeskTreeList *, void *, void *item, int column, void *, int phase, int x, int y,
                                     int w, int h) -> intptr_t {
-        if (item && phase == LIST_CELL_INDENT && column == 0) cells.push_back({item, column, phase, x, y, w, h});
+        if (item && phase == VESK_LIST_CELL_INDENT && column == 0) cells.push_back({item, column, phase, x, y, w, h});
         return 0;
     });
     pc.listScrollToRow(list, kLevels - 1);
@@ -136,7 +136,7 @@ TEST_F(TreeRowsTest, ARowThatCannotBeStoredIsLeftOutWithItsSubtree) {
     bool lift = false;
     client.onCallback = [&] {
         if (lift) vesk::failAllocationsFrom(0);
-        lift = !client.stateCalls.empty() && client.stateCalls.back() == std::pair<void *, int>{p, LIST_HAS_CHILDREN};
+        lift = !client.stateCalls.empty() && client.stateCalls.back() == std::pair<void *, int>{p, VESK_LIST_HAS_CHILDREN};
     };
     vesk::failAllocationsFrom(1);
     pc.listRefresh(list);
@@ -159,7 +159,7 @@ TEST_F(TreeRowsTest, AnItemWhoseChildrenCannotBeWalkedIsLeftOutWithThem) {
     bool lift = false;
     client.onCallback = [&] {
         if (lift) vesk::failAllocationsFrom(0);
-        lift = !client.stateCalls.empty() && client.stateCalls.back() == std::pair<void *, int>{a, LIST_COLLAPSED};
+        lift = !client.stateCalls.empty() && client.stateCalls.back() == std::pair<void *, int>{a, VESK_LIST_COLLAPSED};
     };
     vesk::failAllocationsFrom(1);  // the first level below the root: a's children
     pc.listRefresh(list);
@@ -230,12 +230,12 @@ TEST_F(TreeRowsTest, RefreshForgetsTheDragAndDrawsUnlessHidden) {
     flat(3);
     list->draggedItem = client.find("r1");
     list->dropTarget = client.find("r2");
-    list->dropPosition = LIST_DROP_INTO;
+    list->dropPosition = VESK_LIST_DROP_INTO;
     host.log().clear();
     pc.listRefresh(list);
     EXPECT_EQ(list->draggedItem, nullptr);
     EXPECT_EQ(list->dropTarget, nullptr);
-    EXPECT_EQ(list->dropPosition, LIST_DROP_NONE);
+    EXPECT_EQ(list->dropPosition, VESK_LIST_DROP_NONE);
     EXPECT_EQ(host.log().only({"blitPanel"}).size(), 4u) << "two columns and two bars";
 
     for (auto [flags, draws] : {std::pair{CTLF_INVISIBLE, false}, {CTLF_DISABLE, true}}) {

@@ -21,9 +21,9 @@ constexpr int wrapped(long long v) { return static_cast<int>(static_cast<unsigne
 class TreeWrapTest : public ::testing::Test {
 protected:
     Client client;
-    TreeList *list = nullptr;
+    VeskTreeList *list = nullptr;
 
-    TreeList *make(std::vector<int> widths, bool bars, int width = 200, int height = 120) {
+    VeskTreeList *make(std::vector<int> widths, bool bars, int width = 200, int height = 120) {
         state = bare::State{};
         state.metrics.textHeight = 14;
         state.flags = CTLF_INVISIBLE;  // the refresh does not draw

@@ -39,7 +39,7 @@ const std::vector<CheckerCase> kCheckerFlags = {
 class CheckerFlags : public OnRaster, public ::testing::WithParamInterface<CheckerCase> {};
 
 TEST_P(CheckerFlags, PaintsCellsRowByRow) {
-    EXPECT_TRUE(drawChecker(target, 0, 0, 5, 3, 2, 2, kA, kB, GetParam().flags));
+    drawChecker(target, 0, 0, 5, 3, 2, 2, kA, kB, GetParam().flags);
     EXPECT_CALL_LIST(calls(), GetParam().boxes);
 }
 
@@ -62,7 +62,7 @@ TEST_F(Checker, EmptyAreaDrawsNothing) {
 
 TEST_F(Checker, CellSizeBelowOneDrawsNothingAndSucceeds) {
     for (auto [cw, ch] : {std::pair{0, 2}, {2, 0}, {-1, 2}, {2, INT_MIN}}) {
-        EXPECT_TRUE(drawChecker(target, 0, 0, 5, 3, cw, ch, kA, kB, 3));
+        drawChecker(target, 0, 0, 5, 3, cw, ch, kA, kB, 3);
     }
     EXPECT_TRUE(calls().empty());
 }
@@ -83,7 +83,7 @@ TEST_F(Checker, CellsNearTheEndOfTheRangeEndTheWalk) {
 using Gradient = OnRaster;
 
 TEST_F(Gradient, HorizontalStopsOneStepShortOfTheEnd) {
-    EXPECT_TRUE(drawHorzGradient(target, 0, 0, 4, 7, 0, 0, 0, 100, 200, 255));
+    drawHorzGradient(target, 0, 0, 4, 7, 0, 0, 0, 100, 200, 255);
     EXPECT_CALLS(calls(), {RGBBox(0, 0, 0, 0, 0, 1, 7), RGBBox(25, 50, 63, 1, 0, 1, 7),
                            RGBBox(50, 100, 127, 2, 0, 1, 7), RGBBox(75, 150, 191, 3, 0, 1, 7)});
 }
@@ -95,23 +95,25 @@ TEST_F(Gradient, FallingComponentsTruncateTowardTheStart) {
 }
 
 TEST_F(Gradient, VerticalStepsDownInRows) {
-    EXPECT_TRUE(drawVertGradient(target, 5, 6, -3, 4, 10, 20, 30, 0, 60, 30));
+    drawVertGradient(target, 5, 6, -3, 4, 10, 20, 30, 0, 60, 30);
     EXPECT_CALLS(calls(), {RGBBox(10, 20, 30, 5, 6, -3, 1), RGBBox(8, 30, 30, 5, 7, -3, 1),
                            RGBBox(5, 40, 30, 5, 8, -3, 1), RGBBox(3, 50, 30, 5, 9, -3, 1)});
 }
 
 TEST_F(Gradient, NoStepsForAnEmptyRun) {
-    EXPECT_TRUE(drawHorzGradient(target, 0, 0, 0, 5, 1, 2, 3, 4, 5, 6));
-    EXPECT_TRUE(drawHorzGradient(target, 0, 0, INT_MIN, 5, 1, 2, 3, 4, 5, 6));
-    EXPECT_TRUE(drawVertGradient(target, 0, 0, 5, -1, 1, 2, 3, 4, 5, 6));
+    drawHorzGradient(target, 0, 0, 0, 5, 1, 2, 3, 4, 5, 6);
+    drawHorzGradient(target, 0, 0, INT_MIN, 5, 1, 2, 3, 4, 5, 6);
+    drawVertGradient(target, 0, 0, 5, -1, 1, 2, 3, 4, 5, 6);
     EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(Gradient, ExtremeComponentsAndPositionsWrap) {
     drawHorzGradient(target, INT_MAX, 0, 2, 1, INT_MIN, INT_MAX, 0, INT_MAX, INT_MIN, 0);
     // The difference INT_MAX - INT_MIN wraps to -1, so the second step is the start.
-    EXPECT_CALLS(calls(), {RGBBox(INT_MIN, INT_MAX, 0, INT_MAX, 0, 1, 1),
-                           RGBBox(INT_MIN, INT_MAX, 0, INT_MIN, 0, 1, 1)});
+    EXPECT_CALLS(host.log().only({"drawRGBBox"}), {RGBBox(INT_MIN, INT_MAX, 0, INT_MAX, 0, 1, 1),
+                                                    RGBBox(INT_MIN, INT_MAX, 0, INT_MIN, 0, 1, 1)});
+    // Components outside 0 to 255 are the caller's to avoid: the host records them.
+    EXPECT_EQ(host.takeMisuses().size(), 2u);
 }
 
 // ---- Gradient button -------------------------------------------------------------------
@@ -121,7 +123,7 @@ using GradientButton = OnRaster;
 const int kGrey80 = 0x01505050;
 
 TEST_F(GradientButton, HeightTwoIsOnlyTheOutline) {
-    EXPECT_TRUE(drawGradientButton(target, 1, 2, 30, 2, 100, 100, 100, false));
+    drawGradientButton(target, 1, 2, 30, 2, 100, 100, 100, false);
     EXPECT_CALLS(calls(), {Box(kGrey80, 1, 2, 30, 1), Box(kGrey80, 30, 2, 1, 2),
                            Box(kGrey80, 1, 2, 1, 2), Box(kGrey80, 1, 3, 30, 1)});
 }
@@ -143,6 +145,8 @@ TEST_F(GradientButton, ReleasedDarkensDownwardPressedBrightens) {
 TEST_F(GradientButton, DarkComponentsGoNegativeUnclamped) {
     drawGradientButton(target, 0, 0, 3, 3, 10, 50, 255, true);
     EXPECT_CALLS(host.log().only({"drawRGBBox"}), {RGBBox(-50, -10, 195, 1, 1, 1, 1)});
+    EXPECT_EQ(host.takeMisuses(),
+              (std::vector<std::string>{"drawRGBBox: colour components must be 0 to 255, not -50, -10, 195"}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using namespace hostsim::expect;
 using BevelFrame = OnRaster;
 
 TEST_F(BevelFrame, DarkBandsOwnTheSharedCorners) {
-    EXPECT_TRUE(drawBevelFrame(target, 0, 0, 4, 3, 1, 1, kLight, kDark));
+    drawBevelFrame(target, 0, 0, 4, 3, 1, 1, kLight, kDark);
     EXPECT_CALLS(calls(), {On("raster 1", Box(kLight, 0, 0, 4, 1)), Box(kDark, 3, 0, 1, 3),
                            Box(kLight, 0, 0, 1, 3), Box(kDark, 0, 2, 4, 1)});
     const hostsim::Canvas &c = host.raster(raster)->canvas;
@@ -29,7 +29,7 @@ TEST_F(BevelFrame, BandsAreHorizontalThenVertical) {
 using BevelBox = OnRaster;
 
 TEST_F(BevelBox, FillsInsideBothBands) {
-    EXPECT_TRUE(drawBevelBox(target, 0, 0, 10, 8, 2, 3, kLight, kDark, kFill));
+    drawBevelBox(target, 0, 0, 10, 8, 2, 3, kLight, kDark, kFill);
     ASSERT_EQ(calls().size(), 5u);
     EXPECT_CALLS((std::vector(calls().begin() + 4, calls().end())), {Box(kFill, 3, 2, 4, 4)});
 }
@@ -41,7 +41,7 @@ TEST_F(BevelBox, OversizedBandsPassNegativeInsideToTheHost) {
 
 TEST_F(BevelBox, OutlinedDrawsTheBlackOutlineLast) {
     const int black = 0x01000000;
-    EXPECT_TRUE(drawOutlinedBevelBox(target, 5, 6, 20, 10, 1, 2, kLight, kDark, kFill));
+    drawOutlinedBevelBox(target, 5, 6, 20, 10, 1, 2, kLight, kDark, kFill);
     EXPECT_CALLS(calls(), {Box(kLight, 6, 7, 18, 1), Box(kDark, 22, 7, 2, 8),
                            Box(kLight, 6, 7, 2, 8), Box(kDark, 6, 14, 18, 1),
                            Box(kFill, 8, 8, 14, 6), Box(black, 5, 6, 20, 1),
@@ -59,14 +59,14 @@ class Groove : public OnRaster, public ::testing::WithParamInterface<GrooveCase>
 
 TEST_P(Groove, HorizontalStripesAreAThirdOfTheThicknessAtLeastOne) {
     const int t = GetParam().stripe;
-    EXPECT_TRUE(drawHorzGroove(target, 10, 20, 30, GetParam().thickness));
+    drawHorzGroove(target, 10, 20, 30, GetParam().thickness);
     EXPECT_CALLS(calls(), {RGBBox(100, 100, 100, 11, 19, 28, t), RGBBox(0, 0, 0, 10, 20, 30, t),
                            RGBBox(200, 200, 200, 11, 21, 28, t)});
 }
 
 TEST_P(Groove, VerticalKeepsLengthThenThickness) {
     const int t = GetParam().stripe;
-    EXPECT_TRUE(drawVertGroove(target, 10, 20, 30, GetParam().thickness));
+    drawVertGroove(target, 10, 20, 30, GetParam().thickness);
     EXPECT_CALLS(calls(), {RGBBox(100, 100, 100, 9, 21, t, 28), RGBBox(0, 0, 0, 10, 20, t, 30),
                            RGBBox(200, 200, 200, 11, 21, t, 28)});
 }

@@ -47,8 +47,8 @@ TEST_F(Expander, TriangleIsTheNarrowSolidArrowCentredOnThePoint) {
         EXPECT_TRUE(drawExpander(target, 30, 40, 9, 9, kInk, collapsed, 0));
         auto marker = calls();
         host.log().clear();
-        drawArrow(target, 30, 40, collapsed ? ARROW_RIGHT_NARROW : ARROW_DOWN_NARROW,
-                  ARROW_STYLE_SOLID, kInk);
+        drawArrow(target, 30, 40, collapsed ? VESK_ARROW_RIGHT_NARROW : VESK_ARROW_DOWN_NARROW,
+                  VESK_ARROW_STYLE_SOLID, kInk);
         ASSERT_FALSE(marker.empty());
         EXPECT_CALL_LIST(marker, calls());
     }

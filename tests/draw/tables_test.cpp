@@ -51,9 +51,9 @@ const std::vector<SlotCase> kSlotCases = {
     SLOT_CASE("gradientButton", kDraws, drawGradientButton(t, f, 2, 2, 40, 12, 100, 120, 140, 0)),
     SLOT_CASE("gradientButtonPressed", kDraws, drawGradientButton(t, f, 2, 2, 40, 12, 10, 20, 30, -7)),
     SLOT_CASE("gradientButtonExtreme", kDraws, drawGradientButton(t, f, INT_MAX, INT_MIN, INT_MIN, 5, INT_MIN, INT_MAX, 0, 1)),
-    SLOT_CASE("icon", kDraws, drawIcon(t, f, 5, 5, ICON_MOVIE_CAMERA, kA, kB)),
-    SLOT_CASE("iconCentred", kDraws, drawIcon(t, f, 20, 20, ICON_GRIP_VERTICAL, kA, kB)),
-    SLOT_CASE("iconExtreme", kDraws, drawIcon(t, f, INT_MAX, INT_MIN, ICON_SWIRL, kA, kB)),
+    SLOT_CASE("icon", kDraws, drawIcon(t, f, 5, 5, VESK_ICON_MOVIE_CAMERA, kA, kB)),
+    SLOT_CASE("iconCentred", kDraws, drawIcon(t, f, 20, 20, VESK_ICON_GRIP_VERTICAL, kA, kB)),
+    SLOT_CASE("iconExtreme", kDraws, drawIcon(t, f, INT_MAX, INT_MIN, VESK_ICON_SWIRL, kA, kB)),
     SLOT_CASE("iconOutOfCatalogue", kNothing, drawIcon(t, f, 5, 5, 19, kA, kB)),
     SLOT_CASE("iconNegative", kNothing, drawIcon(t, f, 5, 5, -1, kA, kB)),
     SLOT_CASE("expanderTriangle", kDraws, drawExpander(t, f, 30, 40, 9, 9, kA, 1, 0)),
@@ -62,11 +62,11 @@ const std::vector<SlotCase> kSlotCases = {
     SLOT_CASE("expanderRefused", kRefused, drawExpander(t, f, 0, 0, 0, 9, kA, 1, 0)),
     SLOT_CASE("expanderRefusedMin", kRefused, drawExpander(t, f, 0, 0, 9, INT_MIN, kA, 1, 1)),
     SLOT_CASE("expanderOtherShape", kNothing, drawExpander(t, f, 0, 0, 9, 9, kA, 1, 2)),
-    SLOT_CASE("arrow", kDraws, drawArrow(t, f, 10, 10, ARROW_DOUBLE_LEFT, ARROW_STYLE_OUTLINE, kA)),
-    SLOT_CASE("arrowLines", kDraws, drawArrow(t, f, 10, 10, ARROW_RIGHT, ARROW_STYLE_OPEN, kA)),
-    SLOT_CASE("arrowExtreme", kDraws, drawArrow(t, f, INT_MIN, INT_MAX, ARROW_UP, ARROW_STYLE_OUTLINE, kA)),
-    SLOT_CASE("arrowUnused", kNothing, drawArrow(t, f, 10, 10, 16, ARROW_STYLE_SOLID, kA)),
-    SLOT_CASE("arrowBadStyle", kNothing, drawArrow(t, f, 10, 10, ARROW_UP, -1, kA)),
+    SLOT_CASE("arrow", kDraws, drawArrow(t, f, 10, 10, VESK_ARROW_DOUBLE_LEFT, VESK_ARROW_STYLE_OUTLINE, kA)),
+    SLOT_CASE("arrowLines", kDraws, drawArrow(t, f, 10, 10, VESK_ARROW_RIGHT, VESK_ARROW_STYLE_OPEN, kA)),
+    SLOT_CASE("arrowExtreme", kDraws, drawArrow(t, f, INT_MIN, INT_MAX, VESK_ARROW_UP, VESK_ARROW_STYLE_OUTLINE, kA)),
+    SLOT_CASE("arrowUnused", kNothing, drawArrow(t, f, 10, 10, 16, VESK_ARROW_STYLE_SOLID, kA)),
+    SLOT_CASE("arrowBadStyle", kNothing, drawArrow(t, f, 10, 10, VESK_ARROW_UP, -1, kA)),
     SLOT_CASE("horzGradient", kDraws, drawHorzGradient(t, f, 0, 0, 4, 7, 0, 0, 0, 100, 200, 255)),
     SLOT_CASE("horzGradientEmpty", kNothing, drawHorzGradient(t, f, 0, 0, INT_MIN, 7, 0, 0, 0, 1, 2, 3)),
     SLOT_CASE("horzGradientExtreme", kDraws, drawHorzGradient(t, f, INT_MAX, INT_MAX, 3, INT_MIN, INT_MIN, INT_MAX, 0, INT_MAX, INT_MIN, 0)),
@@ -99,11 +99,16 @@ std::string handlesOtherThan(const std::vector<hostsim::Call> &calls, const std:
 
 TEST_P(BothTables, RasterAndPanelMakeTheSameCalls) {
     const SlotCase &c = GetParam();
+    // Components out of range (the extreme cases, the pressed face of a dark button) are
+    // misuse the host records beside the calls; both tables make the same.
+    auto drawing = [&] { return host.log().where([](const hostsim::Call &call) { return call.op != "misuse"; }); };
     const int onRaster = c.onRaster(kRasterDraw, raster, host.rasterFuncs());
-    const auto rasterCalls = host.log().calls();
+    const auto rasterCalls = drawing();
+    const auto rasterMisuses = host.takeMisuses();
     host.log().clear();
     const int onPanel = c.onPanel(kPanelDraw, panel, host.drawFuncs());
-    const auto panelCalls = host.log().calls();
+    const auto panelCalls = drawing();
+    EXPECT_EQ(host.takeMisuses(), rasterMisuses);
 
     const int answer = c.outcome == kRefused ? 0 : 1;
     EXPECT_EQ(onRaster, answer);
@@ -155,7 +160,7 @@ struct ForwardCase {
     int answer;
     std::function<int(const VeskRasterDraw &, void *, const void *)> onRaster;
     std::function<int(const VeskPanelDraw &, void *, const void *)> onPanel;
-    std::function<bool(const DrawTarget &)> routine;
+    std::function<void(const DrawTarget &)> routine;
 };
 
 // Every argument differs from its neighbours, so a swapped or dropped one shows in the calls.
@@ -164,7 +169,7 @@ struct ForwardCase {
         name, answer,                                                                    \
             [](const VeskRasterDraw &d, void *t, const void *f) { return d.slotCall; },  \
             [](const VeskPanelDraw &d, void *t, const void *f) { return d.slotCall; },   \
-            [](const DrawTarget &target) { return routineCall; }                         \
+            [](const DrawTarget &target) { routineCall; }                                \
     }
 
 const std::vector<ForwardCase> kForwardCases = {
@@ -187,8 +192,8 @@ const std::vector<ForwardCase> kForwardCases = {
     FORWARD_CASE("gradientButtonPressed", 1,
                  drawGradientButton(t, f, 1, 2, 9, 7, 100, 150, 200, 4),
                  drawGradientButton(target, 1, 2, 9, 7, 100, 150, 200, true)),
-    FORWARD_CASE("icon", 1, drawIcon(t, f, 3, 4, ICON_MOVIE_CAMERA, kA, kB),
-                 drawIcon(target, 3, 4, ICON_MOVIE_CAMERA, kA, kB)),
+    FORWARD_CASE("icon", 1, drawIcon(t, f, 3, 4, VESK_ICON_MOVIE_CAMERA, kA, kB),
+                 drawIcon(target, 3, 4, VESK_ICON_MOVIE_CAMERA, kA, kB)),
     FORWARD_CASE("expanderSignCollapsed", 1, drawExpander(t, f, 2, 3, 11, 9, kA, 3, 1),
                  drawExpander(target, 2, 3, 11, 9, kA, true, 1)),
     FORWARD_CASE("expanderSignExpanded", 1, drawExpander(t, f, 2, 3, 11, 9, kA, 0, 1),
@@ -197,8 +202,8 @@ const std::vector<ForwardCase> kForwardCases = {
                  drawExpander(target, 20, 30, 11, 9, kA, true, 0)),
     FORWARD_CASE("expanderRefused", 0, drawExpander(t, f, 2, 3, 11, 0, kA, 1, 1),
                  drawExpander(target, 2, 3, 11, 0, kA, true, 1)),
-    FORWARD_CASE("arrow", 1, drawArrow(t, f, 20, 30, ARROW_PAIR_VERTICAL_A, ARROW_STYLE_OUTLINE, kA),
-                 drawArrow(target, 20, 30, ARROW_PAIR_VERTICAL_A, ARROW_STYLE_OUTLINE, kA)),
+    FORWARD_CASE("arrow", 1, drawArrow(t, f, 20, 30, VESK_ARROW_PAIR_VERTICAL_A, VESK_ARROW_STYLE_OUTLINE, kA),
+                 drawArrow(target, 20, 30, VESK_ARROW_PAIR_VERTICAL_A, VESK_ARROW_STYLE_OUTLINE, kA)),
     FORWARD_CASE("horzGradient", 1, drawHorzGradient(t, f, 1, 2, 5, 3, 10, 20, 30, 250, 140, 70),
                  drawHorzGradient(target, 1, 2, 5, 3, 10, 20, 30, 250, 140, 70)),
     FORWARD_CASE("vertGradient", 1, drawVertGradient(t, f, 1, 2, 3, 5, 10, 20, 30, 250, 140, 70),
@@ -218,12 +223,17 @@ TEST_P(Forwarding, SlotMakesExactlyTheCallsOfItsRoutine) {
         EXPECT_EQ(draw(), c.answer);
         return host.log().calls();
     };
-    const auto direct = logOf([&] { return c.routine(onRaster) ? 1 : 0; });
+    auto routineLog = [&](const DrawTarget &target) {
+        host.log().clear();
+        c.routine(target);
+        return host.log().calls();
+    };
+    const auto direct = routineLog(onRaster);
     EXPECT_EQ(direct.empty(), c.answer == 0);
     EXPECT_EQ(hostsim::firstDifference(
                   logOf([&] { return c.onRaster(kRasterDraw, raster, host.rasterFuncs()); }), direct),
               "");
-    const auto panelDirect = logOf([&] { return c.routine(onPanel) ? 1 : 0; });
+    const auto panelDirect = routineLog(onPanel);
     EXPECT_EQ(hostsim::firstDifference(
                   logOf([&] { return c.onPanel(kPanelDraw, panel, host.drawFuncs()); }), panelDirect),
               "");

@@ -23,103 +23,103 @@ struct ArrowPicture {
 // The pixels each picture must paint, relative to the centre: runs along rows (dy: dx)
 // for up- and down-pointing types, along columns (dx: dy) for the others.
 const ArrowPicture kPictures[] = {
-    {ARROW_UP, ARROW_STYLE_SOLID, kByRows,
+    {VESK_ARROW_UP, VESK_ARROW_STYLE_SOLID, kByRows,
      "-2: 0; -1: -1..1; 0: -2..2; 1: -3..3; 2: -4..4"},
-    {ARROW_UP, ARROW_STYLE_OUTLINE, kByRows,
+    {VESK_ARROW_UP, VESK_ARROW_STYLE_OUTLINE, kByRows,
      "-3: -1..0; -2: -2..1; -1: -3..-2 and 1..2; 0: -4..-3 and 2..3; 1: -5..-4 and 3..4; 2: -6..5; 3: -7..6"},
-    {ARROW_UP, ARROW_STYLE_OPEN, kByRows,
+    {VESK_ARROW_UP, VESK_ARROW_STYLE_OPEN, kByRows,
      "-3: -1..0; -2: -2..1; -1: -3..-2 and 1..2; 0: -4..-3 and 2..3; 1: -5..-4 and 3..4; 2: -6..-5 and 4..5; 3: -7..-6 and 5..6"},
-    {ARROW_DOWN, ARROW_STYLE_SOLID, kByRows,
+    {VESK_ARROW_DOWN, VESK_ARROW_STYLE_SOLID, kByRows,
      "-2: -4..4; -1: -3..3; 0: -2..2; 1: -1..1; 2: 0"},
-    {ARROW_DOWN, ARROW_STYLE_OUTLINE, kByRows,
+    {VESK_ARROW_DOWN, VESK_ARROW_STYLE_OUTLINE, kByRows,
      "-3: -7..6; -2: -6..5; -1: -5..-4 and 3..4; 0: -4..-3 and 2..3; 1: -3..-2 and 1..2; 2: -2..1; 3: -1..0"},
-    {ARROW_DOWN, ARROW_STYLE_OPEN, kByRows,
+    {VESK_ARROW_DOWN, VESK_ARROW_STYLE_OPEN, kByRows,
      "-3: -7..-6 and 5..6; -2: -6..-5 and 4..5; -1: -5..-4 and 3..4; 0: -4..-3 and 2..3; 1: -3..-2 and 1..2; 2: -2..1; 3: -1..0"},
-    {ARROW_LEFT, ARROW_STYLE_SOLID, kByColumns,
+    {VESK_ARROW_LEFT, VESK_ARROW_STYLE_SOLID, kByColumns,
      "-2: 0; -1: -1..1; 0: -2..2; 1: -3..3; 2: -4..4"},
-    {ARROW_LEFT, ARROW_STYLE_OUTLINE, kByColumns,
+    {VESK_ARROW_LEFT, VESK_ARROW_STYLE_OUTLINE, kByColumns,
      "-3: -1..0; -2: -2..1; -1: -3..-2 and 1..2; 0: -4..-3 and 2..3; 1: -5..-4 and 3..4; 2: -6..5; 3: -7..6"},
-    {ARROW_LEFT, ARROW_STYLE_OPEN, kByColumns,
+    {VESK_ARROW_LEFT, VESK_ARROW_STYLE_OPEN, kByColumns,
      "-3: -1..0; -2: -2..1; -1: -3..-2 and 1..2; 0: -4..-3 and 2..3; 1: -5..-4 and 3..4; 2: -6..-5 and 4..5"},
-    {ARROW_RIGHT, ARROW_STYLE_SOLID, kByColumns,
+    {VESK_ARROW_RIGHT, VESK_ARROW_STYLE_SOLID, kByColumns,
      "-2: -4..4; -1: -3..3; 0: -2..2; 1: -1..1; 2: 0"},
-    {ARROW_RIGHT, ARROW_STYLE_OUTLINE, kByColumns,
+    {VESK_ARROW_RIGHT, VESK_ARROW_STYLE_OUTLINE, kByColumns,
      "-3: -7..6; -2: -6..5; -1: -5..-4 and 3..4; 0: -4..-3 and 2..3; 1: -3..-2 and 1..2; 2: -2..1; 3: -1..0"},
-    {ARROW_RIGHT, ARROW_STYLE_OPEN, kByColumns,
+    {VESK_ARROW_RIGHT, VESK_ARROW_STYLE_OPEN, kByColumns,
      "-2: -6..-5 and 4..5; -1: -5..-4 and 3..4; 0: -4..-3 and 2..3; 1: -3..-2 and 1..2; 2: -2..1; 3: -1..0"},
-    {ARROW_UP_NARROW, ARROW_STYLE_SOLID, kByRows,
+    {VESK_ARROW_UP_NARROW, VESK_ARROW_STYLE_SOLID, kByRows,
      "-2: 0; -1: 0; 0: -1..1; 1: -1..1; 2: -2..2; 3: -2..2"},
-    {ARROW_UP_NARROW, ARROW_STYLE_OUTLINE, kByRows,
+    {VESK_ARROW_UP_NARROW, VESK_ARROW_STYLE_OUTLINE, kByRows,
      "-3: 0; -2: 0; -1: -1 and 1; 0: -1 and 1; 1: -2 and 2; 2: -2 and 2; 3: -2..2"},
-    {ARROW_UP_NARROW, ARROW_STYLE_OPEN, kByRows,
+    {VESK_ARROW_UP_NARROW, VESK_ARROW_STYLE_OPEN, kByRows,
      "-3: 0; -2: 0; -1: -1 and 1; 0: -1 and 1; 1: -2 and 2; 2: -2 and 2"},
-    {ARROW_DOWN_NARROW, ARROW_STYLE_SOLID, kByRows,
+    {VESK_ARROW_DOWN_NARROW, VESK_ARROW_STYLE_SOLID, kByRows,
      "-2: -2..2; -1: -2..2; 0: -1..1; 1: -1..1; 2: 0; 3: 0"},
-    {ARROW_DOWN_NARROW, ARROW_STYLE_OUTLINE, kByRows,
+    {VESK_ARROW_DOWN_NARROW, VESK_ARROW_STYLE_OUTLINE, kByRows,
      "-3: -2..2; -2: -2 and 2; -1: -2 and 2; 0: -1 and 1; 1: -1 and 1; 2: 0; 3: 0"},
-    {ARROW_DOWN_NARROW, ARROW_STYLE_OPEN, kByRows,
+    {VESK_ARROW_DOWN_NARROW, VESK_ARROW_STYLE_OPEN, kByRows,
      "-2: -2 and 2; -1: -2 and 2; 0: -1 and 1; 1: -1 and 1; 2: 0; 3: 0"},
-    {ARROW_LEFT_NARROW, ARROW_STYLE_SOLID, kByColumns,
+    {VESK_ARROW_LEFT_NARROW, VESK_ARROW_STYLE_SOLID, kByColumns,
      "-2: 0; -1: 0; 0: -1..1; 1: -1..1; 2: -2..2; 3: -2..2"},
-    {ARROW_LEFT_NARROW, ARROW_STYLE_OUTLINE, kByColumns,
+    {VESK_ARROW_LEFT_NARROW, VESK_ARROW_STYLE_OUTLINE, kByColumns,
      "-3: 0; -2: 0; -1: -1 and 1; 0: -1 and 1; 1: -2 and 2; 2: -2 and 2; 3: -2..2"},
-    {ARROW_LEFT_NARROW, ARROW_STYLE_OPEN, kByColumns,
+    {VESK_ARROW_LEFT_NARROW, VESK_ARROW_STYLE_OPEN, kByColumns,
      "-3: 0; -2: 0; -1: -1 and 1; 0: -1 and 1; 1: -2 and 2; 2: -2 and 2"},
-    {ARROW_RIGHT_NARROW, ARROW_STYLE_SOLID, kByColumns,
+    {VESK_ARROW_RIGHT_NARROW, VESK_ARROW_STYLE_SOLID, kByColumns,
      "-2: -2..2; -1: -2..2; 0: -1..1; 1: -1..1; 2: 0; 3: 0"},
-    {ARROW_RIGHT_NARROW, ARROW_STYLE_OUTLINE, kByColumns,
+    {VESK_ARROW_RIGHT_NARROW, VESK_ARROW_STYLE_OUTLINE, kByColumns,
      "-3: -2..2; -2: -2 and 2; -1: -2 and 2; 0: -1 and 1; 1: -1 and 1; 2: 0; 3: 0"},
-    {ARROW_RIGHT_NARROW, ARROW_STYLE_OPEN, kByColumns,
+    {VESK_ARROW_RIGHT_NARROW, VESK_ARROW_STYLE_OPEN, kByColumns,
      "-2: -2 and 2; -1: -2 and 2; 0: -1 and 1; 1: -1 and 1; 2: 0; 3: 0"},
-    {ARROW_DOUBLE_UP, ARROW_STYLE_SOLID, kByRows,
+    {VESK_ARROW_DOUBLE_UP, VESK_ARROW_STYLE_SOLID, kByRows,
      "-4: -1..0; -3: -2..1; -2: -3..2; -1: -4..3; 1: -1..0; 2: -2..1; 3: -3..2; 4: -4..3"},
-    {ARROW_DOUBLE_UP, ARROW_STYLE_OUTLINE, kByRows,
+    {VESK_ARROW_DOUBLE_UP, VESK_ARROW_STYLE_OUTLINE, kByRows,
      "-4: -1..0; -3: -2..1; -2: -3..-2 and 1..2; -1: -4..3; 1: -1..0; 2: -2..1; 3: -3..-2 and 1..2; 4: -4..3"},
-    {ARROW_DOUBLE_UP, ARROW_STYLE_OPEN, kByRows,
+    {VESK_ARROW_DOUBLE_UP, VESK_ARROW_STYLE_OPEN, kByRows,
      "-4: -1..0; -3: -2..1; -2: -3..-2 and 1..2; -1: -4..-3 and 2..3; 1: -1..0; 2: -2..1; 3: -3..-2 and 1..2; 4: -4..-3 and 2..3"},
-    {ARROW_DOUBLE_DOWN, ARROW_STYLE_SOLID, kByRows,
+    {VESK_ARROW_DOUBLE_DOWN, VESK_ARROW_STYLE_SOLID, kByRows,
      "-4: -4..3; -3: -3..2; -2: -2..1; -1: -1..0; 1: -4..3; 2: -3..2; 3: -2..1; 4: -1..0"},
-    {ARROW_DOUBLE_DOWN, ARROW_STYLE_OUTLINE, kByRows,
+    {VESK_ARROW_DOUBLE_DOWN, VESK_ARROW_STYLE_OUTLINE, kByRows,
      "-4: -4..3; -3: -3..-2 and 1..2; -2: -2..1; -1: -1..0; 1: -4..3; 2: -3..-2 and 1..2; 3: -2..1; 4: -1..0"},
-    {ARROW_DOUBLE_DOWN, ARROW_STYLE_OPEN, kByRows,
+    {VESK_ARROW_DOUBLE_DOWN, VESK_ARROW_STYLE_OPEN, kByRows,
      "-4: -4..-3 and 2..3; -3: -3..-2 and 1..2; -2: -2..1; -1: -1..0; 1: -4..-3 and 2..3; 2: -3..-2 and 1..2; 3: -2..1; 4: -1..0"},
-    {ARROW_DOUBLE_LEFT, ARROW_STYLE_SOLID, kByColumns,
+    {VESK_ARROW_DOUBLE_LEFT, VESK_ARROW_STYLE_SOLID, kByColumns,
      "-5: 0; -4: -1..1; -3: -2..2; -2: -3..3; -1: -4..4; 1: 0; 2: -1..1; 3: -2..2; 4: -3..3; 5: -4..4"},
-    {ARROW_DOUBLE_LEFT, ARROW_STYLE_OUTLINE, kByColumns,
+    {VESK_ARROW_DOUBLE_LEFT, VESK_ARROW_STYLE_OUTLINE, kByColumns,
      "-5: 0; -4: -1..1; -3: -2..-1 and 1..2; -2: -3..-2 and 2..3; -1: -4..4; 1: 0; 2: -1..1; 3: -2..-1 and 1..2; 4: -3..-2 and 2..3; 5: -4..4"},
-    {ARROW_DOUBLE_LEFT, ARROW_STYLE_OPEN, kByColumns,
+    {VESK_ARROW_DOUBLE_LEFT, VESK_ARROW_STYLE_OPEN, kByColumns,
      "-5: 0; -4: -1..1; -3: -2..-1 and 1..2; -2: -3..-2 and 2..3; -1: -4..-3 and 3..4; 1: 0; 2: -1..1; 3: -2..-1 and 1..2; 4: -3..-2 and 2..3; 5: -4..-3 and 3..4"},
-    {ARROW_DOUBLE_RIGHT, ARROW_STYLE_SOLID, kByColumns,
+    {VESK_ARROW_DOUBLE_RIGHT, VESK_ARROW_STYLE_SOLID, kByColumns,
      "-5: -4..4; -4: -3..3; -3: -2..2; -2: -1..1; -1: 0; 1: -4..4; 2: -3..3; 3: -2..2; 4: -1..1; 5: 0"},
-    {ARROW_DOUBLE_RIGHT, ARROW_STYLE_OUTLINE, kByColumns,
+    {VESK_ARROW_DOUBLE_RIGHT, VESK_ARROW_STYLE_OUTLINE, kByColumns,
      "-5: -4..4; -4: -3..-2 and 2..3; -3: -2..-1 and 1..2; -2: -1..1; -1: 0; 1: -4..4; 2: -3..-2 and 2..3; 3: -2..-1 and 1..2; 4: -1..1; 5: 0"},
-    {ARROW_DOUBLE_RIGHT, ARROW_STYLE_OPEN, kByColumns,
+    {VESK_ARROW_DOUBLE_RIGHT, VESK_ARROW_STYLE_OPEN, kByColumns,
      "-5: -4..-3 and 3..4; -4: -3..-2 and 2..3; -3: -2..-1 and 1..2; -2: -1..1; -1: 0; 1: -4..-3 and 3..4; 2: -3..-2 and 2..3; 3: -2..-1 and 1..2; 4: -1..1; 5: 0"},
-    {ARROW_PAIR_VERTICAL_A, ARROW_STYLE_SOLID, kByRows,
+    {VESK_ARROW_PAIR_VERTICAL_A, VESK_ARROW_STYLE_SOLID, kByRows,
      "-4: -4..3; -3: -3..2; -2: -2..1; -1: -1..0; 1: -1..0; 2: -2..1; 3: -3..2; 4: -4..3"},
-    {ARROW_PAIR_VERTICAL_A, ARROW_STYLE_OUTLINE, kByRows,
+    {VESK_ARROW_PAIR_VERTICAL_A, VESK_ARROW_STYLE_OUTLINE, kByRows,
      "-4: -1..0; -3: -2..1; -2: -3..-2 and 1..2; -1: -4..3; 1: -4..3; 2: -3..-2 and 1..2; 3: -2..1; 4: -1..0"},
-    {ARROW_PAIR_VERTICAL_A, ARROW_STYLE_OPEN, kByRows,
+    {VESK_ARROW_PAIR_VERTICAL_A, VESK_ARROW_STYLE_OPEN, kByRows,
      "-4: -1..0; -3: -2..1; -2: -3..-2 and 1..2; -1: -4..-3 and 2..3; 1: -4..-3 and 2..3; 2: -3..-2 and 1..2; 3: -2..1; 4: -1..0"},
-    {ARROW_PAIR_HORIZONTAL_OUT, ARROW_STYLE_SOLID, kByColumns,
+    {VESK_ARROW_PAIR_HORIZONTAL_OUT, VESK_ARROW_STYLE_SOLID, kByColumns,
      "-4: -1..0; -3: -2..1; -2: -3..2; -1: -4..3; 1: -4..3; 2: -3..2; 3: -2..1; 4: -1..0"},
-    {ARROW_PAIR_HORIZONTAL_OUT, ARROW_STYLE_OUTLINE, kByColumns,
+    {VESK_ARROW_PAIR_HORIZONTAL_OUT, VESK_ARROW_STYLE_OUTLINE, kByColumns,
      "-5: 0; -4: -1..1; -3: -2..-1 and 1..2; -2: -3..-2 and 2..3; -1: -4..4; 1: -4..4; 2: -3..-2 and 2..3; 3: -2..-1 and 1..2; 4: -1..1; 5: 0"},
-    {ARROW_PAIR_HORIZONTAL_OUT, ARROW_STYLE_OPEN, kByColumns,
+    {VESK_ARROW_PAIR_HORIZONTAL_OUT, VESK_ARROW_STYLE_OPEN, kByColumns,
      "-5: 0; -4: -1..1; -3: -2..-1 and 1..2; -2: -3..-2 and 2..3; -1: -4..-3 and 3..4; 1: -4..-3 and 3..4; 2: -3..-2 and 2..3; 3: -2..-1 and 1..2; 4: -1..1; 5: 0"},
-    {ARROW_PAIR_VERTICAL_B, ARROW_STYLE_SOLID, kByRows,
+    {VESK_ARROW_PAIR_VERTICAL_B, VESK_ARROW_STYLE_SOLID, kByRows,
      "-4: -1..0; -3: -2..1; -2: -3..2; -1: -4..3; 1: -4..3; 2: -3..2; 3: -2..1; 4: -1..0"},
-    {ARROW_PAIR_VERTICAL_B, ARROW_STYLE_OUTLINE, kByRows,
+    {VESK_ARROW_PAIR_VERTICAL_B, VESK_ARROW_STYLE_OUTLINE, kByRows,
      "-4: -4..3; -3: -3..-2 and 1..2; -2: -2..1; -1: -1..0; 1: -1..0; 2: -2..1; 3: -3..-2 and 1..2; 4: -4..3"},
-    {ARROW_PAIR_VERTICAL_B, ARROW_STYLE_OPEN, kByRows,
+    {VESK_ARROW_PAIR_VERTICAL_B, VESK_ARROW_STYLE_OPEN, kByRows,
      "-4: -4..-3 and 2..3; -3: -3..-2 and 1..2; -2: -2..1; -1: -1..0; 1: -1..0; 2: -2..1; 3: -3..-2 and 1..2; 4: -4..-3 and 2..3"},
-    {ARROW_PAIR_HORIZONTAL_IN, ARROW_STYLE_SOLID, kByColumns,
+    {VESK_ARROW_PAIR_HORIZONTAL_IN, VESK_ARROW_STYLE_SOLID, kByColumns,
      "-4: -4..3; -3: -3..2; -2: -2..1; -1: -1..0; 1: -1..0; 2: -2..1; 3: -3..2; 4: -4..3"},
-    {ARROW_PAIR_HORIZONTAL_IN, ARROW_STYLE_OUTLINE, kByColumns,
+    {VESK_ARROW_PAIR_HORIZONTAL_IN, VESK_ARROW_STYLE_OUTLINE, kByColumns,
      "-5: -4..4; -4: -3..-2 and 2..3; -3: -2..-1 and 1..2; -2: -1..1; -1: 0; 1: 0; 2: -1..1; 3: -2..-1 and 1..2; 4: -3..-2 and 2..3; 5: -4..4"},
-    {ARROW_PAIR_HORIZONTAL_IN, ARROW_STYLE_OPEN, kByColumns,
+    {VESK_ARROW_PAIR_HORIZONTAL_IN, VESK_ARROW_STYLE_OPEN, kByColumns,
      "-5: -4..-3 and 3..4; -4: -3..-2 and 2..3; -3: -2..-1 and 1..2; -2: -1..1; -1: 0; 1: 0; 2: -1..1; 3: -2..-1 and 1..2; 4: -3..-2 and 2..3; 5: -4..-3 and 3..4"},
-    {ARROW_DROP_DOWN, kAnyStyle, kByRows,
+    {VESK_ARROW_DROP_DOWN, kAnyStyle, kByRows,
      "-1: -3..3; 0: -2..2; 1: -1..1; 2: 0"},
 };
 
@@ -159,7 +159,7 @@ TEST_F(ArrowPixels, EveryPictureMatchesItsPixelTable) {
         for (int style : styles) {
             SCOPED_TRACE("type " + std::to_string(picture.type) + " style " + std::to_string(style));
             host.raster(raster)->canvas.fill(0);
-            EXPECT_TRUE(drawArrow(target, kOrigin, kOrigin, picture.type, style, kMain));
+            drawArrow(target, kOrigin, kOrigin, picture.type, style, kMain);
             const PixelSet expected = pixelsOf(picture), actual = painted(kMain);
             EXPECT_EQ(actual, expected) << "painted: " << describe(actual)
                                         << "\nexpected: " << describe(expected);
@@ -174,14 +174,14 @@ using Arrows = GlyphTest;
 TEST_F(Arrows, TypesOutsideTheCatalogueDrawNothing) {
     for (int type : {16, 18, -1, 1000, INT_MIN, INT_MAX})
         for (int style : {0, 1, 2, 3})
-            EXPECT_TRUE(drawArrow(target, 10, 10, type, style, kMain));
+            drawArrow(target, 10, 10, type, style, kMain);
     EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(Arrows, StylesOutsideTheCatalogueDrawNothing) {
     for (int type = 0; type <= 15; ++type)
         for (int style : {3, -1, 100, INT_MIN, INT_MAX})
-            EXPECT_TRUE(drawArrow(target, 10, 10, type, style, kMain));
+            drawArrow(target, 10, 10, type, style, kMain);
     EXPECT_TRUE(calls().empty());
 }
 
@@ -189,7 +189,7 @@ TEST_F(Arrows, DropDownIgnoresTheStyle) {
     for (int style : {0, 2, 7, -1}) {
         SCOPED_TRACE(style);
         host.log().clear();
-        EXPECT_TRUE(drawArrow(target, 10, 10, ARROW_DROP_DOWN, style, kMain));
+        drawArrow(target, 10, 10, VESK_ARROW_DROP_DOWN, style, kMain);
         EXPECT_CALLS(calls(), {On("raster 1", Pixel(kMain, 10, 12)), Box(kMain, 9, 11, 3, 1),
                                Box(kMain, 8, 10, 5, 1), Box(kMain, 7, 9, 7, 1)});
     }
@@ -199,10 +199,10 @@ TEST_F(Arrows, OutlineEndsWithExactlyTheOpenCalls) {
     for (int type = 0; type <= 15; ++type) {
         SCOPED_TRACE(type);
         host.log().clear();
-        drawArrow(target, 7, 9, type, ARROW_STYLE_OPEN, kMain);
+        drawArrow(target, 7, 9, type, VESK_ARROW_STYLE_OPEN, kMain);
         const auto open = calls();
         host.log().clear();
-        drawArrow(target, 7, 9, type, ARROW_STYLE_OUTLINE, kMain);
+        drawArrow(target, 7, 9, type, VESK_ARROW_STYLE_OUTLINE, kMain);
         const auto outline = calls();
         const size_t base = type <= 3 || (type >= 8 && type <= 15) ? 2 : 1;
         ASSERT_EQ(outline.size(), open.size() + base);
@@ -211,14 +211,14 @@ TEST_F(Arrows, OutlineEndsWithExactlyTheOpenCalls) {
 }
 
 TEST_F(Arrows, SolidCallsFromTheCatalogue) {
-    drawArrow(target, 10, 10, ARROW_UP, ARROW_STYLE_SOLID, kMain);
+    drawArrow(target, 10, 10, VESK_ARROW_UP, VESK_ARROW_STYLE_SOLID, kMain);
     EXPECT_CALLS(calls(), {Pixel(kMain, 10, 8), Box(kMain, 9, 9, 3, 1), Box(kMain, 8, 10, 5, 1),
                            Box(kMain, 7, 11, 7, 1), Box(kMain, 6, 12, 9, 1)});
     host.log().clear();
-    drawArrow(target, 10, 10, ARROW_UP_NARROW, ARROW_STYLE_SOLID, kMain);
+    drawArrow(target, 10, 10, VESK_ARROW_UP_NARROW, VESK_ARROW_STYLE_SOLID, kMain);
     EXPECT_CALLS(calls(), {Box(kMain, 10, 8, 1, 2), Box(kMain, 9, 10, 3, 2), Box(kMain, 8, 12, 5, 2)});
     host.log().clear();
-    drawArrow(target, 10, 10, ARROW_DOUBLE_LEFT, ARROW_STYLE_SOLID, kMain);
+    drawArrow(target, 10, 10, VESK_ARROW_DOUBLE_LEFT, VESK_ARROW_STYLE_SOLID, kMain);
     EXPECT_CALLS(calls(), {Pixel(kMain, 11, 10), Box(kMain, 12, 9, 1, 3), Box(kMain, 13, 8, 1, 5),
                            Box(kMain, 14, 7, 1, 7), Box(kMain, 15, 6, 1, 9), Pixel(kMain, 5, 10),
                            Box(kMain, 6, 9, 1, 3), Box(kMain, 7, 8, 1, 5), Box(kMain, 8, 7, 1, 7),
@@ -226,25 +226,25 @@ TEST_F(Arrows, SolidCallsFromTheCatalogue) {
 }
 
 TEST_F(Arrows, LeftAndRightChevronsAreFourDiagonalLines) {
-    drawArrow(target, 10, 10, ARROW_LEFT, ARROW_STYLE_OUTLINE, kMain);
+    drawArrow(target, 10, 10, VESK_ARROW_LEFT, VESK_ARROW_STYLE_OUTLINE, kMain);
     EXPECT_CALLS(calls(), {Line(kMain, 12, 4, 12, 15), Line(kMain, 13, 3, 13, 16),
                            Line(kMain, 12, 4, 7, 9), Line(kMain, 12, 5, 7, 10),
                            Line(kMain, 12, 14, 7, 9), Line(kMain, 12, 15, 7, 10)});
     host.log().clear();
-    drawArrow(target, 10, 10, ARROW_RIGHT, ARROW_STYLE_OUTLINE, kMain);
+    drawArrow(target, 10, 10, VESK_ARROW_RIGHT, VESK_ARROW_STYLE_OUTLINE, kMain);
     EXPECT_CALLS(calls(), {Line(kMain, 8, 4, 8, 15), Line(kMain, 7, 3, 7, 16),
                            Line(kMain, 8, 4, 13, 9), Line(kMain, 8, 5, 13, 10),
                            Line(kMain, 8, 14, 13, 9), Line(kMain, 8, 15, 13, 10)});
 }
 
 TEST_F(Arrows, ExtremeCentresWrap) {
-    drawArrow(target, INT_MAX, INT_MIN, ARROW_UP, ARROW_STYLE_SOLID, kMain);
+    drawArrow(target, INT_MAX, INT_MIN, VESK_ARROW_UP, VESK_ARROW_STYLE_SOLID, kMain);
     EXPECT_CALLS(calls(), {Pixel(kMain, INT_MAX, INT_MAX - 1), Box(kMain, INT_MAX - 1, INT_MAX, 3, 1),
                            Box(kMain, INT_MAX - 2, INT_MIN, 5, 1),
                            Box(kMain, INT_MAX - 3, INT_MIN + 1, 7, 1),
                            Box(kMain, INT_MAX - 4, INT_MIN + 2, 9, 1)});
     host.log().clear();
-    drawArrow(target, INT_MIN, INT_MAX, ARROW_DROP_DOWN, ARROW_STYLE_SOLID, kMain);
+    drawArrow(target, INT_MIN, INT_MAX, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, kMain);
     EXPECT_CALLS(calls(), {Pixel(kMain, INT_MIN, INT_MIN + 1), Box(kMain, INT_MAX, INT_MIN, 3, 1),
                            Box(kMain, INT_MAX - 1, INT_MAX, 5, 1),
                            Box(kMain, INT_MAX - 2, INT_MAX - 1, 7, 1)});

@@ -16,8 +16,8 @@ namespace vesk::testing {
 using Offset = std::pair<int, int>;  // (dx, dy) from the glyph's (x, y)
 using PixelSet = std::set<Offset>;
 
-inline constexpr int kMain = 0x01FFD040;
-inline constexpr int kSecond = 0x0140A0FF;
+inline constexpr int kMain = hostColour(0xFF, 0xD0, 0x40);
+inline constexpr int kSecond = hostColour(0x40, 0xA0, 0xFF);
 
 class GlyphTest : public ::testing::Test {
 protected:

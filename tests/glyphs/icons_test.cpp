@@ -11,25 +11,25 @@ using namespace hostsim::expect;
 using Icons = GlyphTest;
 
 TEST_F(Icons, TypesOutsideTheCatalogueDrawNothing) {
-    for (int type : {19, 1000, -1, INT_MIN, INT_MAX}) EXPECT_TRUE(drawIcon(target, 5, 5, type, kMain, kSecond));
+    for (int type : {19, 1000, -1, INT_MIN, INT_MAX}) drawIcon(target, 5, 5, type, kMain, kSecond);
     EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(Icons, PlusIsCentredAndPassesNegativeCoordinates) {
-    EXPECT_TRUE(drawIcon(target, 0, 0, ICON_PLUS, kMain, kSecond));
+    drawIcon(target, 0, 0, VESK_ICON_PLUS, kMain, kSecond);
     EXPECT_CALLS(calls(), {On("raster 1", Box(kMain, -2, 0, 5, 1)), Box(kMain, 0, -2, 1, 5)});
 }
 
 TEST_F(Icons, SquareOutlinesAreOnePixelBevelFramesInTheMainColour) {
-    drawIcon(target, 10, 20, ICON_SQUARE, kMain, kSecond);
+    drawIcon(target, 10, 20, VESK_ICON_SQUARE, kMain, kSecond);
     EXPECT_CALLS(calls(), {Box(kMain, 13, 22, 9, 1), Box(kMain, 21, 22, 1, 9),
                            Box(kMain, 13, 22, 1, 9), Box(kMain, 13, 30, 9, 1)});
     host.log().clear();
-    drawIcon(target, 0, 0, ICON_TWO_FRAMES, kMain, kSecond);
+    drawIcon(target, 0, 0, VESK_ICON_TWO_FRAMES, kMain, kSecond);
     EXPECT_CALLS(calls(), {Box(kMain, 3, 2, 4, 1), Box(kMain, 6, 2, 1, 4), Box(kMain, 3, 2, 1, 4),
                            Box(kMain, 3, 5, 4, 1), Box(kMain, 6, 5, 4, 1), Box(kMain, 9, 5, 1, 4),
                            Box(kMain, 6, 5, 1, 4), Box(kMain, 6, 8, 4, 1)});
-    for (int type : {ICON_STAR_SQUARE, ICON_CROSS_SQUARE}) {
+    for (int type : {VESK_ICON_STAR_SQUARE, VESK_ICON_CROSS_SQUARE}) {
         host.log().clear();
         drawIcon(target, 0, 0, type, kMain, kSecond);
         ASSERT_GE(calls().size(), 4u);
@@ -40,13 +40,13 @@ TEST_F(Icons, SquareOutlinesAreOnePixelBevelFramesInTheMainColour) {
 }
 
 TEST_F(Icons, GripsAreEightLinesMainColourFirstInEachPair) {
-    drawIcon(target, 20, 20, ICON_GRIP_HORIZONTAL, kMain, kSecond);
+    drawIcon(target, 20, 20, VESK_ICON_GRIP_HORIZONTAL, kMain, kSecond);
     EXPECT_CALLS(calls(), {Line(kMain, 15, 12, 25, 12), Line(kSecond, 15, 13, 25, 13),
                            Line(kMain, 15, 17, 25, 17), Line(kSecond, 15, 18, 25, 18),
                            Line(kMain, 15, 22, 25, 22), Line(kSecond, 15, 23, 25, 23),
                            Line(kMain, 15, 27, 25, 27), Line(kSecond, 15, 28, 25, 28)});
     host.log().clear();
-    drawIcon(target, 20, 20, ICON_GRIP_VERTICAL, kMain, kSecond);
+    drawIcon(target, 20, 20, VESK_ICON_GRIP_VERTICAL, kMain, kSecond);
     EXPECT_CALLS(calls(), {Line(kMain, 12, 15, 12, 25), Line(kSecond, 13, 15, 13, 25),
                            Line(kMain, 17, 15, 17, 25), Line(kSecond, 18, 15, 18, 25),
                            Line(kMain, 22, 15, 22, 25), Line(kSecond, 23, 15, 23, 25),
@@ -56,7 +56,7 @@ TEST_F(Icons, GripsAreEightLinesMainColourFirstInEachPair) {
 TEST_F(Icons, TheLetterOfTheTSquareIsPaintedOverTheSquare) {
     for (auto [main, second] : {std::pair{kMain, kSecond}, {kSecond, kMain}}) {
         host.raster(raster)->canvas.fill(0);
-        drawIcon(target, kOrigin, kOrigin, ICON_T_SQUARE, main, second);
+        drawIcon(target, kOrigin, kOrigin, VESK_ICON_T_SQUARE, main, second);
         const PixelSet letter = painted(second);
         const PixelSet expected = {{5, 4}, {6, 4}, {7, 4}, {8, 4}, {9, 4},
                                    {7, 5}, {7, 6}, {7, 7}, {7, 8}};
@@ -116,20 +116,20 @@ TEST_F(Icons, StayInsideTheirAnchorAndUseTheSecondColourOnlyWhereListed) {
                 << "(" << x << "," << y << ")";
         }
         // Apart from the letter over the T square, the two colours never overlap.
-        if (facts.type != ICON_T_SQUARE) {
+        if (facts.type != VESK_ICON_T_SQUARE) {
             for (const Offset &p : second) EXPECT_EQ(main.count(p), 0u) << p.first << "," << p.second;
         }
     }
 }
 
 TEST_F(Icons, ExtremeAnchorsWrap) {
-    drawIcon(target, INT_MAX, INT_MAX, ICON_TWO_BLOCKS, kMain, kSecond);
+    drawIcon(target, INT_MAX, INT_MAX, VESK_ICON_TWO_BLOCKS, kMain, kSecond);
     EXPECT_CALLS(calls(), {Box(kMain, INT_MIN + 2, INT_MIN + 1, 4, 4), Box(kMain, INT_MIN + 5, INT_MIN + 4, 4, 4)});
     host.log().clear();
-    drawIcon(target, INT_MIN, INT_MIN, ICON_PLUS, kMain, kSecond);
+    drawIcon(target, INT_MIN, INT_MIN, VESK_ICON_PLUS, kMain, kSecond);
     EXPECT_CALLS(calls(), {Box(kMain, INT_MAX - 1, INT_MIN, 5, 1), Box(kMain, INT_MIN, INT_MAX - 1, 1, 5)});
     host.log().clear();
-    drawIcon(target, INT_MAX, INT_MIN, ICON_SQUARE, kMain, kSecond);
+    drawIcon(target, INT_MAX, INT_MIN, VESK_ICON_SQUARE, kMain, kSecond);
     EXPECT_CALLS(calls(), {Box(kMain, INT_MIN + 2, INT_MIN + 2, 9, 1), Box(kMain, INT_MIN + 10, INT_MIN + 2, 1, 9),
                            Box(kMain, INT_MIN + 2, INT_MIN + 2, 1, 9), Box(kMain, INT_MIN + 2, INT_MIN + 10, 9, 1)});
 }

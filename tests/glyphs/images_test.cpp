@@ -14,13 +14,13 @@ constexpr int kArrowTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
 
 TEST(GlyphImages, IconsMatchTheReference) {
     hostsim::SimHost host;
-    const int count = ICON_TWO_BLOCKS + 1;
+    const int count = VESK_ICON_TWO_BLOCKS + 1;
     LWRasterID raster = host.newRaster(count * kCell, kCell + 2);
     host.raster(raster)->canvas.fill(kBackground);
     const DrawTarget target(raster, host.rasterFuncs());
     for (int type = 0; type < count; ++type) {
-        const bool centred = type == ICON_PLUS || type == ICON_GRIP_HORIZONTAL ||
-                             type == ICON_GRIP_VERTICAL;
+        const bool centred = type == VESK_ICON_PLUS || type == VESK_ICON_GRIP_HORIZONTAL ||
+                             type == VESK_ICON_GRIP_VERTICAL;
         const int x = type * kCell + (centred ? kCell / 2 : 5), y = centred ? 13 : 6;
         drawIcon(target, x, y, type, kMain, kSecond);
     }
@@ -34,7 +34,7 @@ TEST(GlyphImages, ArrowsInEveryStyleMatchTheReference) {
     host.raster(raster)->canvas.fill(kBackground);
     const DrawTarget target(raster, host.rasterFuncs());
     for (int column = 0; column < columns; ++column)
-        for (int style = ARROW_STYLE_SOLID; style <= ARROW_STYLE_OPEN; ++style)
+        for (int style = VESK_ARROW_STYLE_SOLID; style <= VESK_ARROW_STYLE_OPEN; ++style)
             drawArrow(target, column * kCell + kCell / 2, style * kCell + kCell / 2,
                       kArrowTypes[column], style, kMain);
     EXPECT_IMAGE(host.raster(raster)->canvas, VESK_TEST_DATA "/glyphs/arrows.png");

@@ -9,8 +9,8 @@ using namespace hostsim::expect;
 TEST(CallLog, FirstDifferenceNamesTheCallAndBothSides) {
     hostsim::SimHost host;
     LWRasterID r = host.rasterFuncs()->create(4, 4, 0);
-    host.rasterFuncs()->draw.drawBox(r, 0x01000000, 0, 0, 4, 1);
-    host.rasterFuncs()->draw.drawBox(r, 0x01FFFFFF, 1, 1, 2, 2);
+    host.rasterFuncs()->drawBox(r, 0x01000000, 0, 0, 4, 1);
+    host.rasterFuncs()->drawBox(r, 0x01FFFFFF, 1, 1, 2, 2);
     auto boxes = host.log().only({"drawBox"});
     EXPECT_CALLS(boxes, {On("raster 1", Box(0x01000000, 0, 0, 4, 1)), Box(0x01FFFFFF, 1, 1, 2, 2)});
     std::string diff = hostsim::firstDifference(boxes, {Box(0x01000000, 0, 0, 4, 1), Box(0x01FFFFFF, 1, 1, 2, 3)});

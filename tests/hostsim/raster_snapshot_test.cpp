@@ -18,13 +18,14 @@ constexpr int kTextX = 10, kTextY = 2;
 constexpr const char *kText = "Vesk";
 
 void drawScene(LWRasterFuncs *rf, LWRasterID r) {
-    rf->draw.drawBox(r, 0x01FFFFFF, 0, 0, kW, kH);
-    rf->draw.drawBox(r, 0x01FF0000, 2, 2, 5, 3);
-    rf->draw.drawLine(r, 0x0100FF00, 0, kH - 1, kW - 1, kH - 1);
-    rf->draw.drawLine(r, 0x010000FF, 59, 9, 50, 0);
-    rf->draw.drawBox(r, 0x01FFFF00, 55, 18, 10, 10);  // over the line, clipped
-    rf->draw.drawRGBBox(r, 0, 128, 128, 2, 10, 4, 4);
-    rf->draw.drawText(r, kText, 0x01000000, kTextX, kTextY);
+    rf->drawBox(r, hostColour(255, 255, 255), 0, 0, kW, kH);
+    rf->drawBox(r, hostColour(255, 0, 0), 2, 2, 5, 3);
+    // Packed as the host reads them, 0x01RRBBGG: green is 0x010000FF.
+    rf->drawLine(r, 0x010000FF, 0, kH - 1, kW - 1, kH - 1);
+    rf->drawLine(r, hostColour(0, 0, 255), 59, 9, 50, 0);
+    rf->drawBox(r, hostColour(255, 255, 0), 55, 18, 10, 10);  // over the line, clipped
+    rf->drawRGBBox(r, 0, 128, 128, 2, 10, 4, 4);
+    rf->drawText(r, kText, 0x01000000, kTextX, kTextY);
 }
 
 // The scene without its text, painted pixel by pixel.

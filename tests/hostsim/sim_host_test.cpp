@@ -16,14 +16,14 @@ int panelInt(SimHost &host, LWPanelID p, int attribute) {
 }
 
 int ctlInt(LWControl *c, int attribute) {
-    LWValue v{LWT_INTEGER, {}};
+    LWValue v{};
     c->get(c, attribute, &v);
-    return v.value.intValue;
+    return v.intv.value;
 }
 
 void ctlSetInt(LWControl *c, int attribute, int value) {
-    LWValue v{LWT_INTEGER, {}};
-    v.value.intValue = value;
+    LWValue v{};
+    v.intv = {LWT_INTEGER, value, 0};
     c->set(c, attribute, &v);
 }
 
@@ -49,12 +49,13 @@ TEST(SimControls, StackedOneUnderTheOtherWithTheBoxOnePixelOutsideTheHotArea) {
     LWPanelID p = host.panelFuncs()->create("Layout", host.panelFuncs());
     LWControl *a = addArea(host, p, 30, 10);
     LWControl *b = addArea(host, p, 50, 20);
+    const int pad = host.controlPadding();  // right of and below the hot area
     for (LWControl *c : {a, b}) {
         Geometry g = geometryOf(c);
         EXPECT_EQ(g.hotX - 1, g.x);
         EXPECT_EQ(g.hotY - 1, g.y);
-        EXPECT_EQ(g.hotW + 2, g.w);
-        EXPECT_EQ(g.hotH + 2, g.h);
+        EXPECT_EQ(g.hotW + 2 + pad, g.w);
+        EXPECT_EQ(g.hotH + 2 + pad, g.h);
     }
     Geometry ga = geometryOf(a), gb = geometryOf(b);
     EXPECT_EQ(ga.hotW, 30);
@@ -78,6 +79,25 @@ TEST(SimControls, StackedOneUnderTheOtherWithTheBoxOnePixelOutsideTheHotArea) {
     EXPECT_GE(panelInt(host, p, PAN_W), 100 + moved.w);
 }
 
+TEST(SimControls, PaddingGrowsTheBoxAndTheLabelButLeavesTheHotAreaWhereItWas) {
+    Geometry g[2];
+    int labels[2];
+    for (int i = 0; i < 2; ++i) {
+        SimHost host;
+        host.setControlPadding(4 * i);
+        LWPanelID p = host.panelFuncs()->create("Padding", host.panelFuncs());
+        LWControl *c = addArea(host, p, 20, 10, "Size");
+        g[i] = geometryOf(c);
+        labels[i] = ctlInt(c, CTL_LABELWIDTH);
+    }
+    EXPECT_EQ(labels[1], labels[0] + 4);
+    EXPECT_EQ(g[1].w, g[0].w + 8);  // the label's 4 and the padding's 4
+    EXPECT_EQ(g[1].h, g[0].h + 4);
+    EXPECT_EQ(g[1].hotX, g[0].hotX + 4);  // moved by the wider label only
+    EXPECT_EQ(g[1].hotY, g[0].hotY);
+    EXPECT_EQ(g[1].hotW, g[0].hotW);
+}
+
 TEST(SimControls, LabelSitsLeftOfTheHotAreaInsideTheBox) {
     SimHost host;
     LWPanelID p = host.panelFuncs()->create("Labels", host.panelFuncs());
@@ -86,36 +106,36 @@ TEST(SimControls, LabelSitsLeftOfTheHotAreaInsideTheBox) {
     int lw = ctlInt(c, CTL_LABELWIDTH);
     EXPECT_GT(lw, 0);
     EXPECT_EQ(g.hotX, g.x + lw + 1);
-    EXPECT_EQ(g.w, lw + g.hotW + 2);
+    EXPECT_EQ(g.w, lw + g.hotW + 2 + host.controlPadding());
     EXPECT_EQ(g.hotY - 1, g.y);
 }
 
-TEST(SimControls, DrawModeThreeCallsTheDrawCallbackAndFlagsAreKept) {
+TEST(SimControls, DrawModeThreeCallsTheDrawCallbackAndErasedControlsAreNotRepainted) {
     SimHost host;
     LWPanelID p = host.panelFuncs()->create("Draw", host.panelFuncs());
     LWControl *c = addArea(host, p, 20, 10);
     static int calls, lastMode;
     static void *lastData;
     calls = 0;
-    LWValue v{LWT_INTEGER, {}};
-    v.value.funcValue = reinterpret_cast<void (*)(void)>(+[](LWControl *, void *data, int mode) {
+    LWValue v{};
+    v.ptr = {LWT_POINTER, reinterpret_cast<void *>(+[](LWControl *, void *data, int mode) {
         ++calls;
         lastMode = mode;
         lastData = data;
-    });
+    })};
     c->set(c, CTL_USERDRAW, &v);
     int marker;
-    v.value.ptrValue = &marker;
+    v.ptr.ptr = &marker;
     c->set(c, CTL_USERDATA, &v);
     c->draw(c, DR_REFRESH);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(lastMode, DR_REFRESH);
     EXPECT_EQ(lastData, &marker);
 
-    ctlSetInt(c, CTL_FLAGS, CTLF_DISABLE | CTLF_INVISIBLE);
-    EXPECT_EQ(ctlInt(c, CTL_FLAGS), 0x300);
+    c->draw(c, DR_ERASE);
+    EXPECT_EQ(calls, 2);
     host.redrawPanel(host.panel(p));  // hidden controls are not painted by the host
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(SimServices, AnswersAndCountsEveryUse) {
@@ -219,12 +239,13 @@ TEST(SimPanels, HandleAnswersMinusOneWhileTheWindowIsDown) {
     LWPanelFuncs *pf = host.panelFuncs();
     LWPanelID p = pf->create("Progress", pf);
     EXPECT_EQ(pf->handle(p, 0), -1);  // never opened
-    EXPECT_EQ(pf->open(p, PANF_NOBUTT_NONBLOCKING), 1);
+    EXPECT_EQ(pf->open(p, PANF_NOBUTT), 1);
     EXPECT_EQ(pf->handle(p, 0), 0);
     pf->close(p);
     EXPECT_EQ(pf->handle(p, 0), -1);
-    pf->open(p, PANF_NOBUTT_NONBLOCKING);
+    pf->open(p, PANF_NOBUTT);
     EXPECT_EQ(pf->handle(p, 0), 0);
+    pf->close(p);
     pf->destroy(p);
     EXPECT_TRUE(host.panels().empty());
 }
@@ -281,7 +302,7 @@ TEST(SimHandles, DrawingOnADestroyedRasterStopsWithAMessage) {
             SimHost host;
             LWRasterID r = host.rasterFuncs()->create(4, 4, 0);
             host.rasterFuncs()->destroy(r);
-            host.rasterFuncs()->draw.drawBox(r, 0x01000000, 0, 0, 1, 1);
+            host.rasterFuncs()->drawBox(r, 0x01000000, 0, 0, 1, 1);
         },
         "drawBox was given .*not a live raster");
 }

@@ -34,41 +34,41 @@ protected:
         d.area.width = 40;
         d.area.height = 12;
         button = pf->addControl(panel, "AreaControl", &d, "");
-        LWValue v{LWT_INTEGER, {}};
-        v.value.funcValue = reinterpret_cast<void (*)(void)>(+[](LWControl *, void *data) {
-            seenData = data;
-            events.push_back({"event", 0, 0, 0});
-        });
+        LWValue v{};
+        v.ptr = {LWT_POINTER, reinterpret_cast<void *>(+[](LWControl *c, void *data) {
+                     seenData = data;
+                     LWValue button{};
+                     c->get(c, CTL_MOUSEBUTTON, &button);
+                     events.push_back({"event", button.intv.value, 0, 0});
+                 })};
         button->set(button, CTL_USEREVENT, &v);
-        v.value.ptrValue = &buttonData;
+        v.ptr.ptr = &buttonData;
         button->set(button, CTL_USERDATA, &v);
         hot = {value(CTL_HOTX), value(CTL_HOTY), value(CTL_HOTW), value(CTL_HOTH)};
 
-        pf->set(panel, hostsim::PAN_USERDATA, &panelData);
-        pf->set(panel, hostsim::PAN_MOUSEBUTTON, reinterpret_cast<void *>(+[](LWPanelID, void *data, int q, int x, int y) {
+        pf->set(panel, PAN_USERDATA, &panelData);
+        pf->set(panel, PAN_MOUSEBUTTON, reinterpret_cast<void *>(+[](LWPanelID, void *data, int q, int x, int y) {
             seenData = data;
             events.push_back({"button", q, x, y});
         }));
-        pf->set(panel, hostsim::PAN_MOUSEMOVE, reinterpret_cast<void *>(+[](LWPanelID, void *, int q, int x, int y) {
+        pf->set(panel, PAN_MOUSEMOVE, reinterpret_cast<void *>(+[](LWPanelID, void *, int q, int x, int y) {
             events.push_back({"move", q, x, y});
         }));
+        pf->open(panel, PANF_NOBUTT | PANF_MOUSETRAP);
         host.log().clear();
     }
     int value(int attribute) {
-        LWValue v{LWT_INTEGER, {}};
+        LWValue v{};
         button->get(button, attribute, &v);
-        return v.value.intValue;
+        return v.intv.value;
     }
     int mouse(int attribute) {
         int v = 0;
         pf->get(panel, attribute, &v);
         return v;
     }
-    void setFlags(int flags) {
-        LWValue v{LWT_INTEGER, {}};
-        v.value.intValue = flags;
-        button->set(button, CTL_FLAGS, &v);
-    }
+    // The host keeps the flags from the draw modes.
+    void drawIn(int mode) { button->draw(button, mode); }
 
     SimHost host;
     SimUser user{host};
@@ -97,24 +97,25 @@ TEST_F(UserOnPanel, PressInsideTheHotAreaCallsTheEventCallbackOnly) {
         user.move(panel, c.x + 1, c.y);
         user.release(panel, c.x + 1, c.y);
         if (c.onButton) {
-            EXPECT_EQ(events, (std::vector<Event>{{"event", 0, 0, 0}}));
+            EXPECT_EQ(events, (std::vector<Event>{{"event", MOUSEBUTTON_LEFT, 0, 0}}));
             EXPECT_EQ(seenData, &buttonData);
         } else {
-            EXPECT_EQ(events, (std::vector<Event>{{"button", 0x80, c.x, c.y},
-                                                  {"move", 0x80, c.x + 1, c.y},
-                                                  {"button", 0, c.x + 1, c.y}}));
+            EXPECT_EQ(events, (std::vector<Event>{{"button", MOUSE_LEFT | MOUSE_DOWN, c.x, c.y},
+                                                  {"move", MOUSE_LEFT | MOUSE_DOWN, c.x + 1, c.y},
+                                                  {"button", MOUSE_LEFT, c.x + 1, c.y}}));
             EXPECT_EQ(seenData, &panelData);
         }
     }
 }
 
 TEST_F(UserOnPanel, HiddenControlsTakeNoClickDisabledOnesStillReportIt) {
-    setFlags(CTLF_DISABLE);
+    drawIn(DR_GHOST);
     user.click(panel, hot.x, hot.y);
-    setFlags(CTLF_INVISIBLE);
+    drawIn(DR_ERASE);
     user.click(panel, hot.x, hot.y);
-    EXPECT_EQ(events, (std::vector<Event>{{"event", 0, 0, 0}, {"button", 0x80, hot.x, hot.y},
-                                          {"button", 0, hot.x, hot.y}}));
+    EXPECT_EQ(events, (std::vector<Event>{{"event", MOUSEBUTTON_LEFT, 0, 0},
+                                          {"button", MOUSE_LEFT | MOUSE_DOWN, hot.x, hot.y},
+                                          {"button", MOUSE_LEFT, hot.x, hot.y}}));
 }
 
 TEST_F(UserOnPanel, DragCarriesModifiersAndThePointerFollows) {
@@ -122,30 +123,31 @@ TEST_F(UserOnPanel, DragCarriesModifiersAndThePointerFollows) {
     user.move(panel, x, y);     // button up: the pointer only
     EXPECT_EQ(mouse(PAN_MOUSEX), x);
     EXPECT_EQ(mouse(PAN_MOUSEY), y);
-    user.press(panel, x, y, SimUser::kToggle);
-    user.move(panel, x + 5, y + 3, SimUser::kToggle);
+    user.press(panel, x, y, IQ_CTRL);
+    user.move(panel, x + 5, y + 3, IQ_CTRL);
     EXPECT_EQ(mouse(PAN_MOUSEX), x + 5);
     EXPECT_EQ(mouse(PAN_MOUSEY), y + 3);
     EXPECT_TRUE(user.buttonDown());
-    user.release(panel, x + 6, y + 4, SimUser::kRange);
+    user.release(panel, x + 6, y + 4, IQ_SHIFT);
     EXPECT_FALSE(user.buttonDown());
     EXPECT_EQ(mouse(PAN_MOUSEX), x + 6);
-    EXPECT_EQ(events, (std::vector<Event>{{"button", 0x81, x, y}, {"move", 0x81, x + 5, y + 3},
-                                          {"button", 2, x + 6, y + 4}}));
+    const int down = MOUSE_LEFT | MOUSE_DOWN | IQ_CTRL;
+    EXPECT_EQ(events, (std::vector<Event>{{"button", down, x, y}, {"move", down, x + 5, y + 3},
+                                          {"button", MOUSE_LEFT | IQ_SHIFT, x + 6, y + 4}}));
     EXPECT_CALLS(host.log().only({"userPress", "userMove", "userRelease"}),
                  {{"userMove", {H("panel 1"), I(x), I(y), I(0)}, {}},
-                  {"userPress", {H("panel 1"), I(x), I(y), I(0x81)}, {}},
-                  {"userMove", {H("panel 1"), I(x + 5), I(y + 3), I(0x81)}, {}},
-                  {"userRelease", {H("panel 1"), I(x + 6), I(y + 4), I(2)}, {}}});
+                  {"userPress", {H("panel 1"), I(x), I(y), I(down)}, {}},
+                  {"userMove", {H("panel 1"), I(x + 5), I(y + 3), I(down)}, {}},
+                  {"userRelease", {H("panel 1"), I(x + 6), I(y + 4), I(MOUSE_LEFT | IQ_SHIFT)}, {}}});
 }
 
 TEST_F(UserOnPanel, ClosingTheWindowMakesHandleAnswerMinusOne) {
-    pf->open(panel, PANF_NOBUTT_NONBLOCKING);
+    pf->open(panel, PANF_NOBUTT | PANF_MOUSETRAP);
     EXPECT_EQ(pf->handle(panel, 0), 0);
     user.closeWindow(panel);
     EXPECT_EQ(pf->handle(panel, 0), -1);
     EXPECT_TRUE(host.panel(panel)->closedByUser);
-    pf->open(panel, PANF_NOBUTT_NONBLOCKING);
+    pf->open(panel, PANF_NOBUTT | PANF_MOUSETRAP);
     EXPECT_EQ(pf->handle(panel, 0), 0);
 }
 

@@ -16,9 +16,9 @@ constexpr int kGiveUpAfter = 1000000;
 
 int activateRunaway(int, GlobalFunc global, void *, void *) {
     auto *panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_TRANSIENT));
-    if (!panels) return AFUNC_GENERIC_FAILED;
+    if (!panels) return AFUNC_BADGLOBAL;
     LWPanelID panel = panels->create("Runaway", panels);
-    panels->open(panel, PANF_NOBUTT_NONBLOCKING);
+    panels->open(panel, PANF_NOBUTT);
     for (int i = 0; i < kGiveUpAfter; ++i) panels->handle(panel, 0);
     panels->destroy(panel);
     return AFUNC_OK;

@@ -21,7 +21,7 @@ inline const void *drawCallback() { return reinterpret_cast<const void *>(&vesk:
 struct Bench {
     hostsim::SimHost host;
     const VeskPanelProgress &t = vesk::kPanelProgress;
-    ProgressPanel *p = nullptr;
+    VeskProgressPanel *p = nullptr;
 
     Bench() {
         host.nameHandle(drawCallback(), "drawProgress");

@@ -17,7 +17,7 @@ void *scriptedGlobal(const char *name, int use) {
 }
 
 struct Scripted : Bench {
-    ProgressPanel *q = nullptr;
+    VeskProgressPanel *q = nullptr;
 
     explicit Scripted(int openAnswer = 1, int handleAnswer = 0) {
         gScripted = *host.panelFuncs();

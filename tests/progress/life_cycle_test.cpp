@@ -10,7 +10,7 @@ constexpr const char *kQuestion = "Abort Processing?";
 TEST(ProgressLifeCycle, NewObjectTakesBothServicesAndStartsEmpty) {
     hostsim::SimHost host;
     const VeskPanelProgress &t = vesk::kPanelProgress;
-    ProgressPanel *p = t.newProgress(host.global());
+    VeskProgressPanel *p = t.newProgress(host.global());
     ASSERT_NE(p, nullptr);
     EXPECT_CALLS(host.log().calls(), {Global("Info Messages 2", 0), Global("LWPanelServices", 0)});
     EXPECT_EQ(t.getProgressTotal(p), 100);
@@ -218,7 +218,7 @@ TEST(ProgressRefusals, RefusedCanvasDropsThePanel) {
         return nullptr;
     };
     const VeskPanelProgress &t = vesk::kPanelProgress;
-    ProgressPanel *p = t.newProgress(noCanvasGlobal);
+    VeskProgressPanel *p = t.newProgress(noCanvasGlobal);
     host.log().clear();
     EXPECT_EQ(t.openProgress(p, "Rendering"), -1);
     EXPECT_CALLS(host.log().calls(),
@@ -237,7 +237,7 @@ TEST(ProgressRefusals, NoPanelServices) {
     hostsim::SimHost host;
     host.refuseService("LWPanelServices");
     const VeskPanelProgress &t = vesk::kPanelProgress;
-    ProgressPanel *p = t.newProgress(host.global());
+    VeskProgressPanel *p = t.newProgress(host.global());
     ASSERT_NE(p, nullptr);
     host.log().clear();
     EXPECT_EQ(t.openProgress(p, "Rendering"), -1);
@@ -256,7 +256,7 @@ TEST(ProgressRefusals, NoMessageServices) {
     host.refuseService("Info Messages 2");
     host.nameHandle(drawCallback(), "drawProgress");
     const VeskPanelProgress &t = vesk::kPanelProgress;
-    ProgressPanel *p = t.newProgress(host.global());
+    VeskProgressPanel *p = t.newProgress(host.global());
     host.nameHandle(p, "progress");
     host.refusePanels(true);
     host.log().clear();

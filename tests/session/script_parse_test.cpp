@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/session/script.h"
+#include "host/panel_services.h"
 
 namespace {
 
@@ -51,6 +52,26 @@ TEST(SessionScript, StepsReadTheirArguments) {
     EXPECT_EQ(s.steps[8].caption, "what # it shows");  // a # inside quotes is text
 }
 
+TEST(SessionScript, PointerStepsPressTheButtonTheyName) {
+    struct Case {
+        const char *line;
+        int modifiers, button;
+    };
+    const Case cases[] = {
+        {"click 1 2", 0, MOUSE_LEFT},
+        {"press 1 2 middle", 0, MOUSE_MID},
+        {"click 1 2 right alt", IQ_ALT, MOUSE_RIGHT},
+        {"drag 1 2 to 3 4 ctrl left", IQ_CTRL, MOUSE_LEFT},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        Script s = parse(c.line);
+        ASSERT_EQ(s.steps.size(), 1u);
+        EXPECT_EQ(s.steps[0].modifiers, c.modifiers);
+        EXPECT_EQ(s.steps[0].button, c.button);
+    }
+}
+
 TEST(SessionScript, ScheduledStepsNameTheWindowAndTheCall) {
     Script s = parse("at handle 6 of \"Rebuilding scene\": close\n"
                      "at handle 7 of \"Rebuilding scene\" : snapshot mid \"half way\"\n");
@@ -88,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"press 10", "missing y"},
                       BadLine{"press 10 x", "y must be a whole number, not 'x'"},
                       BadLine{"press 10 99999999999", "whole number"},
-                      BadLine{"press 10 20 alt", "qualifiers are ctrl and shift"},
+                      BadLine{"press 10 20 meta", "qualifiers are ctrl, shift and alt; buttons left, middle and right"},
+                      BadLine{"click 1 2 left right", "one button only"},
                       BadLine{"click 1 2 ctrl ctrl", "given twice"},
                       BadLine{"drag 1 2 3 4", "'to'"},
                       BadLine{"drag 1 2 to 3 4 in 0", "1 to"},

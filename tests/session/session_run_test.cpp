@@ -14,6 +14,8 @@
 #endif
 
 #include "apps/session/session.h"
+#include "host/generic_server.h"
+#include "hostsim/plugin_loader.h"
 #include "hostsim/png.h"
 #include "hostsim/sim_host.h"
 #include "hostsim/temp_folder.h"
@@ -175,7 +177,30 @@ TEST_F(SessionRun, EveryExampleSessionPlays) {
     for (const char *name : {"scrollbar", "menu", "list", "progress"}) {
         options_.script = std::string(VESK_SESSIONS_DIR) + "/" + name + ".session";
         EXPECT_EQ(run(), 0) << name << ": " << err_;
+        EXPECT_EQ(out_.find("misuse"), std::string::npos) << name << ": " << out_;
     }
+}
+
+TEST_F(SessionRun, EachMisuseIsPrintedAndTheSessionStillPlays) {
+    options_.prepareHost = [](hostsim::SimHost &host) { host.misuse("panelSet", "a misuse made for the test"); };
+    ASSERT_EQ(run(), 0) << err_;
+    EXPECT_NE(out_.find("misuse: panelSet: a misuse made for the test\n"), std::string::npos) << out_;
+}
+
+TEST(ShowcaseActivation, RefusesVersionsOtherThanTwoAndLeavesTheLocalRecord) {
+    hostsim::SimHost host;
+    std::string error;
+    auto showcase = hostsim::Plugin::load(host, VESK_SHOWCASE_FILE, error);
+    ASSERT_NE(showcase, nullptr) << error;
+    ASSERT_EQ(showcase->otherServers().size(), 1u);
+    const hostsim::PluginServer &command = showcase->otherServers()[0];
+    for (int version : {1, 3}) {
+        LWLayoutGeneric local{};
+        EXPECT_EQ(command.activate(version, host.global(), &local, showcase->serverData()), AFUNC_BADVERSION)
+            << version;
+        EXPECT_EQ(local.data, nullptr);
+    }
+    EXPECT_TRUE(host.log().calls().empty());  // refused before any host call
 }
 
 struct BadRun {
@@ -217,12 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
                [](session::SessionOptions &o, const fs::path &) {
                    o.prepareHost = [](hostsim::SimHost &host) { host.refusePanels(true); };
                },
-               "could not run: the host could not create the browser panel"},
+               "was not played); it showed the error \"the host could not create the browser panel\""},
         BadRun{"ModuleWithoutControls",
                [](session::SessionOptions &o, const fs::path &) {
                    o.prepareHost = [](hostsim::SimHost &host) { host.refuseService("Vesk_PanelControls"); };
                },
-               "a Vesk_ service is missing"}),
+               "refused to run: its activation answered 2 (bad global); it showed the error \"the Vesk "
+               "Panels module is not loaded (a Vesk_ service is missing)\""}),
     [](const ::testing::TestParamInfo<BadRun> &info) { return std::string(info.param.name); });
 
 TEST_F(SessionRun, AScriptLineThatDoesNotParseIsNamedAndNothingRuns) {

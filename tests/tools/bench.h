@@ -53,8 +53,8 @@ struct Bench {
             sim->x = g.x;
             sim->y = g.y;
             sim->labelWidth = g.labelWidth;
-            sim->hotW = g.w - g.labelWidth - 2;
-            sim->hotH = g.h - 2;
+            sim->hotW = g.w - g.labelWidth - 2 - sim->padding;  // the box as given, padding or not
+            sim->hotH = g.h - 2 - sim->padding;
             out.push_back(c);
         }
         host.log().clear();
