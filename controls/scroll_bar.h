@@ -24,7 +24,7 @@ struct VeskScrollBar {
     int state;                   // 0 idle, 1 stepped, 2 dragging the thumb
     GlobalFunc global;
     int activeCalls;             // events under way
-    unsigned char destroyed;     // by a callback under way, or with its list; see life_cycle.h
+    unsigned char destroyed;     // by a callback under way, or with its list; see host/life_cycle.h
 };
 
 namespace vesk {

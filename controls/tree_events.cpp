@@ -207,7 +207,7 @@ void *rowPress(VeskTreeList *list, const Pointer &at) {
             return list;
         }
     }
-    if (at.qualifiers & VESK_QUAL_RANGE) return rangePress(list, at, item);
+    if (at.qualifiers & IQ_SHIFT) return rangePress(list, at, item);
 
     if (list->clickFunc) {
         int answer = click(list, item, at, at.cellY);
@@ -229,7 +229,7 @@ void *rowPress(VeskTreeList *list, const Pointer &at) {
 
     bool selected = stateQuery(list, item, VESK_LIST_SELECTED) != 0;
     int action;
-    if (at.qualifiers & VESK_QUAL_TOGGLE) {
+    if (at.qualifiers & IQ_CTRL) {
         list->deferredSelect = 0;
         action = selected ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD;
     } else {
@@ -270,7 +270,7 @@ void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int
     if (list->destroyed) return nullptr;
     if (held && held != list) return held;
 
-    if (!(qualifiers & VESK_MOUSE_DOWN)) return release(list);
+    if (!(qualifiers & MOUSE_DOWN)) return release(list);
     if (list->mouseState == kMousePressed) {
         int dx = x - list->pressX, dy = y - list->pressY;
         bool moved = dx > kDragThreshold || dx < -kDragThreshold || dy > kDragThreshold ||

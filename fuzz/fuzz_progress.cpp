@@ -38,7 +38,7 @@ int handle(LWPanelID panel, int flags) { return answer(state.host->panelFuncs()-
 
 void *global(const char *name, int use) {
     void *service = state.host->global()(name, use);
-    return service && std::strcmp(name, "LWPanelServices") == 0 ? &state.panels : service;
+    return service && std::strcmp(name, kPanelServiceName) == 0 ? &state.panels : service;
 }
 
 // The user, at every handle(): now and then closes the window and prepares an answer.
@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     state.panels.handle = handle;
     state.longText.assign(600, 'w');
     int shape = in.next();
-    if (shape & 1) host.refuseService("Info Messages 2");
+    if (shape & 1) host.refuseService(kMessageServiceName);
     if (shape & 2) host.refusePanels(true);
-    if ((shape & 12) == 12) host.refuseService("LWPanelServices");
+    if ((shape & 12) == 12) host.refuseService(kPanelServiceName);
     host.onHandle(user);
     VeskProgressPanel *p = pp.newProgress(global);
     for (int step = 0; step < 64; ++step) call(p, in.next());

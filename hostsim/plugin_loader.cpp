@@ -24,7 +24,6 @@ namespace hostsim {
 namespace {
 
 constexpr const char *kDescriptorSymbol = "_mod_descrip";
-constexpr const char *kGlobalClass = "Global";
 
 bool readFile(const std::string &path, std::vector<std::uint8_t> &bytes) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -230,7 +229,7 @@ std::unique_ptr<Plugin> Plugin::load(SimHost &host, const std::string &path, std
     std::vector<PluginServer> global, others;
     for (const ServerRecord *r : records) {
         PluginServer s{r->className, r->name, r->activate};
-        (s.className == kGlobalClass ? global : others).push_back(std::move(s));
+        (s.className == GLOBAL_CLASS ? global : others).push_back(std::move(s));
     }
 
     auto *descriptor = static_cast<const ModuleDescriptor *>(symbol);

@@ -1,5 +1,7 @@
 #include "settings_panel.h"
 
+#include "host/control_kinds.h"
+
 namespace {
 
 constexpr int kHeaderWidth = 200;
@@ -51,7 +53,7 @@ void qualityChosen(VeskMenuButton *, void *data, int index) {
 
 bool createSettings(SettingsPanel &s, GlobalFunc global) {
     s.global = global;
-    s.panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_ACQUIRE));
+    s.panels = static_cast<LWPanelFuncs *>(global(kPanelServiceName, GFUSE_ACQUIRE));
     s.draw = static_cast<const VeskPanelDraw *>(global(VESK_PANEL_DRAW, GFUSE_ACQUIRE));
     s.controls = static_cast<const VeskPanelControls *>(global(VESK_PANEL_CONTROLS, GFUSE_ACQUIRE));
     if (s.panels && s.draw && s.controls) s.panel = s.panels->create("Settings", s.panels);
@@ -64,7 +66,7 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     area.type = LWT_AREA;
     area.area.width = kHeaderWidth;
     area.area.height = kHeaderHeight;
-    s.header = s.panels->addControl(s.panel, "CanvasControl", &area, "");
+    s.header = s.panels->addControl(s.panel, control_kind::kCanvas, &area, "");
     setPointer(s.header, CTL_USERDATA, &s);
     setPointer(s.header, CTL_USERDRAW, reinterpret_cast<void *>(&drawHeader));
 
@@ -83,7 +85,7 @@ void destroySettings(SettingsPanel &s) {
     if (s.panel) s.panels->destroy(s.panel);
     if (s.controls) s.global(VESK_PANEL_CONTROLS, GFUSE_RELEASE);
     if (s.draw) s.global(VESK_PANEL_DRAW, GFUSE_RELEASE);
-    if (s.panels) s.global("LWPanelServices", GFUSE_RELEASE);
+    if (s.panels) s.global(kPanelServiceName, GFUSE_RELEASE);
     s = SettingsPanel{};
 }
 
