@@ -114,6 +114,8 @@ void Player::act(const Step &step, LWPanelID window) {
         break;
     case K::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
     case K::Snapshot: snapshot(step, window); break;
+    case K::Type: user_.type(window, step.text); break;
+    case K::Key: user_.key(window, step.value, step.modifiers); break;
     }
 }
 
@@ -166,7 +168,7 @@ std::string Player::notes(size_t fromCall) const {
     const auto &calls = host_.log().calls();
     for (size_t i = fromCall; i < calls.size(); ++i) {
         const hostsim::Call &c = calls[i];
-        if (c.op == "menuDeploy")
+        if (c.op == "menuDeploy" || c.op == "ctlMenu")
             s += c.result == "-1" ? "  [menu dismissed]" : "  [menu: chose item " + c.result + "]";
         else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
             s += "  [question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
