@@ -2,7 +2,7 @@
 
 #include "tests/controls/scroll_bar_fixture.h"
 
-using namespace scrolltest;
+using namespace vesk::testing;
 
 namespace {
 

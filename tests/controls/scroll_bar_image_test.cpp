@@ -1,7 +1,7 @@
 #include "hostsim/expect_image.h"
 #include "tests/controls/scroll_bar_fixture.h"
 
-using namespace scrolltest;
+using namespace vesk::testing;
 
 namespace {
 

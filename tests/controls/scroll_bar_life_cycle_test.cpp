@@ -1,7 +1,7 @@
 #include "module/heap.h"
 #include "tests/controls/scroll_bar_fixture.h"
 
-using namespace scrolltest;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 
 namespace {

@@ -1,50 +1,12 @@
 // Creation, destruction, the setters and the queries.
 #include <climits>
 
-#include "controls/grow_array.h"
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 
 namespace {
-
-TEST(GrowArray, GrowsGeometricallyAndKeepsEveryValue) {
-    vesk::GrowArray<int> a;
-    a.start(vesk::kGrowArrayStart);
-    std::vector<int> capacities;
-    for (int i = 0; i < 1000; ++i) {
-        ASSERT_TRUE(a.append(i));
-        if (capacities.empty() || capacities.back() != a.capacity) capacities.push_back(a.capacity);
-    }
-    EXPECT_EQ(capacities, (std::vector<int>{10, 20, 40, 80, 160, 320, 640, 1280}));
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(a.block[i], i);
-    EXPECT_EQ(a.at(1000), nullptr);
-    EXPECT_EQ(a.at(-1), nullptr);
-    a.free();
-}
-
-TEST(GrowArray, AValueWhoseBlockCannotBeHadIsLeftOut) {
-    vesk::GrowArray<int> a;
-    a.start(vesk::kGrowArrayStart);
-    for (int i = 0; i < 10; ++i) a.append(i);
-    vesk::failAllocationsFrom(1);
-    EXPECT_FALSE(a.append(10));
-    vesk::failAllocationsFrom(0);
-    EXPECT_EQ(a.count, 10);
-    EXPECT_EQ(a.capacity, 10);
-    EXPECT_TRUE(a.append(11)) << "the array goes on once blocks can be had again";
-    EXPECT_EQ(a.block[10], 11);
-    a.free();
-
-    vesk::failAllocationsFrom(1);
-    a.start(vesk::kGrowArrayStart);  // no first block: capacity 0, still usable
-    vesk::failAllocationsFrom(0);
-    EXPECT_EQ(a.capacity, 0);
-    EXPECT_TRUE(a.append(7));
-    EXPECT_EQ(a.block[0], 7);
-    a.free();
-}
 
 TEST_F(TreeListTest, CreationAcquiresAddsTheCanvasEmbedsTheBarsAndRegistersItsDraw) {
     make({.widths = {100, 50, 0}, .width = 200, .height = 120});

@@ -6,7 +6,7 @@
 #include "glyphs/icons.h"
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 using hostsim::Call;
 
@@ -99,7 +99,7 @@ TEST_F(TreeDrawTest, SmallListAsExactHostCalls) {
                       On("panel 1", Box(kRow, 111, 29, 83, 65))});
     append(expected, bar(list->verticalBar));
     append(expected, bar(list->horizontalBar));
-    EXPECT_TRUE(callsMatch(listCalls(), expected));
+    EXPECT_CALL_LIST(listCalls(), expected);
 }
 
 TEST_F(TreeDrawTest, CellPhasesGetTheirPlacesAndTheClientsIndent) {
@@ -191,7 +191,7 @@ TEST_F(TreeDrawTest, AListWithoutColumnsDrawsTheFillerAndTheBarsOrTheirLines) {
                         On(host.nameOf(panel), Box(kBarLine, 11, 93, 200, 1)),    // in place of the vertical bar
                         On(host.nameOf(panel), Box(kBarLine, 193, 11, 1, 100))};  // in place of the horizontal bar
         }
-        EXPECT_TRUE(callsMatch(listCalls(), expected));
+        EXPECT_CALL_LIST(listCalls(), expected);
         // A press finds no column.
         EXPECT_EQ(press(20, rowY(0)), list);
         EXPECT_TRUE(client.selects.empty() && client.clicks.empty());
@@ -315,7 +315,7 @@ TEST_F(TreeDrawTest, DropIndicatorUnderTheTargetRowByPosition) {
         std::vector<Call> indicators;
         for (const Call &k : calls)
             if (k.op == "drawBox" && k.args[1].value == kDrop) indicators.push_back(k);
-        EXPECT_TRUE(callsMatch(indicators, c.indicators));
+        EXPECT_CALL_LIST(indicators, c.indicators);
         pc.listSetDropFunc(list, nullptr);
         releaseAt(50, rowY(1));  // only while dragging
         calls = listCalls();
@@ -356,7 +356,7 @@ TEST_F(TreeDrawTest, OnlyTheBarsReceiveTheDrawMode) {
         SCOPED_TRACE(mode);
         std::vector<Call> expected = ownPainting;
         append(expected, barsIn(mode));
-        EXPECT_TRUE(callsMatch(drawn([&] { vesk::listDraw(listControl(), list, mode); }), expected));
+        EXPECT_CALL_LIST(drawn([&] { vesk::listDraw(listControl(), list, mode); }), expected);
     }
 }
 
@@ -402,7 +402,7 @@ TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
                           {"blitPanel", {AnyArg(), I(0), I(0), H(host.nameOf(panel)), I(11), I(11), I(40), I(83)}, {}},
                           {"rasterDestroy", {AnyArg()}, {}}});
         ASSERT_GE(calls.size(), expected.size());
-        EXPECT_TRUE(callsMatch(std::vector<Call>(calls.begin(), calls.begin() + static_cast<long>(expected.size())), expected));
+        EXPECT_CALL_LIST(std::vector<Call>(calls.begin(), calls.begin() + static_cast<long>(expected.size())), expected);
         freshPanel();
     }
 }
@@ -441,7 +441,7 @@ TEST_F(TreeDrawTest, TheFillerStartsAtTheBarsMaximumOrTheSumOfTheWidths) {
             expected = {On(host.nameOf(panel), Box(kHeader, c.fillerX, 11, c.fillerWidth, 17)),
                         On(host.nameOf(panel), Box(kBlack, c.fillerX, 28, c.fillerWidth, 1)),
                         On(host.nameOf(panel), Box(kRow, c.fillerX, 29, c.fillerWidth, drawnHeight - 18))};
-        EXPECT_TRUE(callsMatch(filler, expected));
+        EXPECT_CALL_LIST(filler, expected);
     }
 }
 

@@ -16,13 +16,9 @@
 #include "hostsim/sim_host.h"
 #include "module/heap.h"
 #include "module/tables.h"
+#include "tests/controls/qualifiers.h"
 
-namespace treetest {
-
-inline constexpr int kDown = 0x80;
-inline constexpr int kUp = 0;
-inline constexpr int kToggle = 1;
-inline constexpr int kRange = 2;
+namespace vesk::testing {
 
 // The host lays the first control's box out at (10, 10): the hot area starts at (11, 11).
 inline constexpr int kHotX = 11, kHotY = 11;
@@ -287,4 +283,4 @@ protected:
     }
 };
 
-}  // namespace treetest
+}  // namespace vesk::testing

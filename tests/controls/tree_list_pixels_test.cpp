@@ -3,7 +3,7 @@
 #include "hostsim/font.h"
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 
 namespace {
 

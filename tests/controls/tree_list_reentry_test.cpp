@@ -3,7 +3,7 @@
 // using them; run under the sanitizers, a read of a freed or stale row fails the test.
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 
 namespace {
 

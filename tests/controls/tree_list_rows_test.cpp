@@ -1,7 +1,7 @@
 // Row collection through the client's callbacks, and what a refresh leaves behind.
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 
 namespace {
 
