@@ -6,6 +6,17 @@
 #include "host/panel_services.h"
 #include "include/vesk_panels.h"
 
+namespace vesk {
+
+// What the mouse is doing with a bar, from one event to the next.
+enum class ScrollState : int {
+    kIdle,
+    kStepped,   // paged by a press beside the thumb; deaf until the release
+    kDragging,  // the thumb follows the pointer
+};
+
+}  // namespace vesk
+
 struct VeskScrollBar {
     LWPanelFuncs *panelFuncs;
     LWRasterFuncs *rasterFuncs;
@@ -21,7 +32,7 @@ struct VeskScrollBar {
     LWControl *parent;           // holds an embedded bar; null when standalone
     int offsetX, offsetY;        // of an embedded bar, from the parent's hot area
     int width, height;
-    int state;                   // 0 idle, 1 stepped, 2 dragging the thumb
+    vesk::ScrollState state;
     GlobalFunc global;
     int activeCalls;             // events under way
     unsigned char destroyed;     // by a callback under way, or with its list; see host/life_cycle.h

@@ -12,8 +12,6 @@ namespace vesk {
 
 namespace {
 
-enum State : int { kIdle = 0, kStepped = 1, kDragging = 2 };
-
 // Where the one thumb drag under way began. Module-wide: calls never overlap, so only
 // one drag can be in progress at a time.
 struct DragOrigin {
@@ -46,7 +44,7 @@ void *drag(VeskScrollBar *bar, const ScrollGeometry &g, int length, int x, int y
 
 void *pageTo(VeskScrollBar *bar, const ScrollGeometry &g, double fraction) {
     bar->position = positionOf(*bar, clampFraction(g, fraction));
-    bar->state = kStepped;
+    bar->state = ScrollState::kStepped;
     return reportAndRedraw(bar);
 }
 
@@ -58,7 +56,7 @@ void *press(VeskScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigi
     const double d = bar->horizontal ? x - o.x : y - o.y;
     if (d < length * g.start) return pageTo(bar, g, g.at - g.visible);
     if (d > length * (g.start + g.thumb)) return pageTo(bar, g, g.at + g.visible);
-    bar->state = kDragging;
+    bar->state = ScrollState::kDragging;
     dragOrigin = {x, y, bar->position};
     redraw(bar);  // the thumb takes its dragging shade
     return bar;
@@ -71,15 +69,15 @@ void *scrollEvent(VeskScrollBar *bar, void *captured, int qualifiers, int x, int
     if (captured && captured != bar) return captured;
     ScrollCall call(bar);
     if (!(qualifiers & MOUSE_DOWN)) {
-        bar->state = kIdle;
+        bar->state = ScrollState::kIdle;
         redraw(bar);
         return nullptr;
     }
-    if (bar->state == kStepped) return nullptr;
+    if (bar->state == ScrollState::kStepped) return nullptr;
     const ScrollOrigin o = scrollOrigin(*bar);
     const int length = scrollLength(*bar);
     const ScrollGeometry g = scrollGeometry(*bar, length);
-    if (bar->state == kDragging) return drag(bar, g, length, x, y);
+    if (bar->state == ScrollState::kDragging) return drag(bar, g, length, x, y);
     return press(bar, g, length, o, x, y);
 }
 

@@ -60,7 +60,7 @@ void paint(const VeskScrollBar &bar, LWRasterID raster) {
     const Painter painter{DrawTarget(raster, bar.rasterFuncs), bar.horizontal != 0, length};
     ScrollGeometry g = scrollGeometry(bar, length);
     const double track = length - 2;  // e: the track inside the frame
-    const int k = bar.state == 2 ? kDragLift : 0;
+    const int k = bar.state == ScrollState::kDragging ? kDragLift : 0;
 
     painter.frame();
     painter.acrossGradient(1, length - 2, kTrackFrom, kTrackTo);

@@ -8,8 +8,6 @@
 namespace vesk {
 namespace {
 
-constexpr int kTextPadding = 2;  // row height = text height + this
-
 // The services the list was granted, its blocks and the record.
 void freeList(VeskTreeList *list) {
     releasePanelAndRaster(*list);
@@ -48,30 +46,6 @@ void addBars(VeskTreeList *list, int innerWidth, int innerHeight, int widthSum, 
 
 // ---- Shared helpers ------------------------------------------------------------------
 
-int rowHeight(VeskTreeList *list) {
-    int height = textHeight(list->panelFuncs) + kTextPadding;
-    return height < 1 ? 1 : height;  // the host's text height is not to be trusted
-}
-
-int barPosition(const VeskScrollBar *bar) { return bar ? bar->position : 0; }
-
-int rowsAreaHeight(const VeskTreeList *list, int hotH) {
-    return list->horizontalBar ? hotH - kBarThickness : hotH;
-}
-
-ListView readView(VeskTreeList *list, int *flags) {
-    ListView view;
-    view.hotX = getInt(list->control, CTL_HOTX);
-    view.hotY = getInt(list->control, CTL_HOTY);
-    view.hotW = getInt(list->control, CTL_HOTW);
-    view.hotH = getInt(list->control, CTL_HOTH);
-    if (flags) *flags = getInt(list->control, CTL_FLAGS);
-    view.scrollX = barPosition(list->horizontalBar);
-    view.topRow = barPosition(list->verticalBar);
-    view.rowHeight = rowHeight(list);
-    return view;
-}
-
 void redrawList(VeskTreeList *list) { listDraw(list->control, list, DR_REFRESH); }
 
 int columnWidth(const VeskTreeList *list, int column) {
@@ -108,7 +82,6 @@ VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int heig
     }
     list->panel = panel;
     list->treeColumn = treeColumn;
-    list->dropPosition = VESK_LIST_DROP_NONE;
     list->global = global;
     if (!acquirePanelAndRaster(*list)) {
         freeList(list);
@@ -121,8 +94,8 @@ VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int heig
         widthSum += *w;  // counted even when the append failed
     }
 
-    int innerWidth = verticalBar ? width - kBarThickness : width;
-    int innerHeight = horizontalBar ? height - kBarThickness : height;
+    int innerWidth = verticalBar ? width - kScrollThickness : width;
+    int innerHeight = horizontalBar ? height - kScrollThickness : height;
     list->control = addArea(list->panelFuncs, panel, control_kind::kCanvas, width - 1, height - 1);
     if (!list->control) {
         freeList(list);
@@ -229,8 +202,8 @@ void *listFirstRow(VeskTreeList *list) {
 
 int listVisibleRows(VeskTreeList *list) {
     if (!list) return 0;
-    int area = rowsAreaHeight(list, getInt(list->control, CTL_HOTH)) - kHeaderHeight;
-    int fit = area / rowHeight(list);
+    const int hotH = getInt(list->control, CTL_HOTH);
+    const int fit = pageRows(list, hotH, rowHeight(list));
     return fit < list->rows.count ? fit : list->rows.count;
 }
 

@@ -84,9 +84,7 @@ bool collectRows(const Walk &walk, GrowArray<Level> &deeper) {
 void listRefresh(VeskTreeList *list) {
     if (!list || list->destroyed) return;
     ListCall call(list);
-    list->draggedItem = nullptr;
-    list->dropTarget = nullptr;
-    list->dropPosition = VESK_LIST_DROP_NONE;
+    list->press.drag = ListDrag{};
     // The block is kept for the new rows: a large list rebuilt again and again would
     // otherwise have the heap hand back and fetch its memory each time.
     list->rows.clear();
@@ -101,8 +99,8 @@ void listRefresh(VeskTreeList *list) {
     if (VeskScrollBar *bar = list->verticalBar) {
         int count = list->rows.count;
         scrollSetMax(bar, count ? count - 1 : 1);
-        int area = rowsAreaHeight(list, getInt(list->control, CTL_HOTH)) - kHeaderHeight;
-        scrollSetSpan(bar, area / rowHeight(list) - 1);
+        const int hotH = getInt(list->control, CTL_HOTH);
+        scrollSetSpan(bar, pageRows(list, hotH, rowHeight(list)) - 1);
     }
     if (!(getInt(list->control, CTL_FLAGS) & CTLF_INVISIBLE)) redrawList(list);
 }

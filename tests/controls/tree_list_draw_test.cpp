@@ -6,7 +6,7 @@
 #include "glyphs/icons.h"
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 using hostsim::Call;
 
@@ -50,7 +50,7 @@ protected:
         return drawn([&] { vesk::drawIcon(vesk::DrawTarget(scratch, host.rasterFuncs()), x, y, VESK_ICON_CHECK, kBlack, kBlack); });
     }
     std::vector<Call> bar(VeskScrollBar *b) {
-        return drawn([&] { vesk::scrollDraw(list->control, b, DR_REFRESH); });
+        return drawn([&] { vesk::scrollDraw(listControl(), b, DR_REFRESH); });
     }
     std::vector<Call> listCalls() {
         return drawn([&] { pc.listRedraw(list); });
@@ -99,7 +99,7 @@ TEST_F(TreeDrawTest, SmallListAsExactHostCalls) {
                       On("panel 1", Box(kRow, 111, 29, 83, 65))});
     append(expected, bar(list->verticalBar));
     append(expected, bar(list->horizontalBar));
-    EXPECT_TRUE(callsMatch(listCalls(), expected));
+    EXPECT_CALL_LIST(listCalls(), expected);
 }
 
 TEST_F(TreeDrawTest, CellPhasesGetTheirPlacesAndTheClientsIndent) {
@@ -158,7 +158,7 @@ TEST_F(TreeDrawTest, ADisabledListDrawsEveryRowUnselectedWithoutAsking) {
     flat(3);
     for (Node &n : client.nodes) n.selected = true;
     pc.listRefresh(list);
-    hostsim::SimHost::control(list->control)->flags = CTLF_DISABLE;
+    hostControl()->flags = CTLF_DISABLE;
     client.stateCalls.clear();
     auto calls = listCalls();
     for (auto &[item, query] : client.stateCalls) EXPECT_NE(query, VESK_LIST_SELECTED);
@@ -166,7 +166,7 @@ TEST_F(TreeDrawTest, ADisabledListDrawsEveryRowUnselectedWithoutAsking) {
         return c.op == "drawBox" && c.args[1].value == kSelected;
     }));
     pc.listSetStateFunc(list, nullptr);  // no state function: not selected either
-    hostsim::SimHost::control(list->control)->flags = 0;
+    hostControl()->flags = 0;
     calls = listCalls();
     EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const Call &c) {
         return c.op == "drawBox" && c.args[1].value == kSelected;
@@ -191,7 +191,7 @@ TEST_F(TreeDrawTest, AListWithoutColumnsDrawsTheFillerAndTheBarsOrTheirLines) {
                         On(host.nameOf(panel), Box(kBarLine, 11, 93, 200, 1)),    // in place of the vertical bar
                         On(host.nameOf(panel), Box(kBarLine, 193, 11, 1, 100))};  // in place of the horizontal bar
         }
-        EXPECT_TRUE(callsMatch(listCalls(), expected));
+        EXPECT_CALL_LIST(listCalls(), expected);
         // A press finds no column.
         EXPECT_EQ(press(20, rowY(0)), list);
         EXPECT_TRUE(client.selects.empty() && client.clicks.empty());
@@ -302,15 +302,22 @@ TEST_F(TreeDrawTest, DropIndicatorUnderTheTargetRowByPosition) {
         make({.widths = {60, 40, 0}, .treeColumn = c.treeColumn, .width = 200, .height = 100});
         flat(3);
         pc.listRefresh(list);
-        list->mouseState = vesk::kMouseDragging;
-        list->dropTarget = client.find("r1");
-        list->dropPosition = c.position;
+        // r0 dragged onto r1, where the drop function takes r1 at the case's position.
+        static int position;
+        position = c.position;
+        pc.listSetDropFunc(list, [](VeskTreeList *, void *ud, void *, void *, int *p, int) -> void * {
+            *p = position;
+            return Client::of(ud).find("r1");
+        });
+        press(50, rowY(0));
+        move(50, rowY(1));
         auto calls = listCalls();
         std::vector<Call> indicators;
         for (const Call &k : calls)
             if (k.op == "drawBox" && k.args[1].value == kDrop) indicators.push_back(k);
-        EXPECT_TRUE(callsMatch(indicators, c.indicators));
-        list->mouseState = vesk::kMousePressed;  // only while dragging
+        EXPECT_CALL_LIST(indicators, c.indicators);
+        pc.listSetDropFunc(list, nullptr);
+        releaseAt(50, rowY(1));  // only while dragging
         calls = listCalls();
         EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const Call &k) { return k.args.size() > 1 && k.args[1].value == kDrop; }));
         freshPanel();
@@ -326,7 +333,7 @@ TEST_F(TreeDrawTest, DrawReadsTheHotAreaAndFlagsBeforeTheTextHeight) {
     auto reads = host.log().only({"ctlGet", "dispMetrics"});
     ASSERT_GE(reads.size(), 6u);
     reads.resize(6);
-    const std::string c = host.nameOf(list->control);
+    const std::string c = host.nameOf(listControl());
     EXPECT_CALLS(reads, {CtlGet(c, 5), CtlGet(c, 6), CtlGet(c, 7), CtlGet(c, 8), CtlGet(c, 12),
                          {"dispMetrics", {}, {}}});
 }
@@ -337,11 +344,11 @@ TEST_F(TreeDrawTest, OnlyTheBarsReceiveTheDrawMode) {
     pc.listRefresh(list);
     auto barsIn = [&](int mode) {
         return drawn([&] {
-            vesk::scrollDraw(list->control, list->verticalBar, mode);
-            vesk::scrollDraw(list->control, list->horizontalBar, mode);
+            vesk::scrollDraw(listControl(), list->verticalBar, mode);
+            vesk::scrollDraw(listControl(), list->horizontalBar, mode);
         });
     };
-    auto refreshed = drawn([&] { vesk::listDraw(list->control, list, DR_REFRESH); });
+    auto refreshed = drawn([&] { vesk::listDraw(listControl(), list, DR_REFRESH); });
     const size_t barCalls = barsIn(DR_REFRESH).size();
     ASSERT_GT(refreshed.size(), barCalls);
     std::vector<Call> ownPainting(refreshed.begin(), refreshed.end() - static_cast<long>(barCalls));
@@ -349,7 +356,7 @@ TEST_F(TreeDrawTest, OnlyTheBarsReceiveTheDrawMode) {
         SCOPED_TRACE(mode);
         std::vector<Call> expected = ownPainting;
         append(expected, barsIn(mode));
-        EXPECT_TRUE(callsMatch(drawn([&] { vesk::listDraw(list->control, list, mode); }), expected));
+        EXPECT_CALL_LIST(drawn([&] { vesk::listDraw(listControl(), list, mode); }), expected);
     }
 }
 
@@ -395,7 +402,7 @@ TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
                           {"blitPanel", {AnyArg(), I(0), I(0), H(host.nameOf(panel)), I(11), I(11), I(40), I(83)}, {}},
                           {"rasterDestroy", {AnyArg()}, {}}});
         ASSERT_GE(calls.size(), expected.size());
-        EXPECT_TRUE(callsMatch(std::vector<Call>(calls.begin(), calls.begin() + static_cast<long>(expected.size())), expected));
+        EXPECT_CALL_LIST(std::vector<Call>(calls.begin(), calls.begin() + static_cast<long>(expected.size())), expected);
         freshPanel();
     }
 }
@@ -434,7 +441,7 @@ TEST_F(TreeDrawTest, TheFillerStartsAtTheBarsMaximumOrTheSumOfTheWidths) {
             expected = {On(host.nameOf(panel), Box(kHeader, c.fillerX, 11, c.fillerWidth, 17)),
                         On(host.nameOf(panel), Box(kBlack, c.fillerX, 28, c.fillerWidth, 1)),
                         On(host.nameOf(panel), Box(kRow, c.fillerX, 29, c.fillerWidth, drawnHeight - 18))};
-        EXPECT_TRUE(callsMatch(filler, expected));
+        EXPECT_CALL_LIST(filler, expected);
     }
 }
 

@@ -38,7 +38,7 @@ const LineCase kInsideLines[] = {
 
 TEST(CanvasLine, PaintsBothEndPointsOnePixelPerStepNearTheTrueLine) {
     for (const LineCase &l : kInsideLines) {
-        SCOPED_TRACE(testing::Message() << "(" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")");
+        SCOPED_TRACE(::testing::Message() << "(" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")");
         Canvas c(12, 12);
         c.line(kInk, l.x1, l.y1, l.x2, l.y2);
         Pixels p = painted(c);
@@ -66,7 +66,7 @@ TEST(CanvasLine, ClippingKeepsTheVisiblePixelsOfTheWholeLine) {
     const LineCase lines[] = {{-30, -5, 40, 17}, {15, -40, -6, 50}, {-3, 4, 30, 4},
                               {5, -100, 5, 100}, {-50, 60, 60, -50}, {12, 3, -40, 9}};
     for (const LineCase &l : lines) {
-        SCOPED_TRACE(testing::Message() << "(" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")");
+        SCOPED_TRACE(::testing::Message() << "(" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")");
         Canvas big(200, 200), small(10, 8);
         big.line(kInk, l.x1 + 100, l.y1 + 100, l.x2 + 100, l.y2 + 100);
         small.line(kInk, l.x1, l.y1, l.x2, l.y2);
@@ -109,7 +109,7 @@ TEST(CanvasBox, CoversExactlyWidthByHeightClippedToTheCanvas) {
         {1, 1, INT_MAX, INT_MAX, 1, 1, 7, 5}, // far past the canvas
     };
     for (const BoxCase &b : cases) {
-        SCOPED_TRACE(testing::Message() << b.x << ", " << b.y << ", " << b.w << " x " << b.h);
+        SCOPED_TRACE(::testing::Message() << b.x << ", " << b.y << ", " << b.w << " x " << b.h);
         Canvas c(8, 6);
         c.box(kInk, b.x, b.y, b.w, b.h);
         Pixels expected;
@@ -143,7 +143,7 @@ TEST(CanvasBlit, CopiesTheBlockClippedOnBothSides) {
     };
     Canvas src = numbered(4, 3);
     for (const Case &k : cases) {
-        SCOPED_TRACE(testing::Message() << k.sx << ", " << k.sy << " -> " << k.x << ", " << k.y << ", " << k.w << " x " << k.h);
+        SCOPED_TRACE(::testing::Message() << k.sx << ", " << k.sy << " -> " << k.x << ", " << k.y << ", " << k.w << " x " << k.h);
         Canvas dst(6, 5, 0x000001);
         dst.blit(src, k.sx, k.sy, k.x, k.y, k.w, k.h);
         for (int y = 0; y < 5; ++y)

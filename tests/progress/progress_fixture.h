@@ -10,7 +10,7 @@
 #include "module/tables.h"
 #include "progress/progress_panel.h"
 
-namespace progress_test {
+namespace vesk::testing {
 
 using hostsim::Call;
 using Calls = std::vector<Call>;
@@ -18,18 +18,18 @@ using namespace hostsim::expect;
 
 inline const void *drawCallback() { return reinterpret_cast<const void *>(&vesk::progress::drawProgress); }
 
-struct Bench {
+struct ProgressOnHost {
     hostsim::SimHost host;
     const VeskPanelProgress &t = vesk::kPanelProgress;
     VeskProgressPanel *p = nullptr;
 
-    Bench() {
+    ProgressOnHost() {
         host.nameHandle(drawCallback(), "drawProgress");
         p = t.newProgress(host.global());
         host.nameHandle(p, "progress");
         host.log().clear();
     }
-    ~Bench() {
+    ~ProgressOnHost() {
         vesk::failAllocationsFrom(0);
         t.freeProgress(p);
     }
@@ -84,4 +84,4 @@ inline Calls showing(int barWidth = 0, const char *text = nullptr, const char *p
 }
 inline Call CtlDraw(const char *canvas = "control 1") { return {"ctlDraw", {H(canvas), I(DR_REFRESH)}, {}}; }
 
-}  // namespace progress_test
+}  // namespace vesk::testing

@@ -8,7 +8,7 @@
 #include "hostsim/expect_calls.h"
 #include "module/tables.h"
 
-namespace tools_test {
+namespace vesk::testing {
 
 using hostsim::Call;
 using Calls = std::vector<Call>;
@@ -28,12 +28,12 @@ inline const char *const C = "control 3";
 
 inline constexpr int kPanelWidth = 300;
 
-struct Bench {
+struct ToolsPanel {
     hostsim::SimHost host;
     const VeskPanelTools &tools = vesk::kPanelTools;
     LWPanelID panel = nullptr;
 
-    Bench() {
+    ToolsPanel() {
         LWPanelFuncs *funcs = host.panelFuncs();
         panel = funcs->create("Layout", funcs);
         int width = kPanelWidth, height = 400;
@@ -47,7 +47,7 @@ struct Bench {
         for (const Geometry &g : geometries) {
             LWPanControlDesc desc{};
             desc.type = LWT_AREA;
-            desc.area = {10, 10};
+            desc.area = {LWT_AREA, 10, 10};
             LWControl *c = host.panelFuncs()->addControl(panel, "AreaControl", &desc, "");
             hostsim::Control *sim = hostsim::SimHost::control(c);
             sim->x = g.x;
@@ -87,4 +87,4 @@ inline Call PanelWidth(const char *panel = "panel 1") {
     return {"panelGet", {H(panel), I(PAN_W)}, std::to_string(kPanelWidth)};
 }
 
-}  // namespace tools_test
+}  // namespace vesk::testing
