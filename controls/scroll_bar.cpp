@@ -10,12 +10,9 @@ namespace vesk {
 
 namespace {
 
-constexpr int kDefaultMaximum = 100;
-constexpr int kDefaultSpan = 1;
-
 // Gives back the services the bar was granted, and the record.
 void freeBar(VeskScrollBar *bar) {
-    releasePanelAndRaster(*bar);
+    releaseServices(*bar);
     destroy(bar);
 }
 
@@ -27,15 +24,13 @@ VeskScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horiz
     if (!bar) return nullptr;
     bar->panel = panel;
     bar->horizontal = horizontal ? 1 : 0;
-    bar->maximum = kDefaultMaximum;
-    bar->span = kDefaultSpan;
     bar->parent = parent;
     bar->offsetX = offsetX;
     bar->offsetY = offsetY;
     bar->width = horizontal ? length : kScrollThickness;
     bar->height = horizontal ? kScrollThickness : length;
     bar->global = global;
-    if (!acquirePanelAndRaster(*bar)) {
+    if (!acquireServices(*bar)) {
         freeBar(bar);
         return nullptr;
     }

@@ -10,10 +10,10 @@ namespace {
 
 // The services the list was granted, its blocks and the record.
 void freeList(VeskTreeList *list) {
-    releasePanelAndRaster(*list);
+    releaseServices(*list);
     list->rows.free();
     list->columnWidths.free();
-    release(list);
+    destroy(list);
 }
 
 void barMoved(void *list, int) { redrawList(static_cast<VeskTreeList *>(list)); }
@@ -71,19 +71,18 @@ int stateQuery(VeskTreeList *list, void *item, int query) {
 VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
                      const int *columnWidths, int treeColumn, int horizontalBar, int verticalBar) {
     if (!global || !panel) return nullptr;
-    VeskTreeList *list = static_cast<VeskTreeList *>(allocate(sizeof(VeskTreeList)));
+    VeskTreeList *list = create<VeskTreeList>();
     if (!list) return nullptr;
-    *list = VeskTreeList{};
+    list->panel = panel;
+    list->treeColumn = treeColumn;
+    list->global = global;
     list->columnWidths.start(kGrowArrayStart);
     list->rows.start(kGrowArrayStart);
     if (!list->columnWidths.block || !list->rows.block) {  // nothing acquired yet: give up
         freeList(list);
         return nullptr;
     }
-    list->panel = panel;
-    list->treeColumn = treeColumn;
-    list->global = global;
-    if (!acquirePanelAndRaster(*list)) {
+    if (!acquireServices(*list)) {
         freeList(list);
         return nullptr;
     }

@@ -55,32 +55,32 @@ struct TreeRow {
 };
 
 struct VeskTreeList {
-    LWPanelFuncs *panelFuncs;
-    LWRasterFuncs *rasterFuncs;
-    LWPanelID panel;
-    LWControl *control;
-    VeskScrollBar *horizontalBar;
-    VeskScrollBar *verticalBar;
-    VeskListStateFunc stateFunc;
-    VeskListClickFunc clickFunc;
-    VeskListSelectFunc selectFunc;
-    VeskListDropFunc dropFunc;
-    VeskListCellDrawFunc cellDrawFunc;
-    void *spare;
-    VeskListColumnWidthFunc columnWidthFunc;
-    VeskListNextChildFunc nextChildFunc;
-    VeskListChildAtFunc childAtFunc;
-    void *userData;
-    int treeColumn;             // -1: no column shows the hierarchy
-    vesk::ListMouse mouse;
+    LWPanelFuncs *panelFuncs = nullptr;
+    LWRasterFuncs *rasterFuncs = nullptr;
+    LWPanelID panel = nullptr;
+    LWControl *control = nullptr;
+    VeskScrollBar *horizontalBar = nullptr;
+    VeskScrollBar *verticalBar = nullptr;
+    VeskListStateFunc stateFunc = nullptr;
+    VeskListClickFunc clickFunc = nullptr;
+    VeskListSelectFunc selectFunc = nullptr;
+    VeskListDropFunc dropFunc = nullptr;
+    VeskListCellDrawFunc cellDrawFunc = nullptr;
+    void *spare = nullptr;
+    VeskListColumnWidthFunc columnWidthFunc = nullptr;
+    VeskListNextChildFunc nextChildFunc = nullptr;
+    VeskListChildAtFunc childAtFunc = nullptr;
+    void *userData = nullptr;
+    int treeColumn = 0;         // -1: no column shows the hierarchy
+    vesk::ListMouse mouse = vesk::ListMouse::kIdle;
     vesk::ListPress press;
-    int anchorRow;              // the last row pressed, where a range starts; kept across presses
+    int anchorRow = 0;          // the last row pressed, where a range starts; kept across presses
     vesk::GrowArray<int> columnWidths;
     vesk::GrowArray<TreeRow> rows;  // by value in one block, kept from one refresh to the next
-    GlobalFunc global;
-    unsigned refreshCount;      // tells a row collection that a callback rebuilt the rows
-    int activeCalls;            // refreshes, draws and events under way
-    unsigned char destroyed;    // by a callback under way; freed when the last call returns
+    GlobalFunc global = nullptr;
+    unsigned refreshCount = 0;  // tells a row collection that a callback rebuilt the rows
+    int activeCalls = 0;        // refreshes, draws and events under way
+    unsigned char destroyed = 0;  // by a callback under way; freed when the last call returns
 };
 
 namespace vesk {

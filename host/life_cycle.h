@@ -1,6 +1,10 @@
-// The steps every record of the module shares with the host: its services taken at
-// creation and given back at destruction, its one host control added through the static
-// description, and its survival when a client destroys it from inside a callback.
+// The steps every record of the module shares with the host. A record is built one way:
+// its members have default values, the allocation seam's create makes it, the creating
+// entry fills in what the client passed, takes the services (acquireServices; the
+// progress panel's are transient) and adds the host control (addArea). Whatever fails on
+// the way is undone by the record's one freeing function, which gives back what was
+// granted (releaseServices). A record also survives a client destroying it from inside
+// a callback (CallScope).
 #pragma once
 
 #include "host/control_kinds.h"
@@ -22,21 +26,30 @@ T *transientService(GlobalFunc global, const char *name) {
     return static_cast<T *>(global(name, GFUSE_TRANSIENT));
 }
 
-// The two services every control record starts with, acquired in this order and
-// released in the same order. A service the host refuses (answers null) ends the
-// acquisition: false, and only the services granted are released later.
+// The services a control record holds from its creation to its destruction: the panel
+// and raster services, then the context-menu services for a record that has them
+// (contextMenuFuncs), acquired in this order and released in the same order. A service
+// the host refuses (answers null) ends the acquisition: false, and only the services
+// granted are released later.
 template <class Record>
-bool acquirePanelAndRaster(Record &record) {
+bool acquireServices(Record &record) {
     record.panelFuncs = acquireService<LWPanelFuncs>(record.global, kPanelServiceName);
     if (!record.panelFuncs) return false;
     record.rasterFuncs = acquireService<LWRasterFuncs>(record.global, kRasterServiceName);
-    return record.rasterFuncs != nullptr;
+    if (!record.rasterFuncs) return false;
+    if constexpr (requires { record.contextMenuFuncs; }) {
+        record.contextMenuFuncs = acquireService<ContextMenuFuncs>(record.global, kContextMenuServiceName);
+        if (!record.contextMenuFuncs) return false;
+    }
+    return true;
 }
 
 template <class Record>
-void releasePanelAndRaster(const Record &record) {
+void releaseServices(const Record &record) {
     if (record.panelFuncs) releaseService(record.global, kPanelServiceName);
     if (record.rasterFuncs) releaseService(record.global, kRasterServiceName);
+    if constexpr (requires { record.contextMenuFuncs; })
+        if (record.contextMenuFuncs) releaseService(record.global, kContextMenuServiceName);
 }
 
 // Fills the static description (type 19, width, height) and adds one control of the

@@ -36,8 +36,9 @@ void reportCreationFailure(VeskProgressPanel *p) {
 // The two services are taken without a later release.
 VeskProgressPanel *newProgress(VeskGlobalFunc global) {
     if (!global) return nullptr;
-    VeskProgressPanel *p = create<VeskProgressPanel>(global);
+    VeskProgressPanel *p = create<VeskProgressPanel>();
     if (!p) return nullptr;
+    p->global = global;
     p->messages = transientService<LWMessageFuncs>(global, kMessageServiceName);
     p->panelFuncs = transientService<LWPanelFuncs>(global, kPanelServiceName);
     return p;
