@@ -1,5 +1,6 @@
 #include "hostsim/call_log.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace hostsim {
@@ -7,6 +8,7 @@ namespace hostsim {
 bool Arg::matches(const Arg &actual) const {
     if (kind == Any) return true;
     if (kind != actual.kind) return false;
+    if (kind == Real) return number == actual.number;
     return kind == Int ? value == actual.value : text == actual.text;
 }
 
@@ -27,6 +29,13 @@ std::string Arg::str() const {
     case Handle: return text;
     case Null: return "null";
     case Any: return "*";
+    case Real: {
+        // The shortest text that reads back as the same double.
+        char buf[32];
+        auto end = std::to_chars(buf, buf + sizeof buf, number).ptr;
+        std::string s(buf, end);
+        return s.find_first_of(".einn") == std::string::npos ? s + ".0" : s;
+    }
     }
     return "?";
 }

@@ -12,15 +12,17 @@
 namespace hostsim {
 
 struct Arg {
-    enum Kind { Int, Text, Handle, Null, Any };
+    enum Kind { Int, Text, Handle, Null, Any, Real };
     Kind kind = Int;
     long long value = 0;   // Int
     std::string text;      // Text: the string; Handle: the name
+    double number = 0;     // Real: a float value of the host's own controls
 
     static Arg integer(long long v) { return {Int, v, {}}; }
     static Arg string(const char *s) { return s ? Arg{Text, 0, s} : Arg{Null, 0, {}}; }
     static Arg handle(std::string name) { return {Handle, 0, std::move(name)}; }
     static Arg any() { return {Any, 0, {}}; }
+    static Arg real(double v) { return {Real, 0, {}, v}; }
 
     bool matches(const Arg &actual) const;  // Any matches every argument
     std::string str() const;

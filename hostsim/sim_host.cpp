@@ -557,6 +557,7 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
         c->hotH = metrics_.textHeight + 4;
     }
     c->labelWidth = c->label.empty() ? 0 : textWidth(c->label) + 6 + padding_;
+    makeOwn(c.get(), desc);
     Control *raw = c.get();
     layout(p, raw);
     p->controls.push_back(std::move(c));
@@ -629,7 +630,10 @@ void SimHost::drawHostControl(Control *c, int mode) {
         return;
     }
     const bool ghosted = mode == DR_GHOST || (mode == DR_REFRESH && (c->flags & CTLF_DISABLE));
-    drawHostField(cv, c->label, c->x, c->y + 2, c->hotX(), c->hotY(), c->hotW, c->hotH, ghosted);
+    if (c->own)
+        ownDrawWithLabel(c, ghosted);
+    else
+        drawHostField(cv, c->label, c->x, c->y + 2, c->hotX(), c->hotY(), c->hotW, c->hotH, ghosted);
 }
 
 void SimHost::controlDraw(Control *c, int mode) {
@@ -674,6 +678,7 @@ AttrUse controlAttribute(int a) {
 }  // namespace
 
 void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
+    if (ownGet(c, attribute, out)) return;
     const AttrUse use = controlAttribute(attribute);
     // The host writes a whole value record: the caller's must be as large as the union.
     LWValue v{};
@@ -736,6 +741,7 @@ void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
 }
 
 void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
+    if (ownSet(c, attribute, in)) return;
     const AttrUse use = controlAttribute(attribute);
     if (use == AttrUse::Pointer || use == AttrUse::ReadOnlyPointer) {
         void *ptr = in->ptr.ptr;

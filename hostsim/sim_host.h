@@ -25,6 +25,8 @@
 //   button (Abort with PANF_ABORT) and, with PANF_CANCEL, a Cancel button, in a strip
 //   added at the bottom. The close callback (PAN_USERCLOSE) runs when the user closes a
 //   panel. handle answers 0 while the panel is up and -1 once it is down.
+// - The host's own control kinds (host/control_kinds.h) carry the host's values and draw
+//   themselves in a look of this host's own (own_control.h, own_look.h).
 // - Misuse that the host's documentation forbids is recorded in the call log
 //   and in misuses(), and answered as the host would.
 //
@@ -60,6 +62,7 @@
 #include "host/panel_services.h"
 #include "hostsim/call_log.h"
 #include "hostsim/canvas.h"
+#include "hostsim/own_control.h"
 
 // Raster handles point at these.
 struct LWRasterOpaque {};
@@ -87,6 +90,7 @@ struct Control {
     ControlEventFunc eventFn = nullptr;
     void *userData = nullptr;
     LWValue value{};           // attribute 4, for kinds that have a value
+    std::unique_ptr<OwnControl> own;  // the host's own kinds: look, value, input
 
     int hotX() const { return x + labelWidth + 1; }
     int hotY() const { return y + 1; }
@@ -127,6 +131,7 @@ struct Panel {
     PanelDrawFunc userDraw = nullptr;
     PanelHookFunc userOpen = nullptr, userClose = nullptr, userActivate = nullptr;
     PanelKeyFunc userKeys = nullptr, userKeyUps = nullptr;
+    Control *focus = nullptr;     // the host's own field that has the keyboard focus
     bool mouseTrap() const { return (openFlags & PANF_MOUSETRAP) != 0; }
 };
 
@@ -280,6 +285,21 @@ public:
     int menuDeploy(void *menu, LWPanelID panel, int current);
     void menuDestroy(void *menu);
 
+    // The host's own controls (own_hook.cpp). ownGet and ownSet answer false for what
+    // the control has no part in.
+    bool ownGet(Control *c, int attribute, LWValue *out);
+    bool ownSet(Control *c, int attribute, LWValue *in);
+    void ownDraw(Control *c, bool ghosted);
+    void ownDrawWithLabel(Control *c, bool ghosted);
+    enum class OwnPointer { Press, Drag, Release };
+    void ownPointer(Control *c, OwnPointer what, int x, int y);
+    bool ownKey(Panel *p, int code);         // the focused field took the key
+    void ownChanged(Control *c);             // logs ctlEvent, then the event callback
+    int ownMenu(Control *c, const std::vector<std::string> &items, int current);
+    void setFocus(Panel *p, Control *c);     // null: no field has it; the one losing it commits
+    bool controlIsLive(const Control *c) const;
+    bool isLivePanel(const Panel *p) const { return panels_.count(const_cast<Panel *>(p)) != 0; }
+
     void message(const char *kind, const char *line1, const char *line2);  // kind: msgInfo, msgError, msgWarning
     // kind: msgOkCancel, msgYesNo, msgYesNoCancel, msgYesNoAll; choices: how many answers
     // the question has (2, 3 or 4). The queued answer is given as it is, so that tests
@@ -297,6 +317,8 @@ private:
     void drawHostControl(Control *c, int mode);
     void drawHostButtons(Panel *panel);
     int runUntilClosed(LWPanelID id, const char *op);
+    void makeOwn(Control *c, const LWPanControlDesc *desc);
+    std::vector<Arg> ownValueArgs(const Control *c);
     void forget(const void *pointer) { names_.erase(pointer); }
 
     SimHost *previous_;

@@ -1,5 +1,9 @@
 #include "hostsim/sim_user.h"
 
+#include <utility>
+
+#include "host/key_characters.h"
+
 namespace hostsim {
 
 namespace {
@@ -25,7 +29,7 @@ void SimUser::logAction(const char *op, LWPanelID panel, int x, int y, int quali
 Control *SimUser::eventControlAt(Panel *panel, int x, int y) {
     for (auto it = panel->controls.rbegin(); it != panel->controls.rend(); ++it) {
         Control *c = it->get();
-        if (!(c->flags & CTLF_INVISIBLE) && c->eventFn && c->containsHot(x, y)) return c;
+        if (!(c->flags & CTLF_INVISIBLE) && (c->eventFn || c->own) && c->containsHot(x, y)) return c;
     }
     return nullptr;
 }
@@ -54,11 +58,18 @@ void SimUser::press(LWPanelID id, int x, int y, int modifiers, int button) {
                 host_.userClosesPanel(p, b.which == PanelButton::Continue ? 1 : 0);
                 return;
             }
-    if (Control *c = eventControlAt(p, x, y)) {
+    Control *c = eventControlAt(p, x, y);
+    if (p->focus && p->focus != c) host_.setFocus(p, nullptr);  // the field left commits
+    if (c) {
         c->mouseButton = buttonNumber(button_);
         c->mouseX = x;
         c->mouseY = y;
-        c->eventFn(&c->base, c->userData);
+        if (c->own) {
+            pressedOwn_ = c;
+            host_.ownPointer(c, SimHost::OwnPointer::Press, x, y);
+        } else {
+            c->eventFn(&c->base, c->userData);
+        }
         return;
     }
     tookPress_ = false;
@@ -70,6 +81,8 @@ void SimUser::move(LWPanelID id, int x, int y, int modifiers) {
     int q = (modifiers & ~(kMouseButtonBits | MOUSE_DOWN)) | (down_ ? button_ | MOUSE_DOWN : 0);
     logAction("userMove", id, x, y, q);
     pointAt(p, x, y, q);
+    if (down_ && pressedOwn_ && host_.controlIsLive(pressedOwn_))
+        host_.ownPointer(pressedOwn_, SimHost::OwnPointer::Drag, x, y);
     if (down_ && !tookPress_) toPanel(p, p->mouseMove, q, x, y);
 }
 
@@ -79,8 +92,10 @@ void SimUser::release(LWPanelID id, int x, int y, int modifiers) {
     logAction("userRelease", id, x, y, q);
     pointAt(p, x, y, q);
     bool toPanelToo = !tookPress_;
+    Control *own = std::exchange(pressedOwn_, nullptr);
     down_ = false;
     tookPress_ = false;
+    if (own && host_.controlIsLive(own)) host_.ownPointer(own, SimHost::OwnPointer::Release, x, y);
     if (toPanelToo) toPanel(p, p->mouseButton, q, x, y);
 }
 
@@ -98,6 +113,33 @@ bool SimUser::pressButton(LWPanelID id, PanelButton which) {
         return true;
     }
     return false;
+}
+
+void SimUser::type(LWPanelID id, const std::string &text) {
+    host_.livePanel(id, "userType");
+    host_.log().record({"userType", {Arg::handle(host_.nameOf(id)), Arg::string(text.c_str())}, {}});
+    for (unsigned char ch : text) deliverKey(id, ch, 0);
+}
+
+void SimUser::key(LWPanelID id, int code, int modifiers) {
+    host_.livePanel(id, "userKey");
+    host_.log().record({"userKey", {Arg::handle(host_.nameOf(id)), Arg::integer(code), Arg::integer(modifiers)}, {}});
+    deliverKey(id, code, modifiers);
+}
+
+// The focused field first; then return and escape close a panel that does not pass all
+// keys, as Continue and Cancel; anything else goes to the panel's key callbacks.
+void SimUser::deliverKey(LWPanelID id, int code, int modifiers) {
+    Panel *p = host_.livePanel(id, "userKey");
+    p->qualifiers = modifiers;
+    if (host_.ownKey(p, code)) return;
+    const bool enter = code == LWDK_RETURN || code == LWDK_PAD_ENTER;
+    if (p->open && (enter || code == KEY_ESCAPE) && !(p->openFlags & PANF_PASSALLKEYS)) {
+        host_.userClosesPanel(p, enter ? 1 : 0);
+        return;
+    }
+    if (p->userKeys) p->userKeys(p, p->userData, code);
+    if (host_.isLivePanel(p) && p->userKeyUps) p->userKeyUps(p, p->userData, code);
 }
 
 void SimUser::chooseMenuItem(int index) {

@@ -6,6 +6,8 @@
 //     user.release(panel, 60, 12);
 //     user.click(panel, 40, 12, IQ_CTRL, MOUSE_RIGHT);
 //     user.pressButton(panel, hostsim::PanelButton::Continue);
+//     user.type(panel, "Key light");      // into the field that has the keyboard focus
+//     user.key(panel, LWDK_RETURN);
 //     user.chooseMenuItem(2);             // the next context menu answers 2
 //     user.answer(1);                     // the next question answers yes
 //     user.closeWindow(panel);            // the next handle() answers -1
@@ -25,6 +27,13 @@
 //   2 middle, 3 right) and CTL_MOUSEX/Y the point. Disabled controls still report the
 //   click (the callback decides); hidden ones never do. When controls overlap, the one
 //   added last is on top.
+// - The host's own controls (own_control.h) take every press on their hot area, with or
+//   without an event callback, and the moves and release that follow it; a press
+//   anywhere but on the field that has the keyboard focus takes the focus from it.
+// - Keys go to the field that has the keyboard focus; one it does not take (or any key,
+//   when no field has the focus) goes to the panel's key callbacks (PAN_USERKEYS, then
+//   PAN_USERKEYUPS), except that return and escape close a panel opened without
+//   PANF_PASSALLKEYS, as Continue and Cancel. PAN_QUALIFIERS answers a key's modifiers.
 // - Otherwise, for panels opened with PANF_MOUSETRAP only, the press and the release
 //   call the panel's PAN_MOUSEBUTTON callback and moves while the button is down call
 //   PAN_MOUSEMOVE, each with (panel, user data, qualifiers, x, y). Moves with the button
@@ -33,7 +42,8 @@
 //   the close callback runs, handle() answers -1 until the panel is opened again.
 // - Every action is logged in the host's call log (userPress(panel 1, 10, 20, 160),
 //   userMove, userRelease, userChooseMenuItem(2), userAnswer(1), userCloseWindow(panel 1),
-//   userPressButton(panel 1, "Continue")), so that a session's log shows what the user did
+//   userPressButton(panel 1, "Continue"), userType(panel 1, "text"), userKey(panel 1, code,
+//   modifiers)), so that a session's log shows what the user did
 //   between the host calls.
 #pragma once
 
@@ -53,6 +63,11 @@ public:
     // Clicks one of the host's buttons; false when the panel does not show it.
     bool pressButton(LWPanelID panel, PanelButton which);
 
+    // Keys with the host's codes: type presses one key per byte of text; key presses one
+    // with the modifiers (IQ_CTRL, IQ_SHIFT, IQ_ALT) held.
+    void type(LWPanelID panel, const std::string &text);
+    void key(LWPanelID panel, int code, int modifiers = 0);
+
     void chooseMenuItem(int index);  // -1 dismisses the menu
     void answer(int answer);         // 1 yes, 0 no
     void closeWindow(LWPanelID panel);
@@ -64,11 +79,13 @@ private:
     Control *eventControlAt(Panel *panel, int x, int y);
     void toPanel(Panel *panel, PanelMouseFunc fn, int qualifiers, int x, int y);
     void pointAt(Panel *panel, int x, int y, int qualifiers);
+    void deliverKey(LWPanelID panel, int code, int modifiers);
 
     SimHost &host_;
     bool down_ = false;
     int button_ = MOUSE_LEFT;       // of the press under way
     bool tookPress_ = false;        // a control or a host button took it
+    Control *pressedOwn_ = nullptr; // one of the host's own controls took it: it gets the drag
 };
 
 }  // namespace hostsim

@@ -118,6 +118,8 @@ void Player::act(const Step &step, LWPanelID window) {
         break;
     case K::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
     case K::Snapshot: snapshot(step, window); break;
+    case K::Type: user_.type(window, step.text); break;
+    case K::Key: user_.key(window, step.value, step.modifiers); break;
     }
 }
 
@@ -171,7 +173,7 @@ void Player::printNotes() {
     for (; noted_ < calls.size(); ++noted_) {
         const hostsim::Call &c = calls[noted_];
         std::string note;
-        if (c.op == "menuDeploy")
+        if (c.op == "menuDeploy" || c.op == "ctlMenu")
             note = c.result == "-1" ? "[menu dismissed]" : "[menu: chose item " + c.result + "]";
         else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
             note = "[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +

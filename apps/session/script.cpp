@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/key_characters.h"
 #include "host/panel_services.h"
 
 namespace session {
@@ -33,8 +34,45 @@ constexpr StepWord kStepWords[] = {
     {"press", StepKind::Press},   {"move", StepKind::Move},         {"release", StepKind::Release},
     {"click", StepKind::Click},   {"drag", StepKind::Drag},         {"choose", StepKind::Choose},
     {"answer", StepKind::Answer}, {"close", StepKind::Close},       {"window", StepKind::Window},
-    {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot},
+    {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot}, {"type", StepKind::Type},
+    {"key", StepKind::Key},
 };
+
+// The keys a key step names, with the host's codes; any other single character is its own code.
+struct KeyWord {
+    const char *word;
+    int code;
+};
+
+constexpr KeyWord kKeyWords[] = {
+    {"return", LWDK_RETURN},      {"enter", LWDK_PAD_ENTER},     {"escape", KEY_ESCAPE},
+    {"tab", KEY_TAB},             {"backspace", KEY_BACKSPACE},  {"space", KEY_SPACE},
+    {"delete", LWDK_DELETE},      {"help", LWDK_HELP},           {"left", LWDK_CURSOR_LEFT},
+    {"right", LWDK_CURSOR_RIGHT}, {"up", LWDK_CURSOR_UP},        {"down", LWDK_CURSOR_DOWN},
+    {"home", LWDK_HOME},          {"end", LWDK_END},             {"pageup", LWDK_PAGEUP},
+    {"pagedown", LWDK_PAGEDOWN},
+};
+constexpr int kFunctionKeys = 12;
+
+bool keyCode(const std::string &word, int &code) {
+    for (const KeyWord &k : kKeyWords)
+        if (word == k.word) {
+            code = k.code;
+            return true;
+        }
+    if (word.size() >= 2 && word.size() <= 3 && word[0] == 'F') {
+        int n = std::atoi(word.c_str() + 1);
+        if (n >= 1 && n <= kFunctionKeys && std::to_string(n) == word.substr(1)) {
+            code = LWDK_F1 + n - 1;
+            return true;
+        }
+    }
+    if (word.size() == 1 && static_cast<unsigned char>(word[0]) > ' ') {
+        code = static_cast<unsigned char>(word[0]);
+        return true;
+    }
+    return false;
+}
 
 struct Token {
     std::string text;
@@ -135,6 +173,21 @@ public:
         return true;
     }
 
+    // ctrl, shift and alt after a key, each at most once.
+    bool keyModifiers(int &out, std::string &error) {
+        while (!done()) {
+            const Token &t = t_[at_];
+            int bit = 0;
+            for (const auto &[word, value] : kModifierWords)
+                if (!t.quoted && t.text == word) bit = value;
+            if (!bit) return fail(error, "unexpected '" + t.text + "' (a key's modifiers are ctrl, shift and alt)");
+            if (out & bit) return fail(error, "'" + t.text + "' is given twice");
+            out |= bit;
+            ++at_;
+        }
+        return true;
+    }
+
     bool end(std::string &error) {
         if (done()) return true;
         return fail(error, "unexpected '" + t_[at_].text + "'");
@@ -212,6 +265,23 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
             return false;
         }
         return p.end(error);
+    case StepKind::Type:
+        if (!p.quoted("the text", step.text, error)) return false;
+        if (step.text.empty()) {
+            error = "type needs at least one character";
+            return false;
+        }
+        return p.end(error);
+    case StepKind::Key: {
+        const Token *t = p.peek();
+        if (!t || t->quoted || !keyCode(t->text, step.value)) {
+            error = "key needs a key: a character, return, escape, tab, backspace, delete, a cursor key, "
+                    "home, end, pageup, pagedown, F1 to F12";
+            return false;
+        }
+        p.word(t->text.c_str());
+        return p.keyModifiers(step.modifiers, error);
+    }
     case StepKind::Snapshot: {
         const Token *t = p.peek();
         if (!t || t->quoted || !validFrameName(t->text)) {

@@ -7,6 +7,9 @@
 //     drag 40 100 to 40 180 in 6      press, 6 moves, release
 //     choose 2                        the next context menu answers item 2 (none: -1)
 //     answer no                       the next question is answered no (or yes)
+//     type "Key light"                these characters typed, one key each
+//     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
+//     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
 //     close                           the window is closed by the user
 //     idle 3                          three event rounds with nothing done
 //     snapshot menu-open "caption"    a PNG frame of the window
@@ -20,7 +23,7 @@
 
 namespace session {
 
-enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot };
+enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot, Type, Key };
 
 struct Step {
     StepKind kind = StepKind::Idle;
@@ -31,7 +34,8 @@ struct Step {
     int moves = 0;          // drag: moves between press and release
     int modifiers = 0;      // IQ_CTRL, IQ_SHIFT, IQ_ALT
     int button = 0;         // pointer steps: MOUSE_LEFT (the default), MOUSE_MID or MOUSE_RIGHT
-    int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds
+    int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code
+    std::string text;       // type: the characters
     std::string name;       // snapshot: the frame's name
     std::string caption;    // snapshot: optional text under the frame
     std::string title;      // window: the window's title

@@ -81,6 +81,43 @@ TEST_F(SettingsPanelTest, ScriptedMenuChoiceReachesTheCallback) {
     }
 }
 
+TEST_F(SettingsPanelTest, TypingANameAndPressingReturnSetsItAndFiresTheEventOnce) {
+    hostsim::Control *name = control(settings.name);
+    user.click(settings.panel, name->hotX() + 40, name->hotY() + 5);
+    host.log().clear();
+    user.key(settings.panel, LWDK_HOME);
+    user.type(settings.panel, "Final ");
+    user.key(settings.panel, LWDK_RETURN);
+    EXPECT_STREQ(settings.sceneName, "Final Untitled");
+    EXPECT_CALLS(host.log().only({"ctlEvent"}), {{"ctlEvent", {H("control 3"), S("Final Untitled")}, {}}});
+}
+
+TEST_F(SettingsPanelTest, HostControlsReportWhatTheUserSets) {
+    hostsim::Control *shadows = control(settings.shadows), *samples = control(settings.samples);
+    hostsim::Control *render = control(settings.render);
+    user.click(settings.panel, shadows->hotX() + 5, shadows->hotY() + 5);
+    EXPECT_EQ(settings.castShadows, 0);
+    // Past the end of the track: the slider stops at its maximum.
+    const int y = samples->hotY() + 5, trackEnd = samples->hotX() + samples->hotW;
+    user.press(settings.panel, trackEnd - 60, y);
+    user.move(settings.panel, trackEnd + 40, y);
+    user.release(settings.panel, trackEnd + 40, y);
+    EXPECT_EQ(settings.sampleCount, 64);
+    user.click(settings.panel, render->hotX() + 5, render->hotY() + 5);
+    user.click(settings.panel, render->hotX() + 5, render->hotY() + 5);
+    EXPECT_EQ(settings.renders, 2);
+}
+
+TEST_F(SettingsPanelTest, APassClickedInTheTreeListIsTheOneSelected) {
+    settings.panels->open(settings.panel, PANF_MOUSETRAP | PANF_NOBUTT);
+    auto *list = control(static_cast<LWControl *>(settings.controls->listControl(settings.passes)));
+    const int rowHeight = settings.controls->listRowHeight(settings.passes);
+    // Below the header row: Beauty, Diffuse, Specular, Depth.
+    user.click(settings.panel, list->hotX() + 60, list->hotY() + 4 * rowHeight + rowHeight / 2);
+    for (const Pass &p : settings.pass) EXPECT_EQ(p.selected, std::string(p.name) == "Depth") << p.name;
+    settings.panels->close(settings.panel);
+}
+
 TEST_F(SettingsPanelTest, TheDialogAnswersTheButtonTheUserPressed) {
     struct Case { const char *name; hostsim::PanelButton button; int answer; };
     const Case cases[] = {

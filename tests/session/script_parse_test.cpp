@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "apps/session/script.h"
+#include "host/key_characters.h"
+#include "host/panel_services.h"
 #include "host/panel_services.h"
 
 namespace {
@@ -72,6 +74,30 @@ TEST(SessionScript, PointerStepsPressTheButtonTheyName) {
     }
 }
 
+TEST(SessionScript, TypeAndKeyStepsReadTheTextAndTheHostsKeyCodes) {
+    Script s = parse("type \"Key light # 2\"\n"
+                     "key return\n"
+                     "key escape\n"
+                     "key tab shift\n"
+                     "key F12 ctrl alt\n"
+                     "key left\n"
+                     "key pagedown\n"
+                     "key x\n");
+    ASSERT_EQ(s.steps.size(), 8u);
+    EXPECT_EQ(s.steps[0].kind, StepKind::Type);
+    EXPECT_EQ(s.steps[0].text, "Key light # 2");
+    struct Expected { int code, modifiers; };
+    const Expected keys[] = {{LWDK_RETURN, 0},          {KEY_ESCAPE, 0}, {KEY_TAB, IQ_SHIFT},
+                             {LWDK_F1 + 11, IQ_CTRL | IQ_ALT}, {LWDK_CURSOR_LEFT, 0}, {LWDK_PAGEDOWN, 0},
+                             {'x', 0}};
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        SCOPED_TRACE(s.steps[i + 1].source);
+        EXPECT_EQ(s.steps[i + 1].kind, StepKind::Key);
+        EXPECT_EQ(s.steps[i + 1].value, keys[i].code);
+        EXPECT_EQ(s.steps[i + 1].modifiers, keys[i].modifiers);
+    }
+}
+
 TEST(SessionScript, ScheduledStepsNameTheWindowAndTheCall) {
     Script s = parse("at handle 6 of \"Rebuilding scene\": close\n"
                      "at handle 7 of \"Rebuilding scene\" : snapshot mid \"half way\"\n");
@@ -128,7 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"at handle 3 of \"P\" close", "':'"},
                       BadLine{"at handle 3 of \"P\":", "must follow"},
                       BadLine{"at handle 3 of \"P\": window \"Q\"", "cannot be scheduled"},
-                      BadLine{"at handle 3 of \"P\": press 1", "missing y"}));
+                      BadLine{"at handle 3 of \"P\": press 1", "missing y"},
+                      BadLine{"type hello", "in quotes"},
+                      BadLine{"type \"\"", "at least one character"},
+                      BadLine{"key F13", "key needs a key"},
+                      BadLine{"key \"a\"", "key needs a key"},
+                      BadLine{"key", "key needs a key"},
+                      BadLine{"key return left", "a key's modifiers are ctrl, shift and alt"},
+                      BadLine{"key tab shift shift", "given twice"}));
 
 TEST(SessionScript, AMissingFileIsNamed) {
     Script script;

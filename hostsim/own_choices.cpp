@@ -1,0 +1,160 @@
+// Choice indices: ChoiceControl (a row or a column of faces, the chosen one down),
+// TabChoiceControl (tabs across, the chosen one raised and joined to the panel below),
+// PopupControl (a face showing the chosen item), PopDownControl (a face showing its label)
+// and CustomPopupControl (items from the client's count and name callbacks). A press on a
+// face of a choice selects it; a press on a pop-up opens its items as a menu, whose choice
+// (not a dismissal) selects. Either fires the event.
+#include <algorithm>
+
+#include "hostsim/font.h"
+#include "hostsim/own_kinds.h"
+#include "hostsim/own_look.h"
+
+namespace hostsim {
+namespace {
+
+constexpr int kItemPad = 8;       // each side of an item's text
+constexpr int kDefaultPopupWidth = 100;
+
+class Choice : public OwnControl {
+public:
+    Choice(const OwnDescription &d, bool tabs, int th)
+        : OwnControl(0, 0), items_(d.items), down_(!tabs && d.vertical == control_kind::CHOICE_DOWN), tabs_(tabs) {
+        int widest = 0, across = 0;
+        for (const std::string &item : items_) {
+            int w = textWidth(item) + 2 * kItemPad;
+            widest = std::max(widest, w);
+            across += w;
+        }
+        int rowH = th + 6;
+        if (down_)
+            resize(widest, rowH * static_cast<int>(items_.size()));
+        else
+            resize(across, rowH);
+    }
+
+    OwnValue value() const override { return OwnValue::integer(chosen_); }
+    void setValue(const OwnValue &v) override { chosen_ = v.i[0]; }
+
+    void draw(const OwnPaint &p) const override {
+        for (size_t k = 0; k < items_.size(); ++k) {
+            Rect r = item(p.hot, k);
+            bool chosen = static_cast<int>(k) == chosen_;
+            if (tabs_) {
+                look::face(p.canvas, chosen ? r : Rect{r.x, r.y + 2, r.w, r.h - 2}, !chosen);
+                if (chosen) p.canvas.box(look::style().face, r.x + 1, r.y + r.h - 1, r.w - 2, 1);  // open towards the page
+            } else {
+                look::face(p.canvas, r, chosen);
+            }
+            look::textIn(p.canvas, r, items_[k], look::textColour(p.ghosted), p.textHeight, true);
+        }
+    }
+
+    void press(OwnHost &host, Rect hot, int x, int y) override {
+        for (size_t k = 0; k < items_.size(); ++k)
+            if (item(hot, k).contains(x, y)) {
+                chosen_ = static_cast<int>(k);
+                host.changed();
+                return;
+            }
+    }
+
+private:
+    Rect item(Rect hot, size_t k) const {
+        if (down_) {
+            int rowH = hot.h / std::max<int>(static_cast<int>(items_.size()), 1);
+            return {hot.x, hot.y + static_cast<int>(k) * rowH, hot.w, rowH};
+        }
+        int x = hot.x;
+        for (size_t j = 0; j < k; ++j) x += textWidth(items_[j]) + 2 * kItemPad;
+        return {x, hot.y, textWidth(items_[k]) + 2 * kItemPad, hot.h};
+    }
+
+    std::vector<std::string> items_;
+    bool down_, tabs_;
+    int chosen_ = 0;
+};
+
+// The pop-ups differ only in where their items come from and what their face shows.
+class PopupBase : public OwnControl {
+public:
+    OwnValue value() const override { return OwnValue::integer(chosen_); }
+    void setValue(const OwnValue &v) override { chosen_ = v.i[0]; }
+
+    void draw(const OwnPaint &p) const override {
+        look::face(p.canvas, p.hot, false);
+        Rect text{p.hot.x, p.hot.y, p.hot.w - look::kArrowZone, p.hot.h};
+        look::textIn(p.canvas, text, faceText(p), look::textColour(p.ghosted), p.textHeight);
+        int cx = p.hot.x + p.hot.w - look::kArrowZone / 2 - 1;
+        look::arrowDown(p.canvas, cx, p.hot.y + p.hot.h / 2, p.ghosted ? look::style().ghostText : look::style().mark);
+    }
+
+    void press(OwnHost &host, Rect, int, int) override {
+        int choice = host.menu(items(host.userData()), chosen_);
+        if (choice < 0) return;
+        chosen_ = choice;
+        host.changed();
+    }
+
+protected:
+    PopupBase(int w, int h, bool labelInside) : OwnControl(w, h, labelInside) {}
+    virtual std::vector<std::string> items(void *userData) const = 0;
+    virtual std::string faceText(const OwnPaint &p) const {
+        std::vector<std::string> all = items(p.userData);
+        return chosen_ >= 0 && chosen_ < static_cast<int>(all.size()) ? all[chosen_] : std::string();
+    }
+    int chosen_ = 0;
+};
+
+int widestItem(const std::vector<std::string> &items) {
+    int w = 0;
+    for (const std::string &item : items) w = std::max(w, textWidth(item));
+    return w + 2 * look::kTextInset + look::kArrowZone;
+}
+
+class Popup : public PopupBase {
+public:
+    Popup(const OwnDescription &d, bool popDown, const std::string &label, int th)
+        : PopupBase(popDown ? std::max(widestItem(d.items), widestItem({label}))
+                    : d.vertical > 0 ? d.vertical : kDefaultPopupWidth,
+                    th + 6, popDown),
+          items_(d.items), popDown_(popDown) {}
+
+private:
+    std::vector<std::string> items(void *) const override { return items_; }
+    std::string faceText(const OwnPaint &p) const override { return popDown_ ? p.label : PopupBase::faceText(p); }
+    std::vector<std::string> items_;
+    bool popDown_;
+};
+
+class CustomPopup : public PopupBase {
+public:
+    CustomPopup(const OwnDescription &d, int th)
+        : PopupBase(d.width > 0 ? d.width : kDefaultPopupWidth, th + 6, false), source_(d.source) {}
+
+private:
+    std::vector<std::string> items(void *userData) const override {
+        std::vector<std::string> out;
+        int n = source_.count ? source_.count(userData) : 0;
+        for (int k = 0; k < n && source_.name; ++k) {
+            const char *name = source_.name(userData, k);
+            out.push_back(name ? name : "");
+        }
+        return out;
+    }
+    ItemSource source_;
+};
+
+}  // namespace
+
+std::unique_ptr<OwnControl> makeChoice(const OwnDescription &d, bool tabs, int th) {
+    return std::make_unique<Choice>(d, tabs, th);
+}
+std::unique_ptr<OwnControl> makePopup(const OwnDescription &d, bool popDown, const std::string &label, int th) {
+    return std::make_unique<Popup>(d, popDown, label, th);
+}
+std::unique_ptr<OwnControl> makeCustomPopup(const OwnDescription &d, int th) {
+    return std::make_unique<CustomPopup>(d, th);
+}
+
+}  // namespace hostsim

@@ -1,0 +1,138 @@
+#include "hostsim/own_values.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "host/control_kinds.h"
+
+namespace hostsim {
+namespace {
+
+std::vector<std::string> nullEnded(const char *const *lines) {
+    std::vector<std::string> out;
+    for (; lines && *lines; ++lines) out.push_back(*lines);
+    return out;
+}
+
+}  // namespace
+
+OwnDescription readDescription(const std::string &kind, const LWPanControlDesc *desc) {
+    OwnDescription d;
+    if (!desc) return d;
+    d.type = desc->type;
+    switch (desc->type) {
+    case LWT_STRING: d.width = desc->string.width; break;
+    case LWT_CHOICE:
+        d.items = nullEnded(desc->choice.items);
+        d.vertical = desc->choice.vertical;
+        break;
+    case LWT_TEXT: d.items = nullEnded(desc->text.text); break;
+    case LWT_RANGE:
+        d.width = desc->range.width;
+        d.min = desc->range.min;
+        d.max = desc->range.max;
+        break;
+    case LWT_AREA:
+        d.width = desc->area.width;
+        d.height = desc->area.height;
+        break;
+    case LWT_POPUP:
+        if (kind == control_kind::kListBox) {
+            d.width = desc->listbox.width;
+            d.visible = desc->listbox.visItems;
+            d.top = desc->listbox.top;
+            d.source.count = desc->listbox.countFn;
+            d.source.name = desc->listbox.nameFn;
+        } else {
+            d.width = desc->popup.width;
+            d.source.count = desc->popup.countFn;
+            d.source.name = desc->popup.nameFn;
+        }
+        break;
+    case LWT_MLIST:
+        d.width = desc->multiList.width;
+        d.visible = desc->multiList.visItems;
+        d.top = desc->multiList.top;
+        d.source.count = desc->multiList.countFn;
+        d.source.cell = desc->multiList.nameFn;
+        d.source.columnWidth = desc->multiList.colWidth;
+        break;
+    case LWT_TREE:
+        d.width = desc->tree.width;
+        d.height = desc->tree.height;
+        d.source.treeCount = desc->tree.countFn;
+        d.source.treeChild = desc->tree.leafFn;
+        d.source.treeName = desc->tree.infoFn;
+        break;
+    default: break;  // integer, boolean, float and vector descriptions carry no fields
+    }
+    return d;
+}
+
+OwnValue readValue(const LWValue &in, const OwnValue &current) {
+    OwnValue v = current;
+    switch (current.shape) {
+    case OwnValue::None: break;
+    case OwnValue::Int: v.i[0] = in.intv.value; break;
+    case OwnValue::Float: v.f[0] = in.flt.value; break;
+    case OwnValue::IntVec: std::memcpy(v.i, in.ivec.val, sizeof v.i); break;
+    case OwnValue::FloatVec: std::memcpy(v.f, in.fvec.val, sizeof v.f); break;
+    case OwnValue::String: {
+        const char *buf = in.str.buf;
+        size_t n = !buf ? 0 : in.str.bufLen > 0 ? strnlen(buf, static_cast<size_t>(in.str.bufLen)) : std::strlen(buf);
+        v.s.assign(buf ? buf : "", n);
+        break;
+    }
+    case OwnValue::Pointer: v.p = in.ptr.ptr; break;
+    }
+    return v;
+}
+
+void writeValue(const OwnValue &value, LWValue &out) {
+    switch (value.shape) {
+    case OwnValue::None: break;
+    case OwnValue::Int:
+        out.intv.type = LWT_INTEGER;
+        out.intv.value = value.i[0];
+        break;
+    case OwnValue::Float:
+        out.flt.type = LWT_FLOAT;
+        out.flt.value = value.f[0];
+        break;
+    case OwnValue::IntVec:
+        out.ivec.type = LWT_VINT;
+        std::memcpy(out.ivec.val, value.i, sizeof value.i);
+        break;
+    case OwnValue::FloatVec:
+        out.fvec.type = LWT_VFLOAT;
+        std::memcpy(out.fvec.val, value.f, sizeof value.f);
+        break;
+    case OwnValue::String: {
+        out.str.type = LWT_STRING;
+        if (!out.str.buf || out.str.bufLen <= 0) break;
+        size_t n = std::min(value.s.size(), static_cast<size_t>(out.str.bufLen) - 1);
+        std::memcpy(out.str.buf, value.s.data(), n);
+        out.str.buf[n] = '\0';
+        break;
+    }
+    case OwnValue::Pointer:
+        out.ptr.type = LWT_POINTER;
+        out.ptr.ptr = value.p;
+        break;
+    }
+}
+
+std::vector<Arg> valueArgs(const OwnValue &v, const std::function<std::string(const void *)> &nameOf) {
+    switch (v.shape) {
+    case OwnValue::None: return {};
+    case OwnValue::Int: return {Arg::integer(v.i[0])};
+    case OwnValue::Float: return {Arg::real(v.f[0])};
+    case OwnValue::IntVec: return {Arg::integer(v.i[0]), Arg::integer(v.i[1]), Arg::integer(v.i[2])};
+    case OwnValue::FloatVec: return {Arg::real(v.f[0]), Arg::real(v.f[1]), Arg::real(v.f[2])};
+    case OwnValue::String: return {Arg::string(v.s.c_str())};
+    case OwnValue::Pointer: return {Arg::handle(nameOf(v.p))};
+    }
+    return {};
+}
+
+}  // namespace hostsim

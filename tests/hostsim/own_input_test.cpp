@@ -1,0 +1,265 @@
+// The user at the host's own controls: one interaction per kind with its value and its
+// events, the keyboard focus, and keys that no field takes.
+#include <functional>
+
+#include "tests/hostsim/own_fixture.h"
+
+namespace {
+
+using namespace own_test;
+using namespace hostsim::expect;
+
+int events = 0;
+void *eventData = nullptr;
+void countEvent(LWControl *, void *data) {
+    ++events;
+    eventData = data;
+}
+
+std::vector<int> keys;
+int panelKey(LWPanelID, void *, int key) {
+    keys.push_back(key);
+    return 1;
+}
+
+class OwnInput : public OwnPanel {
+protected:
+    void SetUp() override {
+        OwnPanel::SetUp();
+        events = 0;
+        eventData = nullptr;
+        keys.clear();
+        pf->set(panel, PAN_USERKEYS, reinterpret_cast<void *>(&panelKey));
+    }
+    LWControl *addCounted(const char *kind) {
+        LWControl *c = add(kind);
+        onEvent(c, countEvent);
+        return c;
+    }
+    std::string readBack(LWControl *c) {
+        char buf[32] = {};
+        LWValue v{};
+        v.str = {LWT_STRING, buf, static_cast<int>(sizeof buf)};
+        c->get(c, CTL_VALUE, &v);
+        return host.log().calls().back().result;
+    }
+    void typeInto(LWControl *c, int dx, const char *text) {
+        user.click(panel, hx(c, dx), hy(c, 4));
+        user.type(panel, text);
+        user.key(panel, LWDK_RETURN);
+    }
+};
+
+struct InputCase {
+    const char *kind;
+    std::function<void(OwnInput &, LWControl *)> act;
+    const char *value;  // read back afterwards
+    int events;
+};
+
+// Public for the table.
+class OwnInputTable : public OwnInput {
+public:
+    using OwnInput::typeInto;
+    hostsim::SimUser &who() { return user; }
+    LWPanelID where() { return panel; }
+    int x(LWControl *c, int dx) { return hx(c, dx); }
+    int y(LWControl *c, int dy) { return hy(c, dy); }
+    int w(LWControl *c) { return getInt(c, CTL_HOTW); }
+    int h(LWControl *c) { return getInt(c, CTL_HOTH); }
+};
+
+TEST_F(OwnInputTable, EachKindAnswersItsInteractionWithItsValueAndEvents) {
+    using T = OwnInputTable;
+    auto click = [](int dx, int dy) {
+        return [=](OwnInput &t, LWControl *c) {
+            auto &s = static_cast<T &>(t);
+            s.who().click(s.where(), s.x(c, dx), s.y(c, dy));
+        };
+    };
+    auto clickFromRight = [](int dx, int dy) {
+        return [=](OwnInput &t, LWControl *c) {
+            auto &s = static_cast<T &>(t);
+            s.who().click(s.where(), s.x(c, s.w(c) - dx), s.y(c, dy));
+        };
+    };
+    auto type = [](int dx, const char *text) {
+        return [=](OwnInput &t, LWControl *c) { static_cast<T &>(t).typeInto(c, dx, text); };
+    };
+    auto drag = [](int fromX, int toX, int y) {
+        return [=](OwnInput &t, LWControl *c) {
+            auto &s = static_cast<T &>(t);
+            s.who().press(s.where(), s.x(c, fromX), s.y(c, y));
+            for (int i = 1; i <= 4; ++i) s.who().move(s.where(), s.x(c, fromX + (toX - fromX) * i / 4), s.y(c, y));
+            s.who().release(s.where(), s.x(c, toX), s.y(c, y));
+        };
+    };
+    auto menu = [](int choice) {
+        return [=](OwnInput &t, LWControl *c) {
+            auto &s = static_cast<T &>(t);
+            s.who().chooseMenuItem(choice);
+            s.who().click(s.where(), s.x(c, 5), s.y(c, 5));
+        };
+    };
+    const InputCase cases[] = {
+        {k::kButton, click(5, 5), "0", 1},
+        {k::kBool, click(3, 3), "1", 1},
+        {k::kBoolButton, click(5, 5), "1", 1},
+        {k::kNum, type(5, "42"), "42", 1},
+        {k::kNumInfo, type(5, "42"), "0", 0},  // read only: the keys go to the panel
+        {k::kFloat, type(5, "2.5"), "2.5", 1},
+        {k::kFloatInfo, type(5, "2.5"), "0.0", 0},
+        {k::kVec, type(70, "7"), "0, 7, 0", 1},  // the second cell
+        {k::kVecInfo, type(70, "7"), "0, 0, 0", 0},
+        {k::kRGB, type(5, "300"), "255, 0, 0", 1},
+        {k::kMiniRGB, type(40, "128"), "0, 128, 0", 1},
+        {k::kMiniHSV, type(75, "9"), "0, 0, 9", 1},
+        {k::kRGBVec, type(5, "12"), "12, 0, 0", 1},
+        {k::kFVec, type(130, "1.5"), "0.0, 0.0, 1.5", 1},
+        {k::kFVecInfo, type(130, "1.5"), "0.0, 0.0, 0.0", 0},
+        {k::kSlider, click(147, 8), "100", 1},  // the right end of the track
+        // The knob's centre follows the pointer: 46 of the track's 91 pixels of travel.
+        {k::kHSlide, drag(4, 50, 8), "51", 4},  // one event for each move that changes it
+        {k::kVSlide, click(8, 3), "100", 1},    // the top is the maximum
+        {k::kUnboundSlide, drag(10, 35, 8), "25", 4},
+        {k::kMiniSlider, drag(50, 50, 4), "51", 1},
+        {k::kPercent, type(5, "150"), "100", 1},
+        {k::kAngle, type(5, "90"), "90", 1},
+        {k::kMiniDistance, type(5, "-3"), "0", 1},
+        {k::kEdit, type(5, "ok"), "\"ok\"", 1},
+        {k::kInfo, type(5, "ok"), "\"\"", 0},
+        {k::kFile, type(5, "a.lws"), "\"a.lws\"", 1},
+        {k::kFileButton, type(5, "b"), "\"b\"", 1},
+        {k::kLoad, type(5, "c"), "\"c\"", 1},
+        {k::kLoadButton, type(5, "d"), "\"d\"", 1},
+        {k::kSave, type(5, "e"), "\"e\"", 1},
+        {k::kSaveButton, type(5, "f"), "\"f\"", 1},
+        {k::kDir, type(5, "/tmp"), "\"/tmp\"", 1},
+        {k::kDirButton, type(5, "g"), "\"g\"", 1},
+        {k::kChoice, clickFromRight(5, 5), "2", 1},  // "High", the last face
+        {k::kTabChoice, click(40, 5), "1", 1},
+        {k::kPopup, menu(2), "2", 1},
+        {k::kPopDown, menu(1), "1", 1},
+        {k::kCustomPopup, menu(-1), "0", 0},   // dismissed: nothing changes
+        {k::kListBox, click(20, 2 + 16 * 2 + 5), "2", 1},
+        {k::kMultiListBox, click(90, 2 + 16 + 5), "1", 1},
+    };
+    for (const InputCase &c : cases) {
+        SCOPED_TRACE(c.kind);
+        events = 0;
+        keys.clear();
+        LWControl *control = addCounted(c.kind);
+        c.act(*this, control);
+        EXPECT_EQ(events, c.events);
+        if (c.events) {
+            EXPECT_EQ(eventData, &items);
+        }
+        EXPECT_EQ(readBack(control), c.value);
+        EXPECT_EQ(host.log().only({"ctlEvent"}).size(), static_cast<size_t>(c.events));
+        host.log().clear();
+    }
+}
+
+TEST_F(OwnInput, ListsScrollAndTheTreeSelectsANode) {
+    LWControl *list = addCounted(k::kListBox);
+    int scrollX = getInt(list, CTL_HOTW) - 7, bottom = getInt(list, CTL_HOTH) - 4;
+    user.click(panel, hx(list, scrollX), hy(list, bottom));  // the down arrow: one row
+    user.click(panel, hx(list, 20), hy(list, 7));             // now the first visible row is item 1
+    EXPECT_EQ(getInt(list, CTL_VALUE), 1);
+    user.click(panel, hx(list, scrollX), hy(list, bottom - 20));  // the track: a page, to the end
+    user.click(panel, hx(list, 20), hy(list, 7));
+    EXPECT_EQ(getInt(list, CTL_VALUE), 2);  // six items, four shown: the top stops at 2
+    EXPECT_EQ(events, 2);
+
+    LWControl *tree = addCounted(k::kTree);
+    user.click(panel, hx(tree, 20), hy(tree, 2 + 2 * 16 + 5));  // Lights, Key light, Cameras
+    LWValue v{};
+    v.type = LWT_POINTER;
+    tree->get(tree, CTL_VALUE, &v);
+    EXPECT_EQ(v.ptr.ptr, reinterpret_cast<void *>(2));
+}
+
+TEST_F(OwnInput, TypingAndReturnSetTheValueAndFireTheEventOnce) {
+    LWControl *edit = addCounted(k::kEdit);
+    user.click(panel, hx(edit, 5), hy(edit, 5));
+    host.log().clear();
+    user.type(panel, "abc");
+    user.key(panel, KEY_BACKSPACE);
+    user.type(panel, "d");
+    user.key(panel, LWDK_HOME);
+    user.type(panel, "x");
+    user.key(panel, LWDK_DELETE);
+    user.key(panel, LWDK_END);
+    user.key(panel, LWDK_CURSOR_LEFT);
+    user.type(panel, "y");
+    user.key(panel, LWDK_CURSOR_RIGHT);
+    user.type(panel, "z");
+    user.key(panel, LWDK_RETURN);
+    EXPECT_CALLS(host.log().only({"ctlEvent"}), {{"ctlEvent", {H("control 1"), S("xbydz")}, {}}});
+    EXPECT_EQ(events, 1);
+    EXPECT_TRUE(keys.empty());
+    user.type(panel, "q");  // the field let the focus go with the return
+    EXPECT_EQ(keys, std::vector<int>{'q'});
+}
+
+TEST_F(OwnInput, FocusMovesBetweenTwoFieldsAndTheOneLeftCommits) {
+    LWControl *first = addCounted(k::kEdit);
+    LWControl *second = addCounted(k::kEdit);
+    user.click(panel, hx(first, 5), hy(first, 5));
+    user.type(panel, "one");
+    user.click(panel, hx(second, 5), hy(second, 5));
+    user.type(panel, "two");
+    user.key(panel, LWDK_PAD_ENTER);  // as return
+    EXPECT_CALLS(host.log().only({"ctlEvent"}), {
+        {"ctlEvent", {H("control 1"), S("one")}, {}},
+        {"ctlEvent", {H("control 2"), S("two")}, {}},
+    });
+    // A press beside both fields takes the focus away; an unedited field fires nothing.
+    user.click(panel, hx(first, 5), hy(first, 5));
+    user.click(panel, 1, 1);
+    user.type(panel, "z");
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(keys, std::vector<int>{'z'});
+}
+
+TEST_F(OwnInput, KeysNoFieldTakesGoToThePanelAndReturnClosesItUnlessItPassesAllKeys) {
+    LWControl *edit = addCounted(k::kEdit);
+    pf->open(panel, PANF_NOBUTT);
+    user.click(panel, hx(edit, 5), hy(edit, 5));
+    user.key(panel, LWDK_CURSOR_UP);
+    user.key(panel, LWDK_F1 + 4);
+    user.type(panel, "a");
+    EXPECT_EQ(keys, (std::vector<int>{LWDK_CURSOR_UP, LWDK_F1 + 4}));
+    user.click(panel, 1, 1);
+    user.key(panel, KEY_ESCAPE + 0);  // no field: escape cancels the panel
+    EXPECT_EQ(pf->handle(panel, 0), -1);
+
+    pf->open(panel, PANF_NOBUTT | PANF_PASSALLKEYS);
+    keys.clear();
+    user.key(panel, LWDK_RETURN);
+    user.key(panel, KEY_ESCAPE);
+    EXPECT_EQ(keys, (std::vector<int>{LWDK_RETURN, KEY_ESCAPE}));
+    EXPECT_EQ(pf->handle(panel, 0), 0);
+}
+
+TEST_F(OwnInput, ErasedControlsTakeNoPressOrKeysGhostedOnesStillDo) {
+    LWControl *check = addCounted(k::kBool);
+    check->draw(check, DR_GHOST);
+    user.click(panel, hx(check, 3), hy(check, 3));
+    EXPECT_EQ(getInt(check, CTL_VALUE), 1);
+    check->draw(check, DR_ERASE);
+    user.click(panel, hx(check, 3), hy(check, 3));
+    EXPECT_EQ(getInt(check, CTL_VALUE), 1);
+    EXPECT_EQ(events, 1);
+
+    // A field erased while it has the focus takes no more keys.
+    LWControl *edit = addCounted(k::kEdit);
+    user.click(panel, hx(edit, 5), hy(edit, 5));
+    user.type(panel, "a");
+    edit->draw(edit, DR_ERASE);
+    user.type(panel, "b");
+    EXPECT_EQ(keys, std::vector<int>{'b'});
+    EXPECT_EQ(events, 2);  // the edit was committed as the focus went
+}
+
+}  // namespace
