@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 cmake --preset fuzz >/dev/null
-targets=$(sed -n 's/^foreach(name \(.*\))$/\1/p' fuzz/CMakeLists.txt)
+targets=$(grep -v '^#' fuzz/targets.txt)
 for t in $targets; do cmake --build --preset fuzz -j8 --target "fuzz_$t" >/dev/null; done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
