@@ -1,8 +1,8 @@
 #include "controls/menu_button.h"
 
-#include "host/life_cycle.h"
 #include "draw/fills.h"
 #include "glyphs/arrows.h"
+#include "host/life_cycle.h"
 #include "host/statics.h"
 #include "module/heap.h"
 #include "module/wrap.h"

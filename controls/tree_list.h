@@ -10,9 +10,9 @@
 #pragma once
 
 #include "controls/grow_array.h"
-#include "host/life_cycle.h"
 #include "controls/scroll_bar.h"
 #include "controls/tree_layout.h"
+#include "host/life_cycle.h"
 #include "host/module_record.h"
 #include "host/panel_services.h"
 #include "include/vesk_panels.h"

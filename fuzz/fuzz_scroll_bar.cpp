@@ -47,8 +47,8 @@ void act(int i, int v) {
     FuzzInput &in = *state.in;
     int x = in.within(kPanelSize), y = in.within(kPanelSize);
     switch (static_cast<unsigned>(v) % 10) {
-    case 0: state.captured[i] = pc.scrollEvent(b, state.captured[i], 0x80 | ((v >> 4) & 3), x, y); break;
-    case 1: state.captured[i] = pc.scrollEvent(b, state.captured[i], 0x80, x, y); break;
+    case 0: state.captured[i] = pc.scrollEvent(b, state.captured[i], VESK_MOUSE_DOWN | ((v >> 4) & 3), x, y); break;
+    case 1: state.captured[i] = pc.scrollEvent(b, state.captured[i], VESK_MOUSE_DOWN, x, y); break;
     case 2: state.captured[i] = pc.scrollEvent(b, state.captured[i], (v >> 4) & 0xFF, x, y); break;
     case 3: pc.scrollSetPosition(b, in.coordinate()); break;
     case 4: pc.scrollSetSpan(b, in.coordinate()); break;
