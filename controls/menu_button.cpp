@@ -1,6 +1,6 @@
 #include "controls/menu_button.h"
 
-#include "controls/life_cycle.h"
+#include "host/life_cycle.h"
 #include "draw/fills.h"
 #include "glyphs/arrows.h"
 #include "host/statics.h"
@@ -75,14 +75,14 @@ VeskMenuButton::VeskMenuButton(GlobalFunc globalFunc, LWPanelID panelId, const c
 
 bool VeskMenuButton::attach(int width) {
     using namespace vesk;
-    panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServices);
+    panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServiceName);
     if (!panelFuncs) return false;
-    rasterFuncs = acquireService<LWRasterFuncs>(global, kRasterServices);
+    rasterFuncs = acquireService<LWRasterFuncs>(global, kRasterServiceName);
     if (!rasterFuncs) return false;
-    contextMenuFuncs = acquireService<ContextMenuFuncs>(global, kContextMenuServices);
+    contextMenuFuncs = acquireService<ContextMenuFuncs>(global, kContextMenuServiceName);
     if (!contextMenuFuncs) return false;
 
-    control = addAreaControl(panelFuncs, panel, "AreaControl", width - kWidthTrim, textHeight(panelFuncs) + kHeightPad);
+    control = addArea(panelFuncs, panel, control_kind::kArea, width - kWidthTrim, textHeight(panelFuncs) + kHeightPad);
     if (!control) return false;
     setPointer(control, CTL_USERDATA, this);
     setCallback(control, CTL_USEREVENT, erased(&menuEventHandler));
@@ -110,9 +110,9 @@ void VeskMenuButton::detach() {
 VeskMenuButton::~VeskMenuButton() {
     using namespace vesk;
     if (menu) contextMenuFuncs->destroy(menu);
-    if (panelFuncs) releaseService(global, kPanelServices);
-    if (rasterFuncs) releaseService(global, kRasterServices);
-    if (contextMenuFuncs) releaseService(global, kContextMenuServices);
+    if (panelFuncs) releaseService(global, kPanelServiceName);
+    if (rasterFuncs) releaseService(global, kRasterServiceName);
+    if (contextMenuFuncs) releaseService(global, kContextMenuServiceName);
 }
 
 namespace vesk {

@@ -2,7 +2,7 @@
 // scroll_event.cpp, painting in scroll_paint.cpp.
 #include "controls/scroll_bar.h"
 
-#include "controls/life_cycle.h"
+#include "host/life_cycle.h"
 #include "host/statics.h"
 #include "module/heap.h"
 
@@ -10,7 +10,6 @@ namespace vesk {
 
 namespace {
 
-constexpr const char kCanvasControl[] = "CanvasControl";
 constexpr int kDefaultMaximum = 100;
 constexpr int kDefaultSpan = 1;
 
@@ -50,8 +49,8 @@ VeskScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, boo
     VeskScrollBar *bar = newBar(global, panel, length, horizontal, nullptr, 0, 0);
     if (!bar) return nullptr;
     const int inner = kScrollThickness - 2;
-    bar->control = addAreaControl(bar->panelFuncs, panel, kCanvasControl,
-                                  horizontal ? length : inner, horizontal ? inner : length);
+    bar->control = addArea(bar->panelFuncs, panel, control_kind::kCanvas, horizontal ? length : inner,
+                           horizontal ? inner : length);
     if (!bar->control) {
         freeBar(bar);
         return nullptr;

@@ -35,7 +35,7 @@ struct VeskScrollBar {
     vesk::ScrollState state;
     GlobalFunc global;
     int activeCalls;             // events under way
-    unsigned char destroyed;     // by a callback under way, or with its list; see life_cycle.h
+    unsigned char destroyed;     // by a callback under way, or with its list; see host/life_cycle.h
 };
 
 namespace vesk {

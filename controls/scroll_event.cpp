@@ -3,7 +3,7 @@
 //   idle --press before/after the thumb--> stepped (one page, then deaf until release)
 //   idle --press on the thumb-----------> dragging (position follows the pointer)
 //   any  --release----------------------> idle
-#include "controls/life_cycle.h"
+#include "host/life_cycle.h"
 #include "controls/scroll_bar.h"
 #include "controls/scroll_geometry.h"
 #include "host/panel_services.h"

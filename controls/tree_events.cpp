@@ -215,7 +215,7 @@ void *rowPress(VeskTreeList *list, const Pointer &at) {
             return list;
         }
     }
-    if (at.qualifiers & VESK_QUAL_RANGE) return rangePress(list, at, item);
+    if (at.qualifiers & IQ_SHIFT) return rangePress(list, at, item);
 
     bool handled = false;
     if (list->clickFunc) {
@@ -225,7 +225,7 @@ void *rowPress(VeskTreeList *list, const Pointer &at) {
         handled = answer == kClickHandled || answer == kClickIgnoreRest;
     }
     const bool selects = !handled && list->selectFunc;
-    const bool toggle = (at.qualifiers & VESK_QUAL_TOGGLE) != 0;
+    const bool toggle = (at.qualifiers & IQ_CTRL) != 0;
     const bool selected = selects && stateQuery(list, item, VESK_LIST_SELECTED) != 0;
     // A press on a selected row selects it alone only at the release, so that a drag of
     // several selected rows keeps them selected.
@@ -258,7 +258,7 @@ void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int
     if (list->destroyed) return nullptr;
     if (held && held != list) return held;
 
-    if (!(qualifiers & VESK_MOUSE_DOWN)) return release(list);
+    if (!(qualifiers & MOUSE_DOWN)) return release(list);
     if (list->mouse == ListMouse::kPressed) {
         int dx = x - list->press.x, dy = y - list->press.y;
         bool moved = dx > kDragThreshold || dx < -kDragThreshold || dy > kDragThreshold ||

@@ -1,7 +1,7 @@
 #include "controls/tree_layout.h"
 
-#include "controls/life_cycle.h"
 #include "controls/tree_list.h"
+#include "host/life_cycle.h"
 #include "host/statics.h"
 
 namespace vesk {

@@ -1,7 +1,7 @@
 // VeskTreeList record: creation with its embedded bars, setters, queries and destruction.
 #include "controls/tree_list.h"
 
-#include "controls/life_cycle.h"
+#include "host/life_cycle.h"
 #include "host/statics.h"
 #include "module/heap.h"
 
@@ -96,7 +96,7 @@ VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int heig
 
     int innerWidth = verticalBar ? width - kScrollThickness : width;
     int innerHeight = horizontalBar ? height - kScrollThickness : height;
-    list->control = addAreaControl(list->panelFuncs, panel, "CanvasControl", width - 1, height - 1);
+    list->control = addArea(list->panelFuncs, panel, control_kind::kCanvas, width - 1, height - 1);
     if (!list->control) {
         freeList(list);
         return nullptr;

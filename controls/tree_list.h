@@ -6,11 +6,11 @@
 // addressed by index and read afresh after every callback; nothing keeps a pointer into
 // the rows across a callback. A callback may also destroy the list: every call that can
 // reach one holds a ListCall, and after each callback a destroyed list goes no further
-// (life_cycle.h).
+// (host/life_cycle.h).
 #pragma once
 
 #include "controls/grow_array.h"
-#include "controls/life_cycle.h"
+#include "host/life_cycle.h"
 #include "controls/scroll_bar.h"
 #include "controls/tree_layout.h"
 #include "host/module_record.h"

@@ -1,15 +1,13 @@
-// The steps every control shares: its host services acquired at creation and released
-// at destruction, and its one host control added through the static description.
+// The steps every record of the module shares with the host: its services taken at
+// creation and given back at destruction, its one host control added through the static
+// description, and its survival when a client destroys it from inside a callback.
 #pragma once
 
+#include "host/control_kinds.h"
 #include "host/module_record.h"
 #include "host/panel_services.h"
 
 namespace vesk {
-
-inline constexpr const char kPanelServices[] = "LWPanelServices";
-inline constexpr const char kRasterServices[] = "RasterServices";
-inline constexpr const char kContextMenuServices[] = "ContextMenuServices";
 
 template <class T>
 T *acquireService(GlobalFunc global, const char *name) {
@@ -18,27 +16,33 @@ T *acquireService(GlobalFunc global, const char *name) {
 
 inline void releaseService(GlobalFunc global, const char *name) { global(name, GFUSE_RELEASE); }
 
+// A service taken for good: it is never released.
+template <class T>
+T *transientService(GlobalFunc global, const char *name) {
+    return static_cast<T *>(global(name, GFUSE_TRANSIENT));
+}
+
 // The two services every control record starts with, acquired in this order and
 // released in the same order. A service the host refuses (answers null) ends the
 // acquisition: false, and only the services granted are released later.
 template <class Record>
 bool acquirePanelAndRaster(Record &record) {
-    record.panelFuncs = acquireService<LWPanelFuncs>(record.global, kPanelServices);
+    record.panelFuncs = acquireService<LWPanelFuncs>(record.global, kPanelServiceName);
     if (!record.panelFuncs) return false;
-    record.rasterFuncs = acquireService<LWRasterFuncs>(record.global, kRasterServices);
+    record.rasterFuncs = acquireService<LWRasterFuncs>(record.global, kRasterServiceName);
     return record.rasterFuncs != nullptr;
 }
 
 template <class Record>
 void releasePanelAndRaster(const Record &record) {
-    if (record.panelFuncs) releaseService(record.global, kPanelServices);
-    if (record.rasterFuncs) releaseService(record.global, kRasterServices);
+    if (record.panelFuncs) releaseService(record.global, kPanelServiceName);
+    if (record.rasterFuncs) releaseService(record.global, kRasterServiceName);
 }
 
 // Fills the static description (type 19, width, height) and adds one control of the
-// given kind with the static empty string as label; null when the host refuses it.
-LWControl *addAreaControl(LWPanelFuncs *panelFuncs, LWPanelID panel, const char *kind, int width,
-                          int height);
+// given kind (control_kind::kArea or kCanvas) with the static empty string as label;
+// null when the host refuses it.
+LWControl *addArea(LWPanelFuncs *panelFuncs, LWPanelID panel, const char *kind, int width, int height);
 
 // The host's text height, from the panel's display metrics.
 int textHeight(LWPanelFuncs *panelFuncs);

@@ -1,11 +1,10 @@
-#include "controls/life_cycle.h"
+#include "host/life_cycle.h"
 
 #include "host/statics.h"
 
 namespace vesk {
 
-LWControl *addAreaControl(LWPanelFuncs *panelFuncs, LWPanelID panel, const char *kind, int width,
-                          int height) {
+LWControl *addArea(LWPanelFuncs *panelFuncs, LWPanelID panel, const char *kind, int width, int height) {
     controlDesc.type = LWT_AREA;
     controlDesc.area.width = width;
     controlDesc.area.height = height;
