@@ -316,7 +316,7 @@ TEST(SelfDestruction, ATreeListFromEveryKindOfCallbackOfEveryInteraction) {
             if ((kind == "cell" || kind == "state") && k % 11 && !firstOfStep) continue;
             SCOPED_TRACE("callback " + std::to_string(k) + ", " + kind + (nextChild ? ", next child" : ", child at"));
             ListRun run(k, nextChild);
-            const std::string control = run.host.nameOf(run.list->control);
+            const std::string control = run.host.nameOf(pc.listControl(run.list));
             size_t stepDestroyedIn = 0;
             void *answer = runScript(run, stepDestroyedIn);
             ASSERT_TRUE(run.destroyed());

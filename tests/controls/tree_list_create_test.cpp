@@ -278,8 +278,8 @@ TEST_F(TreeListTest, FirstRowWithAHorizontalBarOnlyWhileItsPositionIsBelowTheRow
         bool first;
     };
     const Case cases[] = {
-        {true, 3, 0, true},   {true, 3, 2, true},    {true, 3, 3, false}, {true, 3, 40, false},
-        {true, 3, -5, true},  {true, 0, -1, false},  {true, 0, 0, false},
+        {true, 4, 0, true},   {true, 4, 2, true},    {true, 4, 4, false}, {true, 4, 40, false},
+        {true, 3, 4, false},  {true, 0, 0, false},
         {false, 3, 0, true},  {false, 0, 0, false},
     };
     for (const Case &c : cases) {
@@ -288,7 +288,7 @@ TEST_F(TreeListTest, FirstRowWithAHorizontalBarOnlyWhileItsPositionIsBelowTheRow
         make({.horizontalBar = c.horizontalBar});
         flat(c.rows);
         pc.listRefresh(list);
-        if (list->horizontalBar) list->horizontalBar->position = c.scrollX;
+        if (c.scrollX) scrollColumnsTo(c.scrollX);
         void *first = pc.listFirstRow(list);
         EXPECT_EQ(first != nullptr, c.first);
         if (first) {

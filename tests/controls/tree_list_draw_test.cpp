@@ -49,9 +49,40 @@ protected:
         LWRasterID scratch = host.newRaster(20, 20);
         return drawn([&] { vesk::drawIcon(vesk::DrawTarget(scratch, host.rasterFuncs()), x, y, VESK_ICON_CHECK, kBlack, kBlack); });
     }
-    std::vector<Call> bar(VeskScrollBar *b) {
-        return drawn([&] { vesk::scrollDraw(listControl(), b, DR_REFRESH); });
+    // What a scroll bar of the PanelControls table paints with this length and range in
+    // the draw mode, moved onto the list's panel at (x, y): what an embedded bar with
+    // these values must draw.
+    struct BarShape {
+        bool horizontal;
+        int length, x, y;
+    };
+    std::vector<Call> barLike(BarShape shape, int maximum, int span, int mode = DR_REFRESH) {
+        LWPanelID own = host.panelFuncs()->create("bar", host.panelFuncs());
+        const std::string ownName = host.nameOf(own);
+        VeskScrollBar *b = shape.horizontal ? pc.scrollCreateHorizontal(host.global(), own, shape.length)
+                                            : pc.scrollCreateVertical(host.global(), own, shape.length);
+        pc.scrollSetMax(b, maximum);
+        pc.scrollSetSpan(b, span);
+        auto calls = drawn([&] { vesk::scrollDraw(static_cast<LWControl *>(pc.scrollControl(b)), b, mode); });
+        pc.scrollDestroy(b);
+        host.panelFuncs()->destroy(own);
+        for (Call &c : calls) {
+            if (c.op == "blitPanel") {
+                c.args[3] = H(host.nameOf(panel));
+                c.args[4] = I(shape.x);
+                c.args[5] = I(shape.y);
+            } else if (c.op == "drawBox" && c.args[0].kind == hostsim::Arg::Handle && c.args[0].text == ownName) {
+                c.args[0] = H(host.nameOf(panel));
+                c.args[2] = I(shape.x);
+                c.args[3] = I(shape.y);
+            }
+        }
+        return calls;
     }
+    // The bars of a list 200 x 100: the vertical one right of the 183 columns' pixels
+    // from a pixel above the hot area, 84 long; the horizontal one under the 83 rows'.
+    static constexpr BarShape kVertical{false, 84, kHotX + 183, kHotY - 1};
+    static constexpr BarShape kHorizontal{true, 183, kHotX, kHotY + 83};
     std::vector<Call> listCalls() {
         return drawn([&] { pc.listRedraw(list); });
     }
@@ -97,8 +128,10 @@ TEST_F(TreeDrawTest, SmallListAsExactHostCalls) {
                       // Filler right of the last column, on the panel: extent 100 of 183.
                       On("panel 1", Box(kHeader, 111, 11, 83, 17)), On("panel 1", Box(kBlack, 111, 28, 83, 1)),
                       On("panel 1", Box(kRow, 111, 29, 83, 65))});
-    append(expected, bar(list->verticalBar));
-    append(expected, bar(list->horizontalBar));
+    // Three rows: the vertical bar's maximum 2, its span the (99 - 17 - 18) / 16 = 4
+    // rows that fit less 1; the horizontal bar's maximum the widths' sum, its span 183.
+    append(expected, barLike(kVertical, 2, 3));
+    append(expected, barLike(kHorizontal, 100, 183));
     EXPECT_CALL_LIST(listCalls(), expected);
 }
 
@@ -183,8 +216,8 @@ TEST_F(TreeDrawTest, AListWithoutColumnsDrawsTheFillerAndTheBarsOrTheirLines) {
         if (bars) {
             expected = {On(host.nameOf(panel), Box(kHeader, 11, 11, 183, 17)), On(host.nameOf(panel), Box(kBlack, 11, 28, 183, 1)),
                         On(host.nameOf(panel), Box(kRow, 11, 29, 183, 65))};
-            append(expected, bar(list->verticalBar));
-            append(expected, bar(list->horizontalBar));
+            append(expected, barLike(kVertical, 1, 1));  // as created: no refresh yet
+            append(expected, barLike(kHorizontal, 0, 183));
         } else {
             expected = {On(host.nameOf(panel), Box(kHeader, 11, 11, 200, 17)), On(host.nameOf(panel), Box(kBlack, 11, 28, 200, 1)),
                         On(host.nameOf(panel), Box(kRow, 11, 29, 200, 81)),
@@ -225,7 +258,7 @@ TEST_F(TreeDrawTest, HorizontalScrollingCutsColumnsAtBothEnds) {
         make({.widths = c.widths, .width = 200, .height = 100});
         flat(1);
         pc.listRefresh(list);
-        list->horizontalBar->position = c.scrollX;
+        scrollColumnsTo(c.scrollX);
         client.cellCalls.clear();
         auto calls = listCalls();
         std::vector<int> rasterWidths, blitX;
@@ -343,10 +376,9 @@ TEST_F(TreeDrawTest, OnlyTheBarsReceiveTheDrawMode) {
     flat(2);
     pc.listRefresh(list);
     auto barsIn = [&](int mode) {
-        return drawn([&] {
-            vesk::scrollDraw(listControl(), list->verticalBar, mode);
-            vesk::scrollDraw(listControl(), list->horizontalBar, mode);
-        });
+        std::vector<Call> calls = barLike(kVertical, 1, 3, mode);
+        append(calls, barLike(kHorizontal, 100, 183, mode));
+        return calls;
     };
     auto refreshed = drawn([&] { vesk::listDraw(listControl(), list, DR_REFRESH); });
     const size_t barCalls = barsIn(DR_REFRESH).size();
@@ -369,7 +401,7 @@ TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
         make({.widths = {60, 40, 0}, .width = 200, .height = 100});
         client.add(client.add(nullptr, "a"), "a1");
         pc.listRefresh(list);
-        list->horizontalBar->position = 20;
+        scrollColumnsTo(20);
         client.cellAnswer = [&](const CellCall &c) -> intptr_t {
             if (c.phase == VESK_LIST_CELL_INDENT) return 5;
             if (c.phase != VESK_LIST_CELL_TEXT) return 0;
@@ -408,27 +440,31 @@ TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
 }
 
 TEST_F(TreeDrawTest, TheFillerStartsAtTheBarsMaximumOrTheSumOfTheWidths) {
-    // Columns 60 and 40; drawn width 183 with a vertical bar, 200 without; hot x 11.
+    // Drawn width 183 with a vertical bar, 200 without; hot x 11. The bar's maximum is the
+    // sum of the widths, unless a width once took it below its minimum, 0: column 1 at
+    // -100 keeps it at 0 (not -40), and back at 40 it is 140.
     struct Case {
         bool bars;
-        int barMaximum, scrollX;
+        int width1, scrollX;
+        bool clamped;
         int fillerX, fillerWidth;  // 0 width: no filler
     };
     const Case cases[] = {
-        {true, 100, 0, 111, 83},
-        {true, 150, 0, 161, 33},
-        {true, 150, 30, 131, 63},
-        {true, 183, 0, 0, 0},   // ends at the view's right edge
-        {true, 60, 0, 71, 123},  // the bar's maximum, not the widths
-        {false, 0, 0, 111, 100},
+        {true, 40, 0, false, 111, 83},
+        {true, 90, 0, false, 161, 33},
+        {true, 90, 30, false, 131, 63},
+        {true, 123, 0, false, 0, 0},  // ends at the view's right edge
+        {true, 40, 0, true, 151, 43},  // the bar's maximum, not the widths
+        {false, 40, 0, false, 111, 100},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.bars << " " << c.barMaximum << " " << c.scrollX);
+        SCOPED_TRACE(::testing::Message() << c.bars << " " << c.width1 << " " << c.scrollX << " " << c.clamped);
         freshPanel();
-        make({.widths = {60, 40, 0}, .horizontalBar = c.bars, .verticalBar = c.bars, .width = 200, .height = 100});
-        if (c.bars) {
-            list->horizontalBar->maximum = c.barMaximum;
-            list->horizontalBar->position = c.scrollX;
+        make({.widths = {60, c.width1, 0}, .horizontalBar = c.bars, .verticalBar = c.bars, .width = 200, .height = 100});
+        if (c.scrollX) scrollColumnsTo(c.scrollX);
+        if (c.clamped) {
+            pc.listSetColumnWidth(list, 1, -100);
+            pc.listSetColumnWidth(list, 1, 40);
         }
         const int drawnHeight = c.bars ? 83 : 99;
         std::vector<Call> filler;

@@ -231,6 +231,22 @@ protected:
     LWControl *listControl() { return static_cast<LWControl *>(pc.listControl(list)); }
     hostsim::Control *hostControl() { return hostsim::SimHost::control(listControl()); }
 
+    // Scrolls the columns to an even x as a user does, by dragging the horizontal bar's
+    // thumb (with a vertical bar beside it): column 0 is widened until the bar's range is
+    // twice its length, so that a drag by x / 2 pixels moves the position by x, and then
+    // gets its width back, which leaves the position.
+    void scrollColumnsTo(int x) {
+        const int length = hostControl()->hotW - 16, width0 = pc.listGetColumnWidth(list, 0);
+        int sum = 0;
+        for (int i = 0; pc.listGetColumnWidth(list, i) > 0; ++i) sum += pc.listGetColumnWidth(list, i);
+        pc.listSetColumnWidth(list, 0, width0 + 2 * length - sum);
+        const int y = kHotY + hostControl()->hotH - 16 + 8;  // across the bar's middle
+        void *bar = pc.listEvent(list, nullptr, kDown, kHotX + 5, y);
+        pc.listEvent(list, bar, kDown, kHotX + 5 + x / 2, y);
+        pc.listEvent(list, bar, kUp, kHotX + 5 + x / 2, y);
+        pc.listSetColumnWidth(list, 0, width0);
+    }
+
     // The rows as a client reads them: from the first row's record.
     const TreeRow *row(int index) {
         const TreeRow *first = static_cast<const TreeRow *>(pc.listFirstRow(list));
