@@ -1,8 +1,8 @@
 #include "controls/menu_button.h"
 
-#include "controls/life_cycle.h"
 #include "draw/fills.h"
 #include "glyphs/arrows.h"
+#include "host/life_cycle.h"
 #include "host/statics.h"
 #include "module/heap.h"
 #include "module/wrap.h"
@@ -24,7 +24,13 @@ constexpr const char kUnknownLabel[] = "(unknown)";
 
 VeskMenuButton *self(void *button) { return static_cast<VeskMenuButton *>(button); }
 
-void freeButton(VeskMenuButton *button) { destroy(button); }
+// Gives back what the button was granted: the menu, then each service in order; and the
+// record.
+void freeButton(VeskMenuButton *button) {
+    if (button->menu) button->contextMenuFuncs->destroy(button->menu);
+    releaseServices(*button);
+    destroy(button);
+}
 using MenuCall = CallScope<VeskMenuButton, freeButton>;
 
 int countTexts(const char **items) {
@@ -43,13 +49,13 @@ void drawFace(VeskMenuButton *button, LWRasterID raster, int w, int h, int flags
     const DrawTarget target(raster, button->rasterFuncs);
     const LWRasterFuncs &draw = *button->rasterFuncs;
     const char *text = button->label ? button->label : kUnknownLabel;
-    const int arrowX = wrap::sub(w, kArrowInset);
-    const int arrowY = wrap::sub(wrap::div(h, 2), 1);
+    const int arrowX = w - kArrowInset;
+    const int arrowY = wrap::div(h, 2) - 1;
 
     drawGradientButton(target, 0, 0, w, h, kFaceRed, kFaceGreen, kFaceBlue, false);
     if (flags == CTLF_DISABLE) {
         // Disabled and nothing else: a light copy behind a dark one reads as embossed.
-        drawArrow(target, wrap::sub(w, kHighlightArrowInset), wrap::div(h, 2), VESK_ARROW_DROP_DOWN,
+        drawArrow(target, w - kHighlightArrowInset, wrap::div(h, 2), VESK_ARROW_DROP_DOWN,
                   VESK_ARROW_STYLE_SOLID, kEmbossLight);
         draw.drawText(raster, text, kEmbossLight, kTextX + 1, kTextY + 1);
         drawArrow(target, arrowX, arrowY, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, kEmbossDark);
@@ -60,71 +66,53 @@ void drawFace(VeskMenuButton *button, LWRasterID raster, int w, int h, int flags
     }
 }
 
-}  // namespace
-
-}  // namespace vesk
-
 // ---- Life cycle -------------------------------------------------------------------------
 
-VeskMenuButton::VeskMenuButton(GlobalFunc globalFunc, LWPanelID panelId, const char *text,
-                       const char **itemTexts, VeskMenuNameFunc name, VeskMenuCountFunc count)
-    : panelFuncs(nullptr), rasterFuncs(nullptr), contextMenuFuncs(nullptr), panel(panelId),
-      control(nullptr), menu(nullptr), label(text), select(nullptr), callbackData(nullptr),
-      countFunc(count), nameFunc(name), itemCount(vesk::countTexts(itemTexts)), items(itemTexts),
-      currentItem(0), global(globalFunc), activeCalls(0), destroyed(0) {}
+// Takes the control's draw and event callbacks off the button.
+void detach(VeskMenuButton *button) {
+    setCallback(button->control, CTL_USERDRAW, nullptr);
+    setCallback(button->control, CTL_USEREVENT, nullptr);
+}
 
-bool VeskMenuButton::attach(int width) {
-    using namespace vesk;
-    panelFuncs = acquireService<LWPanelFuncs>(global, kPanelServices);
-    if (!panelFuncs) return false;
-    rasterFuncs = acquireService<LWRasterFuncs>(global, kRasterServices);
-    if (!rasterFuncs) return false;
-    contextMenuFuncs = acquireService<ContextMenuFuncs>(global, kContextMenuServices);
-    if (!contextMenuFuncs) return false;
-
-    control = addAreaControl(panelFuncs, panel, "AreaControl", wrap::sub(width, kWidthTrim),
-                             wrap::add(textHeight(panelFuncs), kHeightPad));
-    if (!control) return false;
-    setPointer(control, CTL_USERDATA, this);
-    setCallback(control, CTL_USEREVENT, erased(&menuEventHandler));
-    setCallback(control, CTL_USERDRAW, erased(&menuDraw));
+// Acquires the services, adds the area control and creates the menu; false at the first
+// of them that the host refuses.
+bool attach(VeskMenuButton *button, int width) {
+    if (!acquireServices(*button)) return false;
+    LWPanelFuncs *panelFuncs = button->panelFuncs;
+    button->control = addArea(panelFuncs, button->panel, control_kind::kArea, width - kWidthTrim,
+                              textHeight(panelFuncs) + kHeightPad);
+    if (!button->control) return false;
+    setPointer(button->control, CTL_USERDATA, button);
+    setCallback(button->control, CTL_USEREVENT, erased(&menuEventHandler));
+    setCallback(button->control, CTL_USERDRAW, erased(&menuDraw));
 
     // The description still holds the area's width, which the pop-up keeps as its own.
     controlDesc.type = LWT_POPUP;
     controlDesc.popup.countFn = menuCountItems;
     controlDesc.popup.nameFn = menuItemName;
-    menu = contextMenuFuncs->create(&controlDesc, this);
-    if (!menu) {
+    button->menu = button->contextMenuFuncs->create(&controlDesc, button);
+    if (!button->menu) {
         // The control stays on the panel; it must not call back into a freed button.
-        detach();
+        detach(button);
         return false;
     }
     return true;
 }
 
-void VeskMenuButton::detach() {
-    using namespace vesk;
-    setCallback(control, CTL_USERDRAW, nullptr);
-    setCallback(control, CTL_USEREVENT, nullptr);
-}
-
-VeskMenuButton::~VeskMenuButton() {
-    using namespace vesk;
-    if (menu) contextMenuFuncs->destroy(menu);
-    if (panelFuncs) releaseService(global, kPanelServices);
-    if (rasterFuncs) releaseService(global, kRasterServices);
-    if (contextMenuFuncs) releaseService(global, kContextMenuServices);
-}
-
-namespace vesk {
-namespace {
-
 VeskMenuButton *newButton(GlobalFunc global, LWPanelID panel, int width, const char *label,
                       const char **items, VeskMenuNameFunc nameFunc, VeskMenuCountFunc countFunc) {
     if (!global || !panel) return nullptr;
-    VeskMenuButton *button = create<VeskMenuButton>(global, panel, label, items, nameFunc, countFunc);
-    if (button && !button->attach(width)) {
-        destroy(button);
+    VeskMenuButton *button = create<VeskMenuButton>();
+    if (!button) return nullptr;
+    button->global = global;
+    button->panel = panel;
+    button->label = label;
+    button->items = items;
+    button->itemCount = countTexts(items);
+    button->nameFunc = nameFunc;
+    button->countFunc = countFunc;
+    if (!attach(button, width)) {
+        freeButton(button);
         return nullptr;
     }
     return button;
@@ -147,10 +135,10 @@ VeskMenuButton *menuCreateFunc(VeskGlobalFunc global, void *panel, int width, co
 void menuDestroy(VeskMenuButton *button) {
     if (!button) return;
     if (!button->activeCalls) {
-        destroy(button);
+        freeButton(button);
         return;
     }
-    if (!button->destroyed) button->detach();
+    if (!button->destroyed) detach(button);
     button->destroyed = 1;
 }
 
@@ -200,10 +188,10 @@ void menuEventHandler(LWControl *, void *button) { menuDeploy(self(button), 0); 
 
 void menuDraw(LWControl *control, void *userData, int mode) {
     VeskMenuButton *button = self(userData);
-    const int x = wrap::sub(getInt(control, CTL_HOTX), kBorder);
-    const int y = wrap::sub(getInt(control, CTL_HOTY), kBorder);
-    const int w = wrap::add(getInt(control, CTL_HOTW), 2 * kBorder);
-    const int h = wrap::add(getInt(control, CTL_HOTH), 2 * kBorder);
+    const int x = getInt(control, CTL_HOTX) - kBorder;
+    const int y = getInt(control, CTL_HOTY) - kBorder;
+    const int w = getInt(control, CTL_HOTW) + 2 * kBorder;
+    const int h = getInt(control, CTL_HOTH) + 2 * kBorder;
     LWRasterFuncs *rasters = button->rasterFuncs;
     LWRasterID raster = rasters->create(w, h, 0);
     if (!raster) return;  // nothing to paint into: the button is not drawn

@@ -8,35 +8,23 @@
 #include "include/vesk_panels.h"
 
 struct VeskMenuButton {
-    LWPanelFuncs *panelFuncs;
-    LWRasterFuncs *rasterFuncs;
-    ContextMenuFuncs *contextMenuFuncs;
-    LWPanelID panel;
-    LWControl *control;       // the button's area control
-    void *menu;               // the host context menu
-    const char *label;        // the client's; null shows "(unknown)"
-    VeskMenuSelectFunc select;
-    void *callbackData;       // handed to all three client callbacks
-    VeskMenuCountFunc countFunc;  // menuCreateFunc only
-    VeskMenuNameFunc nameFunc;    // menuCreateFunc only
-    int itemCount;            // menuCreate only
-    const char **items;       // the client's; menuCreate only
-    int currentItem;          // last index chosen, the menu's initial item
-    GlobalFunc global;
-    int activeCalls;          // deploys and menu callbacks under way
-    unsigned char destroyed;  // by a callback under way; freed when the last call returns
-
-    VeskMenuButton(GlobalFunc global, LWPanelID panel, const char *label, const char **items,
-               VeskMenuNameFunc nameFunc, VeskMenuCountFunc countFunc);
-    // Releases what the button was granted: the menu, then each service in order.
-    ~VeskMenuButton();
-    // Acquires the services, adds the area control and creates the menu; false at the
-    // first of them that the host refuses.
-    bool attach(int width);
-    // Takes the control's draw and event callbacks off the button.
-    void detach();
-    VeskMenuButton(const VeskMenuButton &) = delete;
-    VeskMenuButton &operator=(const VeskMenuButton &) = delete;
+    LWPanelFuncs *panelFuncs = nullptr;
+    LWRasterFuncs *rasterFuncs = nullptr;
+    ContextMenuFuncs *contextMenuFuncs = nullptr;
+    LWPanelID panel = nullptr;
+    LWControl *control = nullptr;  // the button's area control
+    void *menu = nullptr;          // the host context menu
+    const char *label = nullptr;   // the client's; null shows "(unknown)"
+    VeskMenuSelectFunc select = nullptr;
+    void *callbackData = nullptr;  // handed to all three client callbacks
+    VeskMenuCountFunc countFunc = nullptr;  // menuCreateFunc only
+    VeskMenuNameFunc nameFunc = nullptr;    // menuCreateFunc only
+    int itemCount = 0;                      // menuCreate only
+    const char **items = nullptr;           // the client's; menuCreate only
+    int currentItem = 0;           // last index chosen, the menu's initial item
+    GlobalFunc global = nullptr;
+    int activeCalls = 0;           // deploys and menu callbacks under way
+    unsigned char destroyed = 0;   // by a callback under way; freed when the last call returns
 };
 
 namespace vesk {

@@ -5,6 +5,9 @@
 
 namespace vesk {
 
+// The header names for clients the host's qualifier bits that the controls' events read.
+static_assert(VESK_MOUSE_DOWN == MOUSE_DOWN && VESK_QUAL_TOGGLE == IQ_CTRL && VESK_QUAL_RANGE == IQ_SHIFT);
+
 extern const VeskPanelControls kPanelControls = {
     .menuCreate = menuCreate,
     .menuCreateFunc = menuCreateFunc,

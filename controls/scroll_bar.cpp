@@ -2,7 +2,7 @@
 // scroll_event.cpp, painting in scroll_paint.cpp.
 #include "controls/scroll_bar.h"
 
-#include "controls/life_cycle.h"
+#include "host/life_cycle.h"
 #include "host/statics.h"
 #include "module/heap.h"
 
@@ -10,13 +10,9 @@ namespace vesk {
 
 namespace {
 
-constexpr const char kCanvasControl[] = "CanvasControl";
-constexpr int kDefaultMaximum = 100;
-constexpr int kDefaultSpan = 1;
-
 // Gives back the services the bar was granted, and the record.
 void freeBar(VeskScrollBar *bar) {
-    releasePanelAndRaster(*bar);
+    releaseServices(*bar);
     destroy(bar);
 }
 
@@ -28,15 +24,13 @@ VeskScrollBar *newBar(GlobalFunc global, LWPanelID panel, int length, bool horiz
     if (!bar) return nullptr;
     bar->panel = panel;
     bar->horizontal = horizontal ? 1 : 0;
-    bar->maximum = kDefaultMaximum;
-    bar->span = kDefaultSpan;
     bar->parent = parent;
     bar->offsetX = offsetX;
     bar->offsetY = offsetY;
     bar->width = horizontal ? length : kScrollThickness;
     bar->height = horizontal ? kScrollThickness : length;
     bar->global = global;
-    if (!acquirePanelAndRaster(*bar)) {
+    if (!acquireServices(*bar)) {
         freeBar(bar);
         return nullptr;
     }
@@ -50,8 +44,8 @@ VeskScrollBar *newStandalone(GlobalFunc global, LWPanelID panel, int length, boo
     VeskScrollBar *bar = newBar(global, panel, length, horizontal, nullptr, 0, 0);
     if (!bar) return nullptr;
     const int inner = kScrollThickness - 2;
-    bar->control = addAreaControl(bar->panelFuncs, panel, kCanvasControl,
-                                  horizontal ? length : inner, horizontal ? inner : length);
+    bar->control = addArea(bar->panelFuncs, panel, control_kind::kCanvas, horizontal ? length : inner,
+                           horizontal ? inner : length);
     if (!bar->control) {
         freeBar(bar);
         return nullptr;

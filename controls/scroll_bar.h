@@ -6,25 +6,36 @@
 #include "host/panel_services.h"
 #include "include/vesk_panels.h"
 
+namespace vesk {
+
+// What the mouse is doing with a bar, from one event to the next.
+enum class ScrollState : int {
+    kIdle,
+    kStepped,   // paged by a press beside the thumb; deaf until the release
+    kDragging,  // the thumb follows the pointer
+};
+
+}  // namespace vesk
+
 struct VeskScrollBar {
-    LWPanelFuncs *panelFuncs;
-    LWRasterFuncs *rasterFuncs;
-    LWPanelID panel;
-    LWControl *control;          // own canvas control; null when embedded
-    VeskScrollChangeFunc change;
-    void *changeData;
-    unsigned char horizontal;
-    int minimum;
-    int maximum;
-    int position;
-    int span;
-    LWControl *parent;           // holds an embedded bar; null when standalone
-    int offsetX, offsetY;        // of an embedded bar, from the parent's hot area
-    int width, height;
-    int state;                   // 0 idle, 1 stepped, 2 dragging the thumb
-    GlobalFunc global;
-    int activeCalls;             // events under way
-    unsigned char destroyed;     // by a callback under way, or with its list; see life_cycle.h
+    LWPanelFuncs *panelFuncs = nullptr;
+    LWRasterFuncs *rasterFuncs = nullptr;
+    LWPanelID panel = nullptr;
+    LWControl *control = nullptr;  // own canvas control; null when embedded
+    VeskScrollChangeFunc change = nullptr;
+    void *changeData = nullptr;
+    unsigned char horizontal = 0;
+    int minimum = 0;               // a new bar: range 0 to 100, at 0, a span of 1
+    int maximum = 100;
+    int position = 0;
+    int span = 1;
+    LWControl *parent = nullptr;   // holds an embedded bar; null when standalone
+    int offsetX = 0, offsetY = 0;  // of an embedded bar, from the parent's hot area
+    int width = 0, height = 0;
+    vesk::ScrollState state = vesk::ScrollState::kIdle;
+    GlobalFunc global = nullptr;
+    int activeCalls = 0;           // events under way
+    unsigned char destroyed = 0;   // by a callback under way, or with its list; see host/life_cycle.h
 };
 
 namespace vesk {

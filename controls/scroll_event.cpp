@@ -3,17 +3,14 @@
 //   idle --press before/after the thumb--> stepped (one page, then deaf until release)
 //   idle --press on the thumb-----------> dragging (position follows the pointer)
 //   any  --release----------------------> idle
-#include "controls/life_cycle.h"
 #include "controls/scroll_bar.h"
 #include "controls/scroll_geometry.h"
+#include "host/life_cycle.h"
 #include "host/panel_services.h"
-#include "module/wrap.h"
 
 namespace vesk {
 
 namespace {
-
-enum State : int { kIdle = 0, kStepped = 1, kDragging = 2 };
 
 // Where the one thumb drag under way began. Module-wide: calls never overlap, so only
 // one drag can be in progress at a time.
@@ -39,7 +36,7 @@ double positionFraction(const VeskScrollBar &bar, int position) {
 }
 
 void *drag(VeskScrollBar *bar, const ScrollGeometry &g, int length, int x, int y) {
-    const int delta = bar->horizontal ? wrap::sub(x, dragOrigin.x) : wrap::sub(y, dragOrigin.y);
+    const int delta = bar->horizontal ? x - dragOrigin.x : y - dragOrigin.y;
     const double f = positionFraction(*bar, dragOrigin.position) + perLength(delta, length);
     bar->position = positionOf(*bar, clampFraction(g, f));
     return reportAndRedraw(bar);  // also when the position stayed
@@ -47,19 +44,19 @@ void *drag(VeskScrollBar *bar, const ScrollGeometry &g, int length, int x, int y
 
 void *pageTo(VeskScrollBar *bar, const ScrollGeometry &g, double fraction) {
     bar->position = positionOf(*bar, clampFraction(g, fraction));
-    bar->state = kStepped;
+    bar->state = ScrollState::kStepped;
     return reportAndRedraw(bar);
 }
 
 // A press while idle: a page step before or after the thumb, or the start of a drag.
 void *press(VeskScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigin o, int x, int y) {
     // The far edges count as inside, as the near ones do.
-    if (x < o.x || x > wrap::add(o.x, bar->width) || y < o.y || y > wrap::add(o.y, bar->height))
+    if (x < o.x || x > o.x + bar->width || y < o.y || y > o.y + bar->height)
         return nullptr;
-    const double d = bar->horizontal ? wrap::sub(x, o.x) : wrap::sub(y, o.y);
+    const double d = bar->horizontal ? x - o.x : y - o.y;
     if (d < length * g.start) return pageTo(bar, g, g.at - g.visible);
     if (d > length * (g.start + g.thumb)) return pageTo(bar, g, g.at + g.visible);
-    bar->state = kDragging;
+    bar->state = ScrollState::kDragging;
     dragOrigin = {x, y, bar->position};
     redraw(bar);  // the thumb takes its dragging shade
     return bar;
@@ -72,15 +69,15 @@ void *scrollEvent(VeskScrollBar *bar, void *captured, int qualifiers, int x, int
     if (captured && captured != bar) return captured;
     ScrollCall call(bar);
     if (!(qualifiers & MOUSE_DOWN)) {
-        bar->state = kIdle;
+        bar->state = ScrollState::kIdle;
         redraw(bar);
         return nullptr;
     }
-    if (bar->state == kStepped) return nullptr;
+    if (bar->state == ScrollState::kStepped) return nullptr;
     const ScrollOrigin o = scrollOrigin(*bar);
     const int length = scrollLength(*bar);
     const ScrollGeometry g = scrollGeometry(*bar, length);
-    if (bar->state == kDragging) return drag(bar, g, length, x, y);
+    if (bar->state == ScrollState::kDragging) return drag(bar, g, length, x, y);
     return press(bar, g, length, o, x, y);
 }
 

@@ -14,12 +14,11 @@ constexpr double kPositionNudge = 0.000000001;
 
 ScrollOrigin scrollOrigin(const VeskScrollBar &bar) {
     if (bar.control)
-        return {wrap::sub(getInt(bar.control, CTL_HOTX), 1), wrap::sub(getInt(bar.control, CTL_HOTY), 1)};
-    return {wrap::add(bar.offsetX, getInt(bar.parent, CTL_HOTX)),
-            wrap::add(bar.offsetY, getInt(bar.parent, CTL_HOTY))};
+        return {getInt(bar.control, CTL_HOTX) - 1, getInt(bar.control, CTL_HOTY) - 1};
+    return {bar.offsetX + getInt(bar.parent, CTL_HOTX), bar.offsetY + getInt(bar.parent, CTL_HOTY)};
 }
 
-int scrollRangeLength(const VeskScrollBar &bar) { return wrap::sub(bar.maximum, bar.minimum); }
+int scrollRangeLength(const VeskScrollBar &bar) { return bar.maximum - bar.minimum; }
 
 double perLength(double n, int length) { return length != 0 ? n / length : 0.0; }
 

@@ -59,13 +59,13 @@ void paint(const VeskScrollBar &bar, LWRasterID raster) {
     const int length = scrollLength(bar);
     const Painter painter{DrawTarget(raster, bar.rasterFuncs), bar.horizontal != 0, length};
     ScrollGeometry g = scrollGeometry(bar, length);
-    const double track = wrap::sub(length, 2);  // e: the track inside the frame
-    const int k = bar.state == 2 ? kDragLift : 0;
+    const double track = length - 2;  // e: the track inside the frame
+    const int k = bar.state == ScrollState::kDragging ? kDragLift : 0;
 
     painter.frame();
-    painter.acrossGradient(1, wrap::sub(length, 2), kTrackFrom, kTrackTo);
+    painter.acrossGradient(1, length - 2, kTrackFrom, kTrackTo);
     if (g.start + g.thumb > 1) g.start = 1 - g.thumb;
-    painter.acrossGradient(wrap::add(wrap::truncToInt(track * g.start), 1),
+    painter.acrossGradient(wrap::truncToInt(track * g.start) + 1,
                            wrap::truncToInt(track * g.thumb), lifted(kThumbFrom, k),
                            lifted(kThumbTo, k));
     painter.grip(wrap::truncToInt((g.start + g.thumb * 0.5) * track), k);

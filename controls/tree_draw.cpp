@@ -14,7 +14,6 @@
 #include "draw/markers.h"
 #include "glyphs/icons.h"
 #include "host/statics.h"
-#include "module/wrap.h"
 
 namespace vesk {
 namespace {
@@ -28,9 +27,8 @@ constexpr int kRowSeparator = colourBytes(0x70, 0x70, 0x70);
 constexpr int kExpanderColour = colourBytes(0xC8, 0xC8, 0xC8);
 constexpr int kBarLineColour = colourBytes(0xC8, 0xC8, 0xC8);
 constexpr int kDropColour = colourBytes(0xFF, 0xBF, 0xFF);
-constexpr int kHeaderBand = 17;
+constexpr int kHeaderLine = kHeaderHeight - 1;  // the black line's row, under the header colour
 constexpr int kCellPad = 3;             // indent of a cell outside the tree column
-constexpr int kDepthStep = 10;          // tree column: indent per level
 constexpr int kTreeIndentExtra = 8;     // tree column: indent = step x depth + this
 constexpr int kDropIntoIndent = 10;
 constexpr int kDropLineHeight = 2;
@@ -66,30 +64,30 @@ void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
 }
 
 void paintHeader(const ColumnPaint &p) {
-    p.target.box(kHeaderColour, 0, 0, p.visible, kHeaderBand);
-    p.target.box(kBlack, 0, kHeaderBand, p.visible, 1);
-    if (p.list->cellDrawFunc && !cell(p, nullptr, VESK_LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
-        int left = wrap::sub(kCellPad, p.cut);
+    p.target.box(kHeaderColour, 0, 0, p.visible, kHeaderLine);
+    p.target.box(kBlack, 0, kHeaderLine, p.visible, 1);
+    if (p.list->cellDrawFunc && !cell(p, nullptr, VESK_LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
+        int left = kCellPad - p.cut;
         int indent = static_cast<int>(cell(p, nullptr, VESK_LIST_CELL_INDENT, left, 0, p.width, kHeaderHeight));
         intptr_t text = cell(p, nullptr, VESK_LIST_CELL_TEXT, 0, 0, indent, p.rowHeight);
         if (gone(p)) return;
         int textY = kHeaderHeight - p.rowHeight;
-        drawCellText(p, text, text == VESK_LIST_CELL_CHECK ? left : wrap::add(indent, left), textY);
+        drawCellText(p, text, text == VESK_LIST_CELL_CHECK ? left : indent + left, textY);
         cell(p, nullptr, VESK_LIST_CELL_AFTER, 0, 0, p.width, kHeaderHeight);
     }
     if (gone(p)) return;
-    p.target.box(kHeaderSeparator, wrap::sub(wrap::sub(p.width, p.cut), 1), 0, 1, kHeaderHeight);
+    p.target.box(kHeaderSeparator, p.width - p.cut - 1, 0, 1, kHeaderHeight);
 }
 
 void paintDropIndicator(const ColumnPaint &p, const TreeRow &row, int indent, int y) {
     VeskTreeList *list = p.list;
-    if (list->mouseState != kMouseDragging || !list->dropTarget || row.item != list->dropTarget)
-        return;
-    if (list->dropPosition == VESK_LIST_DROP_NONE) return;
+    const ListDrag &drag = list->press.drag;
+    if (list->mouse != ListMouse::kDragging || !drag.target || row.item != drag.target) return;
+    if (drag.position == VESK_LIST_DROP_NONE) return;
     if (p.column != list->treeColumn && list->treeColumn != -1) return;
-    int x0 = list->dropPosition == VESK_LIST_DROP_INTO ? wrap::add(indent, kDropIntoIndent) : indent;
-    int y0 = list->dropPosition == VESK_LIST_DROP_BEFORE ? y : wrap::add(y, p.rowHeight - kDropLineHeight);
-    p.target.box(kDropColour, x0, y0, wrap::sub(p.visible, x0), kDropLineHeight);
+    int x0 = drag.position == VESK_LIST_DROP_INTO ? indent + kDropIntoIndent : indent;
+    int y0 = drag.position == VESK_LIST_DROP_BEFORE ? y : y + p.rowHeight - kDropLineHeight;
+    p.target.box(kDropColour, x0, y0, p.visible - x0, kDropLineHeight);
 }
 
 void paintRow(const ColumnPaint &p, TreeRow row, int y) {
@@ -99,32 +97,31 @@ void paintRow(const ColumnPaint &p, TreeRow row, int y) {
     p.target.box(selected ? kSelectedColour : kRowColour, 0, y, p.visible, p.rowHeight);
 
     bool treeCell = p.column == list->treeColumn;
-    int indent = treeCell ? wrap::add(wrap::mul(kDepthStep, row.depth), kTreeIndentExtra) : kCellPad;
-    if (list->cellDrawFunc && !cell(p, row.item, VESK_LIST_CELL_PAINT, wrap::neg(p.cut), 0, p.width, kHeaderHeight)) {
+    int indent = treeCell ? kDepthStep * row.depth + kTreeIndentExtra : kCellPad;
+    if (list->cellDrawFunc && !cell(p, row.item, VESK_LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
         if (treeCell && row.hasChildren && list->stateFunc) {
             bool collapsed = stateQuery(list, row.item, VESK_LIST_COLLAPSED) != 0;
             if (gone(p)) return;
-            drawExpander(p.target, wrap::sub(wrap::mul(kDepthStep, row.depth), p.cut),
-                         wrap::add(y, p.rowHeight / 2), 1, 1, kExpanderColour, collapsed, 0);
+            drawExpander(p.target, expanderSpan(row.depth).centre - p.cut, y + p.rowHeight / 2, 1, 1, kExpanderColour, collapsed, 0);
         }
         int extra = static_cast<int>(
-            cell(p, row.item, VESK_LIST_CELL_INDENT, wrap::sub(indent, p.cut), y, p.width, kHeaderHeight));
-        int x = wrap::sub(wrap::add(indent, extra), p.cut);
+            cell(p, row.item, VESK_LIST_CELL_INDENT, indent - p.cut, y, p.width, kHeaderHeight));
+        int x = indent + extra - p.cut;
         intptr_t text = cell(p, row.item, VESK_LIST_CELL_TEXT, x, y, p.width, p.rowHeight);
         if (gone(p)) return;
-        drawCellText(p, text, x, wrap::add(y, 1));
+        drawCellText(p, text, x, y + 1);
         cell(p, row.item, VESK_LIST_CELL_AFTER, x, y, p.width, kHeaderHeight);
     }
     if (gone(p)) return;
-    p.target.box(kRowSeparator, 0, wrap::add(y, p.rowHeight - 1), p.visible, 1);
+    p.target.box(kRowSeparator, 0, y + p.rowHeight - 1, p.visible, 1);
     paintDropIndicator(p, row, indent, y);
 }
 
-void paintColumn(ColumnPaint &p, const ListView &view, int drawnHeight) {
+void paintColumn(ColumnPaint &p, const ListLayout &layout) {
     paintHeader(p);
-    int index = view.topRow;
+    int index = layout.topRow;
     // In 64 bits: the last slot may start just under INT_MAX.
-    for (long long slotY = kHeaderHeight; slotY < drawnHeight; slotY += p.rowHeight, index = wrap::add(index, 1)) {
+    for (long long slotY = kHeaderHeight; slotY < layout.drawnH; slotY += p.rowHeight, ++index) {
         if (gone(p)) return;
         const int y = static_cast<int>(slotY);
         const TreeRow *row = p.list->rows.at(index);  // read afresh: the count may have changed
@@ -137,34 +134,32 @@ void paintColumn(ColumnPaint &p, const ListView &view, int drawnHeight) {
 
 int widthSum(const VeskTreeList *list) {
     int sum = 0;
-    for (int i = 0; i < list->columnWidths.count; ++i) sum = wrap::add(sum, list->columnWidths.block[i]);
+    for (int i = 0; i < list->columnWidths.count; ++i) sum += list->columnWidths.block[i];
     return sum;
 }
 
 // The panel right of the last column: header band, black line, empty row background.
-void paintFiller(VeskTreeList *list, const ListView &view, int drawnWidth, int drawnHeight) {
+void paintFiller(VeskTreeList *list, const ListLayout &layout) {
     int total = list->horizontalBar ? list->horizontalBar->maximum : widthSum(list);
-    int extent = wrap::sub(total, view.scrollX);
-    if (extent >= drawnWidth) return;
+    int extent = total - layout.scrollX;
+    if (extent >= layout.drawnW) return;
     DrawTarget panel(list->panel, list->panelFuncs->drawFuncs);
-    int x = wrap::add(view.hotX, extent), w = wrap::sub(drawnWidth, extent);
-    panel.box(kHeaderColour, x, view.hotY, w, kHeaderBand);
-    panel.box(kBlack, x, wrap::add(view.hotY, kHeaderBand), w, 1);
-    panel.box(kRowColour, x, wrap::add(view.hotY, kHeaderHeight), w, wrap::sub(drawnHeight, kHeaderHeight));
+    int x = layout.hotX + extent, w = layout.drawnW - extent;
+    panel.box(kHeaderColour, x, layout.hotY, w, kHeaderLine);
+    panel.box(kBlack, x, layout.hotY + kHeaderLine, w, 1);
+    panel.box(kRowColour, x, layout.hotY + kHeaderHeight, w, layout.drawnH - kHeaderHeight);
 }
 
-void paintBars(VeskTreeList *list, const ListView &view, int mode) {
+void paintBars(VeskTreeList *list, const ListLayout &layout, int mode) {
     DrawTarget panel(list->panel, list->panelFuncs->drawFuncs);
     if (list->verticalBar)
         scrollDraw(list->control, list->verticalBar, mode);
     else
-        panel.box(kBarLineColour, view.hotX, wrap::add(view.hotY, wrap::sub(view.hotH, kBarThickness)),
-                  wrap::add(view.hotW, 1), 1);
+        panel.box(kBarLineColour, layout.hotX, layout.hotY + layout.hotH - kScrollThickness, layout.hotW + 1, 1);
     if (list->horizontalBar)
         scrollDraw(list->control, list->horizontalBar, mode);
     else
-        panel.box(kBarLineColour, wrap::add(view.hotX, wrap::sub(view.hotW, kBarThickness)), view.hotY, 1,
-                  wrap::add(view.hotH, 1));
+        panel.box(kBarLineColour, layout.hotX + layout.hotW - kScrollThickness, layout.hotY, 1, layout.hotH + 1);
 }
 
 }  // namespace
@@ -174,45 +169,43 @@ void listDraw(LWControl *, void *object, int mode) {
     if (!list || list->destroyed) return;
     ListCall call(list);
     int flags = 0;
-    ListView view = readView(list, &flags);
+    const ListLayout layout = readLayout(list, &flags);
     bool disabled = (flags & CTLF_DISABLE) != 0;
-    int drawnWidth = list->verticalBar ? wrap::sub(view.hotW, kBarThickness - 1) : wrap::add(view.hotW, 1);
-    int drawnHeight = list->horizontalBar ? wrap::sub(view.hotH, kBarThickness - 1) : view.hotH;
     LWRasterFuncs *rasters = list->rasterFuncs;
 
     int left = 0;     // the columns before this one, in list pixels
     int blitted = 0;  // the visible widths already copied to the panel
     for (int column = 0; column < list->columnWidths.count; ++column) {
         int width = columnWidth(list, column);  // a callback may have resized it
-        int start = wrap::sub(left, view.scrollX);
-        left = wrap::add(left, width);
-        int end = wrap::sub(left, view.scrollX);
+        int start = left - layout.scrollX;
+        left += width;
+        int end = left - layout.scrollX;
         if (end < 0) continue;
-        if (start > drawnWidth) break;
-        int cut = start < 0 ? wrap::neg(start) : 0;
-        int cutRight = end > drawnWidth ? wrap::sub(end, drawnWidth) : 0;
-        int visible = wrap::sub(wrap::sub(width, cut), cutRight);
+        if (start > layout.drawnW) break;
+        int cut = start < 0 ? -start : 0;
+        int cutRight = end > layout.drawnW ? end - layout.drawnW : 0;
+        int visible = width - cut - cutRight;
         if (visible <= 0) continue;
 
-        LWRasterID raster = rasters->create(visible, drawnHeight, 0);
+        LWRasterID raster = rasters->create(visible, layout.drawnH, 0);
         if (!raster) {  // the host refused: nothing is drawn in this column's place
-            blitted = wrap::add(blitted, visible);
+            blitted += visible;
             continue;
         }
         ColumnPaint p{list, raster, DrawTarget(raster, rasters), column, width, cut, visible,
-                      view.rowHeight, disabled};
-        paintColumn(p, view, drawnHeight);
+                      layout.rowHeight, disabled};
+        paintColumn(p, layout);
         if (list->destroyed) {  // by a callback: the raster is all that is left to give back
             rasters->destroy(raster);
             return;
         }
-        rasters->blitPanel(raster, 0, 0, list->panel, wrap::add(view.hotX, blitted), view.hotY,
-                           visible, drawnHeight);
+        rasters->blitPanel(raster, 0, 0, list->panel, layout.hotX + blitted, layout.hotY,
+                           visible, layout.drawnH);
         rasters->destroy(raster);
-        blitted = wrap::add(blitted, visible);
+        blitted += visible;
     }
-    paintFiller(list, view, drawnWidth, drawnHeight);
-    paintBars(list, view, mode);
+    paintFiller(list, layout);
+    paintBars(list, layout, mode);
 }
 
 }  // namespace vesk

@@ -2,19 +2,18 @@
 // comes back (the capture protocol shared with the scroll bars).
 //
 //   listEvent -> flags -> horizontal bar -> vertical bar
-//     release          -> drop commit or deferred exclusive select -> refresh or draw
-//     pressed (1)      -> drag threshold -> dragging (2)
-//     resizing (3)     -> new column width
-//     idle (0), 2, 4   -> column under the pointer -> header press | press below the
-//                         rows | row press (expander, range, click, select) | drag step
-//                         (auto-scroll at either end, drop target and position)
+//     release           -> drop commit or deferred exclusive select -> refresh or draw
+//     pressed           -> drag threshold -> dragging
+//     resizing          -> new column width
+//     idle, dragging,   -> column under the pointer -> header press | press below the
+//     finished             rows | row press (expander, range, click, select) | drag step
+//                          (auto-scroll at either end, drop target and position)
 //
 // Every selection, expansion and drop is the client's to make; its answers steer what
 // happens next. Callbacks may rebuild the rows, so a row is looked up by index each time
 // it is needed and only its item and depth, copied at the press, are carried across.
 #include "controls/tree_list.h"
 #include "host/statics.h"
-#include "module/wrap.h"
 
 namespace vesk {
 namespace {
@@ -25,15 +24,13 @@ constexpr int kMinWidthOwn = 5;     // resizing without a column-width function
 constexpr int kMinWidthClient = 1;  // resizing with one
 constexpr double kBeforeFraction = 0.3333;
 constexpr double kAfterFraction = 0.6666;
-constexpr int kExpanderLeft = 7;    // the expander spans 10 x depth - 7 .. 10 x depth + 8
-constexpr int kExpanderRight = 8;
 
 enum ClickAnswer : int { kClickHandled = 1, kClickIgnoreRest = 2, kClickEndPress = 3 };
 enum BatchAnswer : int { kBatchGoOn = 0, kBatchFinish = 2, kBatchEndPress = 3 };
 
 struct Pointer {
     int qualifiers, x, y;
-    ListView view;
+    ListLayout layout;
     int column, cellX;
     int row, cellY;
 };
@@ -53,37 +50,41 @@ int select(VeskTreeList *list, void *item, int column, int action) {
 void *dropQuery(VeskTreeList *list, void *target, int commit) {
     VeskListDropFunc f = list->dropFunc;
     if (!f || list->destroyed) return nullptr;
-    return f(list, list->userData, list->draggedItem, target, &list->dropPosition, commit);
+    ListDrag &drag = list->press.drag;
+    return f(list, list->userData, drag.item, target, &drag.position, commit);
+}
+
+// An answer 3: the press ends at once and the client lets go of the list.
+void *endPress(VeskTreeList *list, bool draw) {
+    list->mouse = ListMouse::kIdle;
+    if (draw) redrawList(list);
+    return nullptr;
 }
 
 // The answer of a click on the header or below the rows.
 void *clickOutsideRows(VeskTreeList *list, void *item, const Pointer &at, int y) {
     if (!list->clickFunc) return list;
     int answer = click(list, item, at, y);
-    if (answer == kClickIgnoreRest) {
-        list->mouseState = kMouseFinished;
-    } else if (answer == kClickEndPress) {
-        list->mouseState = kMouseIdle;
-        redrawList(list);
-        return nullptr;
-    }
+    if (answer == kClickIgnoreRest) list->mouse = ListMouse::kFinished;
+    if (answer == kClickEndPress) return endPress(list, true);
     return list;
 }
 
 void *release(VeskTreeList *list) {
     bool rebuild = false;
-    if (list->mouseState == kMouseDragging) {
-        if (list->dropFunc && list->draggedItem && list->dropTarget && list->dropPosition != VESK_LIST_DROP_NONE) {
-            void *answer = dropQuery(list, list->dropTarget, 1);
-            rebuild = answer && list->dropPosition != VESK_LIST_DROP_NONE;
+    const ListPress &press = list->press;
+    if (list->mouse == ListMouse::kDragging) {
+        if (list->dropFunc && press.drag.item && press.drag.target && press.drag.position != VESK_LIST_DROP_NONE) {
+            void *answer = dropQuery(list, press.drag.target, 1);
+            rebuild = answer && press.drag.position != VESK_LIST_DROP_NONE;
         }
-    } else if (list->deferredSelect && list->selectFunc) {
+    } else if (press.deferredSelect && list->selectFunc) {
         if (const TreeRow *anchor = list->rows.at(list->anchorRow)) {
-            select(list, anchor->item, list->activeColumn, VESK_LIST_SELECT_ONLY);
-            select(list, nullptr, list->activeColumn, VESK_LIST_BATCH_END);
+            select(list, anchor->item, press.activeColumn, VESK_LIST_SELECT_ONLY);
+            select(list, nullptr, press.activeColumn, VESK_LIST_BATCH_END);
         }
     }
-    list->mouseState = kMouseIdle;
+    list->mouse = ListMouse::kIdle;
     if (rebuild)
         listRefresh(list);
     else
@@ -92,14 +93,14 @@ void *release(VeskTreeList *list) {
 }
 
 void *resizeStep(VeskTreeList *list, int x) {
-    int width = wrap::add(list->resizeStartWidth, wrap::sub(x, list->pressX));
+    int width = list->press.resizeStartWidth + x - list->press.x;
     if (VeskListColumnWidthFunc f = list->columnWidthFunc) {
-        width = f(list, list->userData, list->activeColumn, width);
+        width = f(list, list->userData, list->press.activeColumn, width);
         if (width < kMinWidthClient) width = kMinWidthClient;
     } else if (width < kMinWidthOwn) {
         width = kMinWidthOwn;
     }
-    storeColumnWidth(list, list->activeColumn, width);
+    storeColumnWidth(list, list->press.activeColumn, width);
     redrawList(list);
     return list;
 }
@@ -107,17 +108,19 @@ void *resizeStep(VeskTreeList *list, int x) {
 // The pointer against the hot area, in 64 bits: the hot area and the pointer may lie
 // anywhere in the int range, and a wrapped difference would put the pointer somewhere
 // else, even on a row that is not there.
-long long belowTop(const Pointer &at) { return static_cast<long long>(at.y) - at.view.hotY; }
+long long rightOfLeft(const Pointer &at) { return static_cast<long long>(at.x) - at.layout.hotX; }
+long long belowTop(const Pointer &at) { return static_cast<long long>(at.y) - at.layout.hotY; }
 bool overHeader(const Pointer &at) { return belowTop(at) < kHeaderHeight; }
 // Past the rows a drag scrolls down.
-bool belowRows(const VeskTreeList *list, const Pointer &at) {
-    return belowTop(at) > static_cast<long long>(at.view.hotH) + 1 - (list->horizontalBar ? kBarThickness : 0);
+bool belowRows(const Pointer &at) { return belowTop(at) > at.layout.hitH; }
+bool insideList(const Pointer &at) {
+    const long long right = rightOfLeft(at), down = belowTop(at);
+    return right >= 0 && right <= at.layout.hitW && down >= 0 && down <= at.layout.hitH;
 }
 
 // The first column whose right edge lies right of x; false right of the last column.
-// In 64 bits, as the pointer's place under the rows (belowTop).
 bool findColumn(const VeskTreeList *list, Pointer &at) {
-    const long long inView = static_cast<long long>(at.x) - at.view.hotX + at.view.scrollX;
+    const long long inView = rightOfLeft(at) + at.layout.scrollX;
     long long left = 0;
     for (int i = 0; i < list->columnWidths.count; ++i) {
         int width = list->columnWidths.block[i];
@@ -132,11 +135,11 @@ bool findColumn(const VeskTreeList *list, Pointer &at) {
 }
 
 void *headerPress(VeskTreeList *list, const Pointer &at) {
-    list->mouseState = kMousePressed;
+    list->mouse = ListMouse::kPressed;
     if (at.cellX < kResizeGrab && at.column > 0) {
-        list->mouseState = kMouseResizing;
-        list->activeColumn = at.column - 1;
-        list->resizeStartWidth = columnWidth(list, at.column - 1);
+        list->mouse = ListMouse::kResizing;
+        list->press.activeColumn = at.column - 1;
+        list->press.resizeStartWidth = columnWidth(list, at.column - 1);
         return list;
     }
     // A header press lies within the hot area: 1 to 18 from the header's foot.
@@ -144,24 +147,24 @@ void *headerPress(VeskTreeList *list, const Pointer &at) {
 }
 
 void *dragStep(VeskTreeList *list, const Pointer &at) {
-    if (!list->dropFunc || !list->draggedItem || list->mouseState != kMouseDragging) {
+    ListDrag &drag = list->press.drag;
+    if (!list->dropFunc || !drag.item || list->mouse != ListMouse::kDragging) {
         redrawList(list);
         return list;
     }
-    const ListView &v = at.view;
     VeskScrollBar *bar = list->verticalBar;
     if (overHeader(at)) {
         if (bar && bar->position > 0) --bar->position;
-        list->dropTarget = nullptr;
-    } else if (belowRows(list, at)) {
+        drag.target = nullptr;
+    } else if (belowRows(at)) {
         if (bar && bar->position < bar->maximum) ++bar->position;
-        list->dropTarget = nullptr;
+        drag.target = nullptr;
     } else if (const TreeRow *row = list->rows.at(at.row)) {
-        double cellY = at.cellY;
-        list->dropPosition = cellY < kBeforeFraction * v.rowHeight  ? VESK_LIST_DROP_BEFORE
-                             : cellY > kAfterFraction * v.rowHeight ? VESK_LIST_DROP_AFTER
-                                                                    : VESK_LIST_DROP_INTO;
-        list->dropTarget = dropQuery(list, row->item, 0);
+        const double cellY = at.cellY, rowHeight = at.layout.rowHeight;
+        drag.position = cellY < kBeforeFraction * rowHeight  ? VESK_LIST_DROP_BEFORE
+                        : cellY > kAfterFraction * rowHeight ? VESK_LIST_DROP_AFTER
+                                                             : VESK_LIST_DROP_INTO;
+        drag.target = dropQuery(list, row->item, 0);
     }
     redrawList(list);
     return list;
@@ -185,81 +188,65 @@ void *rangePress(VeskTreeList *list, const Pointer &at, void *item) {
         select(list, nullptr, i, VESK_LIST_BATCH_END);
     }
     list->anchorRow = at.row;
-    list->mouseState = kMouseFinished;
+    list->mouse = ListMouse::kFinished;
     return nullptr;
+}
+
+// The request for one item, then the end of the batch, whose answer is returned.
+int selectOne(VeskTreeList *list, void *item, int column, int action) {
+    select(list, item, column, action);
+    return select(list, nullptr, column, VESK_LIST_BATCH_END);
 }
 
 void *rowPress(VeskTreeList *list, const Pointer &at) {
     const TreeRow *pressed = list->rows.at(at.row);
     void *item = pressed->item;
-    int depth = pressed->depth;
-    list->mouseState = kMousePressed;
-    list->draggedItem = item;
-    list->dropTarget = nullptr;
+    const ExpanderSpan expander = expanderSpan(pressed->depth);
+    list->mouse = ListMouse::kPressed;
+    list->press.drag.item = item;
 
     if (at.column == list->treeColumn && list->stateFunc &&
         stateQuery(list, item, VESK_LIST_HAS_CHILDREN)) {
-        int centre = wrap::mul(10, depth);
-        if (wrap::sub(centre, kExpanderLeft) < at.cellX && at.cellX < wrap::add(centre, kExpanderRight)) {
-            list->mouseState = kMouseFinished;
+        if (expander.left < at.cellX && at.cellX < expander.right) {
+            list->mouse = ListMouse::kFinished;
             int action = stateQuery(list, item, VESK_LIST_COLLAPSED) ? VESK_LIST_EXPAND : VESK_LIST_COLLAPSE;
             select(list, item, at.column, action);
             listRefresh(list);  // even when the client ignored the request
             return list;
         }
     }
-    if (at.qualifiers & VESK_QUAL_RANGE) return rangePress(list, at, item);
+    if (at.qualifiers & IQ_SHIFT) return rangePress(list, at, item);
 
+    bool handled = false;
     if (list->clickFunc) {
         int answer = click(list, item, at, at.cellY);
-        if (answer == kClickEndPress) {
-            list->mouseState = kMouseIdle;
-            redrawList(list);
-            return nullptr;
-        }
-        if (answer == kClickIgnoreRest) list->mouseState = kMouseFinished;
-        if (answer == kClickHandled || answer == kClickIgnoreRest) {
-            list->anchorRow = at.row;
-            return list;
-        }
+        if (answer == kClickEndPress) return endPress(list, true);
+        if (answer == kClickIgnoreRest) list->mouse = ListMouse::kFinished;
+        handled = answer == kClickHandled || answer == kClickIgnoreRest;
     }
-    if (!list->selectFunc) {
-        list->anchorRow = at.row;
-        return list;
+    const bool selects = !handled && list->selectFunc;
+    const bool toggle = (at.qualifiers & IQ_CTRL) != 0;
+    const bool selected = selects && stateQuery(list, item, VESK_LIST_SELECTED) != 0;
+    // A press on a selected row selects it alone only at the release, so that a drag of
+    // several selected rows keeps them selected.
+    list->press.deferredSelect = !toggle && selected;
+    int batch = kBatchGoOn;
+    if (selects && toggle) {
+        batch = selectOne(list, item, at.column, selected ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD);
+        if (batch == kBatchEndPress) return endPress(list, false);
     }
-
-    bool selected = stateQuery(list, item, VESK_LIST_SELECTED) != 0;
-    int action;
-    if (at.qualifiers & VESK_QUAL_TOGGLE) {
-        list->deferredSelect = 0;
-        action = selected ? VESK_LIST_DESELECT : VESK_LIST_SELECT_ADD;
-    } else {
-        // A press on a selected row selects it alone only at the release, so that a
-        // drag of several selected rows keeps them selected.
-        list->deferredSelect = selected;
-        list->anchorRow = at.row;
-        list->activeColumn = at.column;
-        action = VESK_LIST_SELECT_ONLY;
+    // The anchor moves to this row, unless the answer to a toggle ended the press.
+    list->anchorRow = at.row;
+    if (!selects) return list;
+    if (!toggle) {
+        list->press.activeColumn = at.column;
+        if (!selected) batch = selectOne(list, item, at.column, VESK_LIST_SELECT_ONLY);
+        if (batch == kBatchEndPress) return endPress(list, false);
     }
-    if (!list->deferredSelect) {
-        select(list, item, at.column, action);
-        int answer = select(list, nullptr, at.column, VESK_LIST_BATCH_END);
-        if (answer == kBatchEndPress) {
-            list->mouseState = kMouseIdle;
-            return nullptr;
-        }
-        list->anchorRow = at.row;
-        if (answer == kBatchFinish) list->mouseState = kMouseFinished;
-        if (answer != kBatchGoOn) return list;
-    } else {
-        list->anchorRow = at.row;
-    }
+    if (batch == kBatchFinish) list->mouse = ListMouse::kFinished;
+    if (batch != kBatchGoOn) return list;
     return dragStep(list, at);
 }
-
-}  // namespace
-
-namespace {
 
 void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int y) {
     if (getInt(list->control, CTL_FLAGS) & (CTLF_DISABLE | CTLF_INVISIBLE)) return nullptr;
@@ -271,48 +258,43 @@ void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int
     if (list->destroyed) return nullptr;
     if (held && held != list) return held;
 
-    if (!(qualifiers & VESK_MOUSE_DOWN)) return release(list);
-    if (list->mouseState == kMousePressed) {
-        int dx = wrap::sub(x, list->pressX), dy = wrap::sub(y, list->pressY);
+    if (!(qualifiers & MOUSE_DOWN)) return release(list);
+    if (list->mouse == ListMouse::kPressed) {
+        int dx = x - list->press.x, dy = y - list->press.y;
         bool moved = dx > kDragThreshold || dx < -kDragThreshold || dy > kDragThreshold ||
                      dy < -kDragThreshold;
-        if (!list->dropFunc || !list->draggedItem || !moved) return list;
-        list->mouseState = kMouseDragging;
-    } else if (list->mouseState == kMouseResizing) {
+        if (!list->dropFunc || !list->press.drag.item || !moved) return list;
+        list->mouse = ListMouse::kDragging;
+    } else if (list->mouse == ListMouse::kResizing) {
         return resizeStep(list, x);
     }
 
-    Pointer at{qualifiers, x, y, readView(list), 0, 0, 0, 0};
-    const ListView &v = at.view;
-    if (list->mouseState == kMouseIdle) {
-        list->deferredSelect = 0;
-        const long long right = static_cast<long long>(x) - v.hotX, down = belowTop(at);
-        const long long hitW = static_cast<long long>(v.hotW) + 1 - (list->verticalBar ? kBarThickness : 0);
-        const long long hitH = static_cast<long long>(v.hotH) + 1 - (list->horizontalBar ? kBarThickness : 0);
-        if (right < 0 || right > hitW || down < 0 || down > hitH) return nullptr;
-        list->pressX = x;
-        list->pressY = y;
-        list->draggedItem = nullptr;
-        list->dropTarget = nullptr;
+    Pointer at{qualifiers, x, y, readLayout(list), 0, 0, 0, 0};
+    const ListLayout &layout = at.layout;
+    if (list->mouse == ListMouse::kIdle) {
+        // Every press begins afresh, even one outside the list.
+        list->press = ListPress{};
+        list->press.x = x;
+        list->press.y = y;
+        if (!insideList(at)) return nullptr;
     }
     if (!findColumn(list, at)) return list;
-    if (list->mouseState == kMouseIdle && overHeader(at)) return headerPress(list, at);
+    if (list->mouse == ListMouse::kIdle && overHeader(at)) return headerPress(list, at);
 
     // A drag past either end scrolls, whatever row lies under the pointer.
-    if (list->mouseState == kMouseDragging && (overHeader(at) || belowRows(list, at)))
-        return dragStep(list, at);
+    if (list->mouse == ListMouse::kDragging && (overHeader(at) || belowRows(at))) return dragStep(list, at);
 
     const long long d = belowTop(at) - kHeaderHeight;
-    const long long slots = d / v.rowHeight;
-    const long long row = v.topRow + slots;
-    at.cellY = static_cast<int>(d - slots * v.rowHeight);
+    const long long slots = d / layout.rowHeight;
+    const long long row = layout.topRow + slots;
+    at.cellY = static_cast<int>(d - slots * layout.rowHeight);
     at.row = row >= 0 && row < list->rows.count ? static_cast<int>(row) : -1;
     // Slots outside the rows (past the last, or before the first when scrolled to a
     // negative index) count as the space below the last row. Above the rows (d < 0,
     // while dragging) the drag step scrolls up.
     bool outside = row >= list->rows.count || (row < 0 && d >= 0);
     if (outside) return clickOutsideRows(list, reinterpret_cast<void *>(intptr_t{-1}), at, at.cellY);
-    if (list->mouseState == kMouseDragging || list->mouseState == kMouseFinished)
+    if (list->mouse == ListMouse::kDragging || list->mouse == ListMouse::kFinished)
         return dragStep(list, at);
     return rowPress(list, at);
 }

@@ -1,22 +1,19 @@
 // VeskTreeList record: creation with its embedded bars, setters, queries and destruction.
 #include "controls/tree_list.h"
 
-#include "controls/life_cycle.h"
+#include "host/life_cycle.h"
 #include "host/statics.h"
 #include "module/heap.h"
-#include "module/wrap.h"
 
 namespace vesk {
 namespace {
 
-constexpr int kTextPadding = 2;  // row height = text height + this
-
 // The services the list was granted, its blocks and the record.
 void freeList(VeskTreeList *list) {
-    releasePanelAndRaster(*list);
+    releaseServices(*list);
     list->rows.free();
     list->columnWidths.free();
-    release(list);
+    destroy(list);
 }
 
 void barMoved(void *list, int) { redrawList(static_cast<VeskTreeList *>(list)); }
@@ -34,7 +31,7 @@ void addBars(VeskTreeList *list, int innerWidth, int innerHeight, int widthSum, 
         list->horizontalBar = bar;
     }
     if (vertical) {
-        VeskScrollBar *bar = scrollCreateEmbedded(list->global, list->panel, wrap::add(innerHeight, 1),
+        VeskScrollBar *bar = scrollCreateEmbedded(list->global, list->panel, innerHeight + 1,
                                               false, list->control, innerWidth, -1);
         if (bar) {
             scrollSetMax(bar, 1);
@@ -49,30 +46,6 @@ void addBars(VeskTreeList *list, int innerWidth, int innerHeight, int widthSum, 
 
 // ---- Shared helpers ------------------------------------------------------------------
 
-int rowHeight(VeskTreeList *list) {
-    int height = wrap::add(textHeight(list->panelFuncs), kTextPadding);
-    return height < 1 ? 1 : height;  // the host's text height is not to be trusted
-}
-
-int barPosition(const VeskScrollBar *bar) { return bar ? bar->position : 0; }
-
-int rowsAreaHeight(const VeskTreeList *list, int hotH) {
-    return list->horizontalBar ? wrap::sub(hotH, kBarThickness) : hotH;
-}
-
-ListView readView(VeskTreeList *list, int *flags) {
-    ListView view;
-    view.hotX = getInt(list->control, CTL_HOTX);
-    view.hotY = getInt(list->control, CTL_HOTY);
-    view.hotW = getInt(list->control, CTL_HOTW);
-    view.hotH = getInt(list->control, CTL_HOTH);
-    if (flags) *flags = getInt(list->control, CTL_FLAGS);
-    view.scrollX = barPosition(list->horizontalBar);
-    view.topRow = barPosition(list->verticalBar);
-    view.rowHeight = rowHeight(list);
-    return view;
-}
-
 void redrawList(VeskTreeList *list) { listDraw(list->control, list, DR_REFRESH); }
 
 int columnWidth(const VeskTreeList *list, int column) {
@@ -84,7 +57,7 @@ void storeColumnWidth(VeskTreeList *list, int column, int width) {
     int *stored = list->columnWidths.at(column);
     if (!stored) return;
     if (VeskScrollBar *bar = list->horizontalBar)
-        scrollSetMax(bar, wrap::add(bar->maximum, wrap::sub(width, *stored)));
+        scrollSetMax(bar, bar->maximum + width - *stored);
     *stored = width;
 }
 
@@ -98,20 +71,18 @@ int stateQuery(VeskTreeList *list, void *item, int query) {
 VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int height,
                      const int *columnWidths, int treeColumn, int horizontalBar, int verticalBar) {
     if (!global || !panel) return nullptr;
-    VeskTreeList *list = static_cast<VeskTreeList *>(allocate(sizeof(VeskTreeList)));
+    VeskTreeList *list = create<VeskTreeList>();
     if (!list) return nullptr;
-    *list = VeskTreeList{};
+    list->panel = panel;
+    list->treeColumn = treeColumn;
+    list->global = global;
     list->columnWidths.start(kGrowArrayStart);
     list->rows.start(kGrowArrayStart);
     if (!list->columnWidths.block || !list->rows.block) {  // nothing acquired yet: give up
         freeList(list);
         return nullptr;
     }
-    list->panel = panel;
-    list->treeColumn = treeColumn;
-    list->dropPosition = VESK_LIST_DROP_NONE;
-    list->global = global;
-    if (!acquirePanelAndRaster(*list)) {
+    if (!acquireServices(*list)) {
         freeList(list);
         return nullptr;
     }
@@ -119,13 +90,12 @@ VeskTreeList *listCreate(VeskGlobalFunc global, void *panel, int width, int heig
     int widthSum = 0;
     for (const int *w = columnWidths; w && *w >= 1; ++w) {
         list->columnWidths.append(*w);
-        widthSum = wrap::add(widthSum, *w);  // counted even when the append failed
+        widthSum += *w;  // counted even when the append failed
     }
 
-    int innerWidth = verticalBar ? wrap::sub(width, kBarThickness) : width;
-    int innerHeight = horizontalBar ? wrap::sub(height, kBarThickness) : height;
-    list->control = addAreaControl(list->panelFuncs, panel, "CanvasControl", wrap::sub(width, 1),
-                                   wrap::sub(height, 1));
+    int innerWidth = verticalBar ? width - kScrollThickness : width;
+    int innerHeight = horizontalBar ? height - kScrollThickness : height;
+    list->control = addArea(list->panelFuncs, panel, control_kind::kCanvas, width - 1, height - 1);
     if (!list->control) {
         freeList(list);
         return nullptr;
@@ -231,8 +201,8 @@ void *listFirstRow(VeskTreeList *list) {
 
 int listVisibleRows(VeskTreeList *list) {
     if (!list) return 0;
-    int area = wrap::sub(rowsAreaHeight(list, getInt(list->control, CTL_HOTH)), kHeaderHeight);
-    int fit = area / rowHeight(list);
+    const int hotH = getInt(list->control, CTL_HOTH);
+    const int fit = pageRows(list, hotH, rowHeight(list));
     return fit < list->rows.count ? fit : list->rows.count;
 }
 

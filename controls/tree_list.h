@@ -6,15 +6,46 @@
 // addressed by index and read afresh after every callback; nothing keeps a pointer into
 // the rows across a callback. A callback may also destroy the list: every call that can
 // reach one holds a ListCall, and after each callback a destroyed list goes no further
-// (life_cycle.h).
+// (host/life_cycle.h).
 #pragma once
 
 #include "controls/grow_array.h"
-#include "controls/life_cycle.h"
 #include "controls/scroll_bar.h"
+#include "controls/tree_layout.h"
+#include "host/life_cycle.h"
 #include "host/module_record.h"
 #include "host/panel_services.h"
 #include "include/vesk_panels.h"
+
+namespace vesk {
+
+// What the mouse is doing with the list, from one event to the next.
+enum class ListMouse : int {
+    kIdle,      // no press under way
+    kPressed,   // on the header or a row, not yet moved past the drag threshold
+    kDragging,  // rows, onto other rows
+    kResizing,  // a column, by its right border in the header
+    kFinished,  // the press is done with and waits for the release
+};
+
+// A drag of rows: the item pressed on and where it would land.
+struct ListDrag {
+    void *item = nullptr;
+    void *target = nullptr;              // accepted by the drop function; null for none
+    int position = VESK_LIST_DROP_NONE;  // the drop function may rewrite it
+};
+
+// One press, from the button going down to its release. Each press begins a new one;
+// a refresh clears the drag.
+struct ListPress {
+    int x = 0, y = 0;             // where the button went down
+    int activeColumn = 0;         // of a deferred selection, or the column being resized
+    int resizeStartWidth = 0;     // that column's width when the resizing began
+    bool deferredSelect = false;  // a selected row pressed: selected alone at the release
+    ListDrag drag;
+};
+
+}  // namespace vesk
 
 // One visible row. The item comes first: listFirstRow hands out a pointer to a row.
 struct TreeRow {
@@ -24,70 +55,39 @@ struct TreeRow {
 };
 
 struct VeskTreeList {
-    LWPanelFuncs *panelFuncs;
-    LWRasterFuncs *rasterFuncs;
-    LWPanelID panel;
-    LWControl *control;
-    VeskScrollBar *horizontalBar;
-    VeskScrollBar *verticalBar;
-    VeskListStateFunc stateFunc;
-    VeskListClickFunc clickFunc;
-    VeskListSelectFunc selectFunc;
-    VeskListDropFunc dropFunc;
-    VeskListCellDrawFunc cellDrawFunc;
-    void *spare;
-    VeskListColumnWidthFunc columnWidthFunc;
-    VeskListNextChildFunc nextChildFunc;
-    VeskListChildAtFunc childAtFunc;
-    void *userData;
-    int treeColumn;             // -1: no column shows the hierarchy
-    int mouseState;             // ListMouseState
-    void *draggedItem;
-    void *dropTarget;
-    int dropPosition;
-    int pressX, pressY;
-    int anchorRow;
-    int activeColumn;
-    int resizeStartWidth;
-    unsigned char deferredSelect;
+    LWPanelFuncs *panelFuncs = nullptr;
+    LWRasterFuncs *rasterFuncs = nullptr;
+    LWPanelID panel = nullptr;
+    LWControl *control = nullptr;
+    VeskScrollBar *horizontalBar = nullptr;
+    VeskScrollBar *verticalBar = nullptr;
+    VeskListStateFunc stateFunc = nullptr;
+    VeskListClickFunc clickFunc = nullptr;
+    VeskListSelectFunc selectFunc = nullptr;
+    VeskListDropFunc dropFunc = nullptr;
+    VeskListCellDrawFunc cellDrawFunc = nullptr;
+    void *spare = nullptr;
+    VeskListColumnWidthFunc columnWidthFunc = nullptr;
+    VeskListNextChildFunc nextChildFunc = nullptr;
+    VeskListChildAtFunc childAtFunc = nullptr;
+    void *userData = nullptr;
+    int treeColumn = 0;         // -1: no column shows the hierarchy
+    vesk::ListMouse mouse = vesk::ListMouse::kIdle;
+    vesk::ListPress press;
+    int anchorRow = 0;          // the last row pressed, where a range starts; kept across presses
     vesk::GrowArray<int> columnWidths;
     vesk::GrowArray<TreeRow> rows;  // by value in one block, kept from one refresh to the next
-    GlobalFunc global;
-    unsigned refreshCount;      // tells a row collection that a callback rebuilt the rows
-    int activeCalls;            // refreshes, draws and events under way
-    unsigned char destroyed;    // by a callback under way; freed when the last call returns
+    GlobalFunc global = nullptr;
+    unsigned refreshCount = 0;  // tells a row collection that a callback rebuilt the rows
+    int activeCalls = 0;        // refreshes, draws and events under way
+    unsigned char destroyed = 0;  // by a callback under way; freed when the last call returns
 };
 
 namespace vesk {
 
-enum ListMouseState : int {
-    kMouseIdle = 0,
-    kMousePressed = 1,
-    kMouseDragging = 2,
-    kMouseResizing = 3,
-    kMouseFinished = 4,
-};
-
-inline constexpr int kHeaderHeight = 18;  // 17 of header colour and a black line
-inline constexpr int kBarThickness = 17;
-
-// The hot area and the view, read from the host and the bars. With flags, the control's
-// flags are read between the hot area and the text height, the order the draw reads them.
-struct ListView {
-    int hotX, hotY, hotW, hotH;
-    int scrollX;    // the horizontal bar's position
-    int topRow;     // the vertical bar's position
-    int rowHeight;  // never below 1
-};
-ListView readView(VeskTreeList *list, int *flags = nullptr);
-
 void finishTreeList(VeskTreeList *list);  // frees a list destroyed during one of its calls
 using ListCall = CallScope<VeskTreeList, finishTreeList>;
 
-int rowHeight(VeskTreeList *list);
-int barPosition(const VeskScrollBar *bar);
-// Height left for rows and header: the hot height less a horizontal bar.
-int rowsAreaHeight(const VeskTreeList *list, int hotH);
 void redrawList(VeskTreeList *list);  // the list's own draw, mode 3
 // The column's width, 0 for a column that does not exist.
 int columnWidth(const VeskTreeList *list, int column);

@@ -17,7 +17,6 @@
 
 #include "controls/tree_list.h"
 #include "host/statics.h"
-#include "module/wrap.h"
 
 namespace vesk {
 namespace {
@@ -40,7 +39,7 @@ struct Level {
 };
 
 Level levelOf(const VeskTreeList *list, void *parent, int depth) {
-    return {parent, list->nextChildFunc, list->childAtFunc, nullptr, 0, wrap::add(depth, 1)};
+    return {parent, list->nextChildFunc, list->childAtFunc, nullptr, 0, depth + 1};
 }
 
 // The level's next child; null after the last.
@@ -85,9 +84,7 @@ bool collectRows(const Walk &walk, GrowArray<Level> &deeper) {
 void listRefresh(VeskTreeList *list) {
     if (!list || list->destroyed) return;
     ListCall call(list);
-    list->draggedItem = nullptr;
-    list->dropTarget = nullptr;
-    list->dropPosition = VESK_LIST_DROP_NONE;
+    list->press.drag = ListDrag{};
     // The block is kept for the new rows: a large list rebuilt again and again would
     // otherwise have the heap hand back and fetch its memory each time.
     list->rows.clear();
@@ -102,8 +99,8 @@ void listRefresh(VeskTreeList *list) {
     if (VeskScrollBar *bar = list->verticalBar) {
         int count = list->rows.count;
         scrollSetMax(bar, count ? count - 1 : 1);
-        int area = wrap::sub(rowsAreaHeight(list, getInt(list->control, CTL_HOTH)), kHeaderHeight);
-        scrollSetSpan(bar, wrap::sub(area / rowHeight(list), 1));
+        const int hotH = getInt(list->control, CTL_HOTH);
+        scrollSetSpan(bar, pageRows(list, hotH, rowHeight(list)) - 1);
     }
     if (!(getInt(list->control, CTL_FLAGS) & CTLF_INVISIBLE)) redrawList(list);
 }

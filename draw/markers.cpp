@@ -2,6 +2,7 @@
 #include "draw/markers.h"
 
 #include "glyphs/arrows.h"
+#include "host/statics.h"
 #include "module/wrap.h"
 
 namespace vesk {
@@ -17,14 +18,6 @@ constexpr int kGripCorner = 20;  // hover square, from the panel's bottom-right 
 constexpr int kGripRidges = 4;
 constexpr int kGripDarkReach[kGripRidges] = {18, 14, 10, 6};
 constexpr int kGripLightReach[kGripRidges] = {17, 13, 9, 5};
-
-constexpr int kPanelWidth = 2, kPanelHeight = 3, kPanelMouseX = 4, kPanelMouseY = 5;
-
-int panelAttribute(const LWPanelFuncs *funcs, LWPanelID panel, int attribute) {
-    int value = 0;
-    funcs->get(panel, attribute, &value);
-    return value;
-}
 
 }  // namespace
 
@@ -48,11 +41,11 @@ bool drawExpander(const DrawTarget &target, int x, int y, int width, int height,
 bool drawSizeGrip(const LWPanelFuncs *panelFuncs, LWPanelID panel, bool hover) {
     if (!panel || !panelFuncs) return false;
     int accent = LWP_BLACK;
-    const int h = panelAttribute(panelFuncs, panel, kPanelHeight);
-    const int w = panelAttribute(panelFuncs, panel, kPanelWidth);
+    const int h = panelAttribute(panelFuncs, panel, PAN_H);
+    const int w = panelAttribute(panelFuncs, panel, PAN_W);
     if (hover) {
-        const int mouseX = panelAttribute(panelFuncs, panel, kPanelMouseX);
-        const int mouseY = panelAttribute(panelFuncs, panel, kPanelMouseY);
+        const int mouseX = panelAttribute(panelFuncs, panel, PAN_MOUSEX);
+        const int mouseY = panelAttribute(panelFuncs, panel, PAN_MOUSEY);
         if (mouseX > w - kGripCorner && mouseY > h - kGripCorner)
             accent = LWP_HIGHLIGHT;
     }

@@ -25,6 +25,11 @@ public:
         default: return (v >> 2) % 64;
         }
     }
+    // Mostly 0 to limit - 1 (a panel's pixels, a list's items), with any value mixed in.
+    int within(int limit) {
+        int v = next();
+        return (v & 7) ? static_cast<int>(static_cast<unsigned>(v) / 8 % static_cast<unsigned>(limit)) : v;
+    }
 
 private:
     const std::uint8_t *data_;

@@ -145,8 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         int v = in.next();
         int x = in.coordinate(), y = in.coordinate();
         switch (static_cast<unsigned>(v) % 8) {
-        case 0: captured = pc.listEvent(list, captured, 0x80 | ((v >> 3) & 3), x, y); break;
-        case 1: captured = pc.listEvent(list, captured, 0x80, x, y); break;
+        case 0: captured = pc.listEvent(list, captured, VESK_MOUSE_DOWN | ((v >> 3) & 3), x, y); break;
+        case 1: captured = pc.listEvent(list, captured, VESK_MOUSE_DOWN, x, y); break;
         case 2: captured = pc.listEvent(list, captured, 0, x, y); break;
         case 3: pc.listRefresh(list); break;
         case 4: pc.listScrollToRow(list, v >> 3); break;

@@ -24,7 +24,10 @@ struct LWDrawOps {
 };
 
 // The operations the two tables share take the raster as an untyped handle, as the
-// panel's do: one routine calls either table through LWDrawOps.
+// panel's do: one routine calls either table through LWDrawOps. The global function
+// gives it under kRasterServiceName.
+inline constexpr char kRasterServiceName[] = "RasterServices";
+
 struct LWRasterFuncs {
     void (*drawPixel)(void *raster, int colour, int x, int y);                             // +0
     void (*drawRGBPixel)(void *raster, int r, int g, int b, int x, int y);                  // +4

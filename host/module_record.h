@@ -27,6 +27,9 @@ enum ActivateResult : int {
 // The version a "Global" server is activated with.
 inline constexpr int kGlobalVersion = 1;
 
+// The class of the servers whose activation hands out a service table (GlobalService).
+#define GLOBAL_CLASS "Global"
+
 struct ServerRecord {
     const char *className;
     const char *name;

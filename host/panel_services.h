@@ -156,6 +156,11 @@ enum KeyCode : int {
     LWDK_PAGEDOWN = 0x1092,
 };
 
+// The name the global function gives each service table under.
+inline constexpr char kPanelServiceName[] = "LWPanelServices";              // LWPanelFuncs
+inline constexpr char kContextMenuServiceName[] = "ContextMenuServices";  // ContextMenuFuncs
+inline constexpr char kMessageServiceName[] = "Info Messages 2";            // LWMessageFuncs
+
 struct LWPanelFuncs {
     LWPanelID (*create)(const char *title, LWPanelFuncs *self);                              // +0
     void (*destroy)(LWPanelID panel);                                                         // +4

@@ -30,4 +30,10 @@ void setCallback(LWControl *control, int attribute, void (*callback)(void)) {
     control->set(control, attribute, &sharedValue);
 }
 
+int panelAttribute(const LWPanelFuncs *panelFuncs, LWPanelID panel, int attribute) {
+    sharedValue.type = LWT_INTEGER;
+    panelFuncs->get(panel, attribute, &sharedValue.intv.value);
+    return sharedValue.intv.value;
+}
+
 }  // namespace vesk

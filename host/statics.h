@@ -16,4 +16,8 @@ void setInt(LWControl *control, int attribute, int value);
 void setPointer(LWControl *control, int attribute, void *value);
 void setCallback(LWControl *control, int attribute, void (*callback)(void));
 
+// An integer panel attribute (PAN_W, PAN_MOUSEX...), which the host writes straight into
+// the shared value record's value word.
+int panelAttribute(const LWPanelFuncs *panelFuncs, LWPanelID panel, int attribute);
+
 }  // namespace vesk

@@ -57,7 +57,6 @@ std::string Call::str() const {
 }
 
 void CallLog::record(Call call) {
-    if (echo_) echo_(call.str());
     calls_.push_back(std::move(call));
 }
 

@@ -50,12 +50,8 @@ public:
 
     std::string text() const;  // one call per line
 
-    // Stream every recorded call as a line (the session runner's live log).
-    void echoTo(std::function<void(const std::string &)> sink) { echo_ = std::move(sink); }
-
 private:
     std::vector<Call> calls_;
-    std::function<void(const std::string &)> echo_;
 };
 
 // Empty when actual matches expected call for call; otherwise the first call that

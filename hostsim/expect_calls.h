@@ -65,3 +65,5 @@ inline ::testing::AssertionResult callsMatch(const std::vector<Call> &actual,
     EXPECT_TRUE(::hostsim::expect::callsMatch((actual), std::vector<::hostsim::Call> __VA_ARGS__))
 #define ASSERT_CALLS(actual, ...) \
     ASSERT_TRUE(::hostsim::expect::callsMatch((actual), std::vector<::hostsim::Call> __VA_ARGS__))
+// EXPECT_CALLS for an expected sequence held in a variable.
+#define EXPECT_CALL_LIST(actual, expected) EXPECT_TRUE(::hostsim::expect::callsMatch((actual), (expected)))

@@ -50,16 +50,21 @@ DrawFuncs drawTable = {
     text<LWPanelID>, dispMetrics,
 };
 
-int controlValues[32];
+// The integer attributes of every control; callbacks and user data are dropped.
+constexpr int kAttributes = CTL_MOUSEBUTTON + 1;
+int controlValues[kAttributes];
+bool isInteger(int attribute) {
+    return attribute >= 0 && attribute < kAttributes && attribute != CTL_USERDRAW &&
+           attribute != CTL_USEREVENT && attribute != CTL_USERDATA;
+}
 void controlDraw(LWControl *, int) { touch(); }
 void controlGet(LWControl *, int attribute, LWValue *v) {
     touch();
-    v->intv.value = (attribute >= 0 && attribute < 32) ? controlValues[attribute] : 0;
+    v->intv.value = isInteger(attribute) ? controlValues[attribute] : 0;
 }
 void controlSet(LWControl *, int attribute, LWValue *v) {
     touch();
-    if (attribute >= 0 && attribute < 32 && attribute != 13 && attribute != 14 && attribute != 16)
-        controlValues[attribute] = v->intv.value;
+    if (isInteger(attribute)) controlValues[attribute] = v->intv.value;
 }
 LWControl controls[8];
 
@@ -69,7 +74,7 @@ LWControl *addControl(LWPanelID, const char *, LWPanControlDesc *, const char *)
 }
 void panelGet(LWPanelID, int attribute, void *out) {
     touch();
-    int v = attribute == 2 ? 640 : attribute == 3 ? 480 : attribute == 4 ? 630 : 470;
+    int v = attribute == PAN_W ? 640 : attribute == PAN_H ? 480 : attribute == PAN_MOUSEX ? 630 : 470;
     std::memcpy(out, &v, sizeof v);
 }
 
@@ -98,17 +103,17 @@ LWPanelFuncs panelTable = {
 void *globalLookup(const char *name, int) {
     touch();
     if (!name) return nullptr;
-    if (!std::strcmp(name, "LWPanelServices")) return &panelTable;
-    if (!std::strcmp(name, "RasterServices")) return &rasterTable;
+    if (!std::strcmp(name, kPanelServiceName)) return &panelTable;
+    if (!std::strcmp(name, kRasterServiceName)) return &rasterTable;
     return nullptr;
 }
 
 struct Init {
     Init() {
         for (LWControl &c : controls) c = {controlDraw, controlGet, controlSet, nullptr};
-        controlValues[5] = controlValues[6] = 10;
-        controlValues[7] = 200;
-        controlValues[8] = 100;
+        controlValues[CTL_HOTX] = controlValues[CTL_HOTY] = 10;
+        controlValues[CTL_HOTW] = 200;
+        controlValues[CTL_HOTH] = 100;
     }
 } init;
 

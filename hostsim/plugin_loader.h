@@ -5,11 +5,15 @@
 //     if (!plugin) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
 //     auto *draw = host.global()("Vesk_PanelDraw", GFUSE_TRANSIENT);
 //
-// load() opens the file (dlopen on Linux, LoadLibrary on Windows), reads its
-// _mod_descrip and refuses, with an error that names the file, a file that cannot be
-// loaded, has no _mod_descrip, carries another sysSync or a server list without an end.
-// It then calls startup and registers every "Global" server with the SimHost, so that
-// the host's global function answers their names. Servers of other classes are kept in
+// load() refuses, with an error that names the file, what the host would refuse or could
+// not load safely, in this order: a file whose headers are not a shared library of this
+// machine or lie beyond its end (plugin_file.h), checked before the platform maps it; a
+// file the platform cannot load (dlopen on Linux, LoadLibrary on Windows; a missing
+// library it imports is named); and a _mod_descrip that is missing, too small, of
+// another sysSync, sysVersion or sysMachine, or whose server list or names do not lie
+// within the file's image with the list's null record (plugin_image.h). Only then does
+// it call startup and register every "Global" server with the SimHost, so that the
+// host's global function answers their names. Servers of other classes are kept in
 // otherServers() for the caller to activate as the host would (activate()).
 //
 // Destroying the Plugin unregisters its servers, calls shutdown with the server data

@@ -146,10 +146,10 @@ void *SimHost::globalService(const char *name, int use) {
 }
 
 void *SimHost::serviceNamed(const std::string &n, const char *name) {
-    if (n == "LWPanelServices") return &gPanelFuncs;
-    if (n == "RasterServices") return &gRasterFuncs;
-    if (n == "ContextMenuServices") return &gContextMenuFuncs;
-    if (n == "Info Messages 2") return &gMessageFuncs;
+    if (n == kPanelServiceName) return &gPanelFuncs;
+    if (n == kRasterServiceName) return &gRasterFuncs;
+    if (n == kContextMenuServiceName) return &gContextMenuFuncs;
+    if (n == kMessageServiceName) return &gMessageFuncs;
     for (const Server &s : servers_) {
         if (s.name != n) continue;
         GlobalService local{name, nullptr};
@@ -837,9 +837,15 @@ void SimHost::message(const char *kind, const char *line1, const char *line2) {
     std::string k = kind;
     Message m{k == "msgError" ? "error" : k == "msgWarning" ? "warning" : "info", line1 ? line1 : "",
               line2 ? line2 : "", line2 != nullptr};
-    if (m.kind == "error") errors_.push_back(m.line1);
     messages_.push_back(std::move(m));
     if (messageHook_) messageHook_(messages_.back());
+}
+
+std::vector<std::string> SimHost::errors() const {
+    std::vector<std::string> texts;
+    for (const Message &m : messages_)
+        if (m.kind == "error") texts.push_back(m.line1);
+    return texts;
 }
 
 int SimHost::question(const char *kind, int, const char *title, const char *line1, const char *line2) {

@@ -41,8 +41,8 @@
 // - A closed window answers Cancel. Keys are never pressed and the wheel never turned.
 // - The user's actions take effect when the script makes them; a non-blocking handle()
 //   runs the onHandle hook once, the moment a real user's events would arrive.
-// - Messages (info, error, warning) are kept by kind in messages(); errors() holds the
-//   error texts only. Questions answer what queueAnswer queued, else 0 (no / cancel).
+// - Messages (info, error, warning) are kept by kind in messages(), and errors() picks
+//   out the error texts. Questions answer what queueAnswer queued, else 0 (no / cancel).
 // - Handles that are not live (a destroyed raster, a panel handed to a raster table, a
 //   menu already destroyed) stop the program with a message naming the call: a client
 //   bug that the real host would answer with a crash.
@@ -230,8 +230,8 @@ public:
     std::vector<Panel *> panels() const;
     std::vector<Menu *> menus() const;
     const std::vector<Question> &questions() const { return questions_; }
-    const std::vector<std::string> &errors() const { return errors_; }  // error messages' line 1
-    const std::vector<Message> &messages() const { return messages_; }    // every kind, in order
+    const std::vector<Message> &messages() const { return messages_; }  // every kind, in order
+    std::vector<std::string> errors() const;  // line 1 of the error messages, in order
 
     // Checked lookups: stop the program, naming op, when the handle is not live.
     Raster *liveRaster(LWRasterID id, const char *op);
@@ -367,7 +367,6 @@ private:
     std::function<void(const Question &)> questionHook_;
     std::function<void(const Message &)> messageHook_;
     std::vector<Question> questions_;
-    std::vector<std::string> errors_;
     std::vector<Message> messages_;
 };
 

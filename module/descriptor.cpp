@@ -10,7 +10,7 @@ namespace {
 // Activation only copies a constant address; it reads neither the requested name,
 // the global function nor the server data (matching names is the host's work).
 int handOut(const void *table, int version, void *local) {
-    if (version != 1) return AFUNC_BADVERSION;
+    if (version != kGlobalVersion) return AFUNC_BADVERSION;
     static_cast<GlobalService *>(local)->data = const_cast<void *>(table);
     return AFUNC_OK;
 }
@@ -38,11 +38,11 @@ int activateRasterDraw(int version, GlobalFunc, void *local, void *) {
 }
 
 const ServerRecord kServerRecords[6] = {
-    {"Global", "Vesk_PanelTools", activatePanelTools, nullptr},
-    {"Global", "Vesk_PanelControls", activatePanelControls, nullptr},
-    {"Global", "Vesk_PanelProgress", activatePanelProgress, nullptr},
-    {"Global", "Vesk_PanelDraw", activatePanelDraw, nullptr},
-    {"Global", "Vesk_RasterDraw", activateRasterDraw, nullptr},
+    {GLOBAL_CLASS, VESK_PANEL_TOOLS, activatePanelTools, nullptr},
+    {GLOBAL_CLASS, VESK_PANEL_CONTROLS, activatePanelControls, nullptr},
+    {GLOBAL_CLASS, VESK_PANEL_PROGRESS, activatePanelProgress, nullptr},
+    {GLOBAL_CLASS, VESK_PANEL_DRAW, activatePanelDraw, nullptr},
+    {GLOBAL_CLASS, VESK_RASTER_DRAW, activateRasterDraw, nullptr},
     {nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -3,16 +3,14 @@
 // One step of a client's loop: updateProgress -> checkAbort -> canvas draw (the host
 // calls drawProgress) -> panel handle; when handle reports the window closed, the abort
 // question, then either the open flag cleared (abort) or the window shown again.
-#include "module/heap.h"
+#include "host/life_cycle.h"
 #include "host/statics.h"
+#include "module/heap.h"
 #include "progress/progress_panel.h"
 
 namespace vesk::progress {
 namespace {
 
-constexpr char kMessageServices[] = "Info Messages 2";
-constexpr char kPanelServices[] = "LWPanelServices";
-constexpr char kCanvasKind[] = "CanvasControl";
 constexpr char kCreationError[] = "Error creating progress panel, aborting";
 constexpr char kAbortQuestion[] = "Abort Processing?";
 
@@ -20,7 +18,6 @@ constexpr int kCanvasWidth = 400;
 constexpr int kCanvasHeight = 20;
 constexpr int kNoPanel = -1;       // openProgress: nothing could be shown
 constexpr int kWindowClosed = -1;  // the panel's handle: the window is down
-constexpr int kYes = 1;
 
 void showPanel(VeskProgressPanel *p) { p->panelFuncs->open(p->panel, PANF_PASSALLKEYS); }
 
@@ -28,13 +25,6 @@ void destroyPanel(VeskProgressPanel *p) {
     p->panelFuncs->destroy(p->panel);
     p->panel = nullptr;
     p->canvas = nullptr;
-}
-
-LWControl *addCanvas(VeskProgressPanel *p) {
-    controlDesc.type = LWT_AREA;
-    controlDesc.area.width = kCanvasWidth;
-    controlDesc.area.height = kCanvasHeight;
-    return p->panelFuncs->addControl(p->panel, kCanvasKind, &controlDesc, emptyString);
 }
 
 void reportCreationFailure(VeskProgressPanel *p) {
@@ -46,10 +36,11 @@ void reportCreationFailure(VeskProgressPanel *p) {
 // The two services are taken without a later release.
 VeskProgressPanel *newProgress(VeskGlobalFunc global) {
     if (!global) return nullptr;
-    VeskProgressPanel *p = create<VeskProgressPanel>(global);
+    VeskProgressPanel *p = create<VeskProgressPanel>();
     if (!p) return nullptr;
-    p->messages = static_cast<LWMessageFuncs *>(global(kMessageServices, GFUSE_TRANSIENT));
-    p->panelFuncs = static_cast<LWPanelFuncs *>(global(kPanelServices, GFUSE_TRANSIENT));
+    p->global = global;
+    p->messages = transientService<LWMessageFuncs>(global, kMessageServiceName);
+    p->panelFuncs = transientService<LWPanelFuncs>(global, kPanelServiceName);
     return p;
 }
 
@@ -64,7 +55,8 @@ int openProgress(VeskProgressPanel *p, const char *title) {
     }
     if (p->panel) destroyPanel(p);
     p->panel = p->panelFuncs->create(title, p->panelFuncs);
-    if (p->panel) p->canvas = addCanvas(p);
+    if (p->panel)
+        p->canvas = addArea(p->panelFuncs, p->panel, control_kind::kCanvas, kCanvasWidth, kCanvasHeight);
     if (!p->canvas) {
         if (p->panel) destroyPanel(p);
         reportCreationFailure(p);
@@ -92,7 +84,7 @@ int checkAbort(VeskProgressPanel *p) {
     if (p->messages) {
         const char *title = p->abortTitle.get() ? p->abortTitle.get() : kAbortQuestion;
         const char *line1 = p->abortLine1.get() ? p->abortLine1.get() : kAbortQuestion;
-        if (p->messages->yesNo(title, line1, p->abortLine2.get()) == kYes) {
+        if (p->messages->yesNo(title, line1, p->abortLine2.get()) == MSG_YES) {
             p->open = false;
             return 0;
         }

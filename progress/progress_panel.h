@@ -13,9 +13,7 @@
 #include "progress/owned_text.h"
 
 struct VeskProgressPanel {
-    explicit VeskProgressPanel(GlobalFunc g) : global(g) {}
-
-    GlobalFunc global;
+    GlobalFunc global = nullptr;
     LWMessageFuncs *messages = nullptr;   // null when the host has none
     LWPanelFuncs *panelFuncs = nullptr;   // null when the host has none
     LWPanelID panel = nullptr;

@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang) and runs each for the given number of seconds.
+# Builds the libFuzzer targets (clang) and runs each for the given number of seconds,
+# starting from its seed corpus in fuzz/corpus/ (new inputs go to a temporary folder, so
+# the seeds stay as they are). fuzz/README.md says how to run them longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 cmake --preset fuzz >/dev/null
-targets=$(sed -n 's/^foreach(name \(.*\))$/\1/p' fuzz/CMakeLists.txt)
-for t in $targets; do cmake --build --preset fuzz -j "$(nproc)" --target "fuzz_$t" >/dev/null; done
+targets=$(grep -v '^#' fuzz/targets.txt)
+for t in $targets; do cmake --build --preset fuzz -j8 --target "fuzz_$t" >/dev/null; done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 for t in $targets; do
   echo "fuzz_$t: ${seconds}s"
-  "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=256 -print_final_stats=0 2>&1 | tail -n 1
+  mkdir -p "$work/$t"
+  # A crash leaves its input in build/fuzz/ and the report on the screen.
+  if ! "build/fuzz/fuzz/fuzz_$t" "$work/$t" "fuzz/corpus/$t" -max_total_time="$seconds" -max_len=256 \
+       -print_final_stats=0 -artifact_prefix="build/fuzz/fuzz_$t-" >"$work/$t.log" 2>&1; then
+    tail -n 60 "$work/$t.log"
+    exit 1
+  fi
+  tail -n 1 "$work/$t.log"
 done

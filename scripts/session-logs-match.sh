@@ -24,7 +24,7 @@ build "$win32" win32
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$native/apps/vesk-session" --out "$out/native" "$script" >"$out/native.txt"
-WINEDEBUG=-all wine "$win32/apps/vesk-session.exe" --module "$win32/vesk.p" --client "$win32/showcase.p" \
+WINEDEBUG=${WINEDEBUG:--all,err+module} wine "$win32/apps/vesk-session.exe" --module "$win32/vesk.p" --client "$win32/showcase.p" \
   --out "$out/win32" "$script" >"$out/win32.txt"
 
 if diff -u --label native --label win32 "$out/native/host-calls.log" "$out/win32/host-calls.log" | head -40; then

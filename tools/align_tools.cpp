@@ -39,7 +39,7 @@ void rightEdgeAt(LWControl *c, int right, int inset) {
 void panelRightEdge(const LWPanelFuncs *panelFuncs, LWPanelID panel, LWControl *c, int margin) {
     int y = getInt(c, CTL_Y);
     int w = getInt(c, CTL_W);
-    int p = panelWidth(panelFuncs, panel);
+    int p = panelAttribute(panelFuncs, panel, PAN_W);
     moveTo(c, p - w - margin, y);
 }
 

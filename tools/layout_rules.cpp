@@ -41,10 +41,4 @@ void stackRule(void **list, int g) {
     eachPair(list, [g](LWControl *a, LWControl *b) { belowRule(a, b, g); });
 }
 
-int panelWidth(const LWPanelFuncs *panelFuncs, LWPanelID panel) {
-    sharedValue.type = LWT_INTEGER;
-    panelFuncs->get(panel, PAN_W, &sharedValue.intv.value);
-    return sharedValue.intv.value;
-}
-
 }  // namespace vesk::tools

@@ -30,9 +30,6 @@ void aboveRule(LWControl *a, LWControl *b, int g);
 // from its first control. An empty list is left alone.
 void stackRule(void **list, int g);
 
-// The panel's width, read through the panel's get straight into the shared value record.
-int panelWidth(const LWPanelFuncs *panelFuncs, LWPanelID panel);
-
 // f(list[i], list[i + 1]) for each consecutive pair, in order.
 template <class F>
 void eachPair(void **list, F f) {

@@ -14,15 +14,19 @@ std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 
 }  // namespace
 
-Player::Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out)
-    : script_(script), host_(host), user_(host), frameDir_(std::move(frameDir)), out_(out) {}
+Player::Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out,
+               std::function<void(const std::string &why)> abandon)
+    : script_(script), host_(host), user_(host), frameDir_(std::move(frameDir)), out_(out),
+      abandon_(std::move(abandon)), scheduledPlayed_(script.scheduled.size()) {}
 
 void Player::onHandle(LWPanelID panel) {
     const std::string title = host_.panel(panel)->title;
     int call = ++handleCalls_[title];
     if (!playingScheduled_) {
-        for (const Scheduled &s : script_.scheduled) {
+        for (size_t i = 0; i < script_.scheduled.size(); ++i) {
+            const Scheduled &s = script_.scheduled[i];
             if (s.handleCall != call || s.title != title || !error_.empty()) continue;
+            scheduledPlayed_[i] = true;
             playingScheduled_ = true;
             play(s.step, panel);
             playingScheduled_ = false;
@@ -37,10 +41,9 @@ void Player::onHandle(LWPanelID panel) {
 
 void Player::playMain() {
     if (ended_) {
-        if (++handlesAfterEnd_ > kMaxHandlesAfterEnd) {
-            std::fprintf(stderr, "vesk-session: the client goes on asking for events after its window was closed\n");
-            std::exit(1);
-        }
+        if (++handlesAfterEnd_ > kMaxHandlesAfterEnd)
+            abandon_("goes on asking for events after its window " + quoted(host_.panel(main_)->title) +
+                     " was closed (" + std::to_string(kMaxHandlesAfterEnd) + " handle() calls)");
         return;
     }
     if (idleRounds_ > 0 && error_.empty()) {
@@ -63,24 +66,25 @@ void Player::playMain() {
     if (host_.panel(main_)->open) user_.closeWindow(main_);
 }
 
-// One line per step. A step that makes the client call handle() again (a click that
-// starts a long operation) may play scheduled steps inside it: their lines come first,
-// then what the outer step showed on a line of its own.
+// One line per step, with what the host showed the user (menus, questions, windows) at
+// the end of the line of the step that was last begun when it happened. A step that
+// makes the client call handle() again (a click that starts a long operation) plays
+// scheduled steps inside it: its line ends where the first of them begins, and what the
+// host shows after a scheduled step (the question after a close) goes on that one's line.
 void Player::play(const Step &step, LWPanelID window) {
     ++played_;
-    size_t from = host_.log().calls().size();
+    printNotes();
     if (lineOpen_) std::fprintf(out_, "\n");
     std::fprintf(out_, "%3d  line %-3d %s", played_, step.line, step.source.c_str());
     lineOpen_ = true;
-    int number = played_;
     if (step.kind != StepKind::Snapshot) sinceFrame_.push_back(&step);
+    ++depth_;
     act(step, window);
-    std::string shown = notes(from);
-    if (lineOpen_)
-        std::fprintf(out_, "%s\n", shown.c_str());
-    else if (!shown.empty())
-        std::fprintf(out_, "%3d  (end)   %s\n", number, shown.c_str() + 2);
-    lineOpen_ = false;
+    printNotes();
+    if (--depth_ == 0) {
+        std::fprintf(out_, "\n");
+        lineOpen_ = false;
+    }
     std::fflush(out_);
 }
 
@@ -162,21 +166,33 @@ LWPanelID Player::findWindow(const std::string &title) {
     return best;
 }
 
-// What the host showed the user during a step: menus and questions, with the answers.
-std::string Player::notes(size_t fromCall) const {
-    std::string s;
+// What the host showed the user since the last notes: menus and questions, with the
+// answers, and new windows.
+void Player::printNotes() {
     const auto &calls = host_.log().calls();
-    for (size_t i = fromCall; i < calls.size(); ++i) {
-        const hostsim::Call &c = calls[i];
+    for (; noted_ < calls.size(); ++noted_) {
+        const hostsim::Call &c = calls[noted_];
+        std::string note;
         if (c.op == "menuDeploy" || c.op == "ctlMenu")
-            s += c.result == "-1" ? "  [menu dismissed]" : "  [menu: chose item " + c.result + "]";
+            note = c.result == "-1" ? "[menu dismissed]" : "[menu: chose item " + c.result + "]";
         else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
-            s += "  [question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
-                 (c.result == "1" ? "yes" : "no") + "]";
+            note = "[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
+                   (c.result == "1" ? "yes" : "no") + "]";
         else if (c.op == "panelCreate")
-            s += "  [window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]";
+            note = "[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]";
+        if (!note.empty() && lineOpen_) std::fprintf(out_, "  %s", note.c_str());
     }
-    return s;
+}
+
+const Scheduled *Player::unplayedScheduled() const {
+    for (size_t i = 0; i < script_.scheduled.size(); ++i)
+        if (!scheduledPlayed_[i]) return &script_.scheduled[i];
+    return nullptr;
+}
+
+int Player::handleCalls(const std::string &title) const {
+    auto found = handleCalls_.find(title);
+    return found == handleCalls_.end() ? 0 : found->second;
 }
 
 void Player::stop(const Step &step, const std::string &why) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +24,10 @@ struct Frame {
 
 class Player {
 public:
-    Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out);
+    // abandon is called (and must not return) when the client goes on asking for events
+    // long after its window was closed at the end: it would never return.
+    Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out,
+           std::function<void(const std::string &why)> abandon);
 
     void onHandle(LWPanelID panel);
 
@@ -31,6 +35,9 @@ public:
     const std::string &error() const { return error_; }
     const std::vector<Frame> &frames() const { return frames_; }
     int stepsPlayed() const { return played_; }
+    // The first scheduled step whose handle() call never came, or null.
+    const Scheduled *unplayedScheduled() const;
+    int handleCalls(const std::string &title) const;
 
 private:
     void playMain();
@@ -39,7 +46,7 @@ private:
     void snapshot(const Step &step, LWPanelID window);
     LWPanelID findWindow(const std::string &title);
     bool isLive(LWPanelID window) const;
-    std::string notes(size_t fromCall) const;
+    void printNotes();
     void stop(const Step &step, const std::string &why);
 
     const Script &script_;
@@ -47,6 +54,7 @@ private:
     hostsim::SimUser user_;
     std::string frameDir_;
     std::FILE *out_;
+    std::function<void(const std::string &)> abandon_;
 
     LWPanelID main_ = nullptr;     // the window the client first asked for events
     LWPanelID current_ = nullptr;  // where pointer steps and snapshots go
@@ -56,10 +64,13 @@ private:
     bool playing_ = false;         // a script step is under way
     bool playingScheduled_ = false;
     int played_ = 0;
+    int depth_ = 0;                // steps under way, nested when a step plays scheduled ones
     int handlesAfterEnd_ = 0;
-    int idleRounds_ = 0;
-    bool lineOpen_ = false;        // the current step's line is not ended yet           // handle() calls an idle step still lets pass
+    int idleRounds_ = 0;           // handle() calls an idle step still lets pass
+    bool lineOpen_ = false;        // the last step's line is not ended yet
+    size_t noted_ = 0;             // host calls already shown in the step lines
     std::map<std::string, int> handleCalls_;  // by window title
+    std::vector<bool> scheduledPlayed_;
     std::vector<Frame> frames_;
     std::vector<const Step *> sinceFrame_;
     std::string error_;

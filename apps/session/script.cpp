@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -22,6 +23,7 @@ struct Word {
 constexpr Word kModifierWords[] = {{"ctrl", IQ_CTRL}, {"shift", IQ_SHIFT}, {"alt", IQ_ALT}};
 constexpr Word kButtonWords[] = {{"left", MOUSE_LEFT}, {"middle", MOUSE_MID}, {"right", MOUSE_RIGHT}};
 constexpr int kMaxRepeat = 10000;  // idle rounds and drag moves
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
 struct StepWord {
     const char *word;
@@ -389,7 +391,11 @@ bool parseScript(const std::string &text, const std::string &file, Script &scrip
     for (int number = 1; std::getline(in, line); ++number) {
         std::vector<Token> tokens;
         std::string source, why;
-        bool ok = tokenize(line, tokens, source, why);
+        bool ok = line.find('\0') == std::string::npos;
+        if (!ok)
+            why = "a NUL byte: a session script is text";
+        else
+            ok = tokenize(line, tokens, source, why);
         if (ok && tokens.empty()) continue;
         Step *step = nullptr;
         Scheduled scheduled;
@@ -425,15 +431,38 @@ bool parseScript(const std::string &text, const std::string &file, Script &scrip
     return true;
 }
 
+// Only a regular file is read, so that a folder, a device or a pipe is refused before
+// anything waits on it, and no more of it than a script may hold.
 bool loadScript(const std::string &file, Script &script, std::string &error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::directory) {
+        error = file + ": is a folder, not a session script";
+        return false;
+    }
+    if (fs::exists(status) && status.type() != fs::file_type::regular) {
+        error = file + ": is not a regular file (a session script is a text file, read whole)";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
+        error = file + ": cannot read the session script" + (fs::exists(status) ? "" : " (no such file)");
+        return false;
+    }
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = file + ": is larger than the " + std::to_string(kMaxScriptBytes >> 20) +
+                " MiB a session script may have";
+        return false;
+    }
+    if (in.bad()) {
         error = file + ": cannot read the session script";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), file, script, error);
+    return parseScript(text, file, script, error);
 }
 
 }  // namespace session

@@ -1,11 +1,13 @@
 #include "apps/session/session.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 
 #include "apps/session/index_page.h"
+#include "apps/session/output_folder.h"
 #include "apps/session/player.h"
 #include "hostsim/plugin_loader.h"
 #include "hostsim/png.h"
@@ -49,44 +51,6 @@ bool writeText(const fs::path &file, const std::string &text, std::string &error
     return true;
 }
 
-// The output folder appears whole or not at all: everything is written beside it first.
-class Staging {
-public:
-    explicit Staging(const std::string &output) : final_(output), stage_(output + ".partial") {}
-    ~Staging() {
-        std::error_code ignored;
-        if (!committed_) fs::remove_all(stage_, ignored);
-    }
-
-    bool create(std::string &error) {
-        std::error_code ec;
-        fs::remove_all(stage_, ec);
-        if (!fs::create_directories(stage_, ec) || ec) {
-            error = stage_.string() + ": cannot create the folder" + (ec ? " (" + ec.message() + ")" : "");
-            return false;
-        }
-        return true;
-    }
-
-    bool commit(std::string &error) {
-        std::error_code ec;
-        fs::remove_all(final_, ec);
-        fs::rename(stage_, final_, ec);
-        if (ec) {
-            error = final_.string() + ": cannot be replaced (" + ec.message() + ")";
-            return false;
-        }
-        committed_ = true;
-        return true;
-    }
-
-    const fs::path &dir() const { return stage_; }
-
-private:
-    fs::path final_, stage_;
-    bool committed_ = false;
-};
-
 // What the client told the user before it gave up: its error messages.
 std::string shownErrors(const hostsim::SimHost &host) {
     std::string s;
@@ -99,12 +63,19 @@ int failed(std::FILE *err, const std::string &why) {
     return 1;
 }
 
+// "1 frame", "2 frames".
+std::string count(size_t n, const char *thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 }  // namespace
 
 int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     Script script;
     std::string error;
     if (!loadScript(options.script, script, error)) return failed(err, error);
+    OutputFolder output(options.output);
+    if (!output.stage(error)) return failed(err, error);
 
     hostsim::SimHost host;
     if (options.prepareHost) options.prepareHost(host);
@@ -116,16 +87,23 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     const hostsim::PluginServer *command = commandServer(*client);
     if (!command)
         return failed(err, options.client + ": has no \"" LAYOUT_GENERIC_CLASS "\" server to run");
-    std::fprintf(out, "Module %s: %zu \"Global\" services\n", options.module.c_str(), module->globalServers().size());
+    std::fprintf(out, "Module %s: %s\n", options.module.c_str(),
+                 count(module->globalServers().size(), "\"Global\" service").c_str());
     std::fprintf(out, "Client %s: \"%s\" %s\n", options.client.c_str(), command->className.c_str(),
                  command->name.c_str());
-    std::fprintf(out, "Script %s: %zu steps, %zu scheduled\n", options.script.c_str(), script.steps.size(),
-                 script.scheduled.size());
+    std::fprintf(out, "Script %s: %s, %zu scheduled\n", options.script.c_str(),
+                 count(script.steps.size(), "step").c_str(), script.scheduled.size());
 
-    Staging staging(options.output);
-    if (!staging.create(error)) return failed(err, error);
-
-    Player player(script, host, staging.dir().string(), out);
+    // A client that never stops asking for events cannot be returned from: the run ends
+    // here, with nothing left behind.
+    auto abandon = [&](const std::string &why) {
+        output.discard();
+        std::fflush(out);
+        std::fprintf(err, "vesk-session: %s: the client %s %s; nothing was written\n", options.client.c_str(),
+                     command->name.c_str(), why.c_str());
+        std::exit(1);
+    };
+    Player player(script, host, output.staging().string(), out, abandon);
     host.onHandle([&player](LWPanelID panel) { player.onHandle(panel); });
     host.log().record({"activate", {hostsim::Arg::string(command->className.c_str()),
                                     hostsim::Arg::string(command->name.c_str())}, {}});
@@ -141,16 +119,21 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     if (const Step *left = player.nextStep())
         return failed(err, "the client " + command->name + " returned before the session ended (" + script.file +
                                ":" + std::to_string(left->line) + " was not played)" + shownErrors(host));
+    if (const Scheduled *missed = player.unplayedScheduled())
+        return failed(err, script.file + ":" + std::to_string(missed->step.line) + ": the step was never played: " +
+                               "the window \"" + missed->title + "\" had " +
+                               count(player.handleCalls(missed->title), "handle() call") + ", not " +
+                               std::to_string(missed->handleCall));
 
-    if (!writeText(staging.dir() / kLogFile, host.log().text(), error) ||
-        !writeText(staging.dir() / kIndexFile, indexPage(script, player.frames()), error) ||
-        !staging.commit(error))
+    if (!writeText(output.staging() / kLogFile, host.log().text(), error) ||
+        !writeText(output.staging() / kIndexFile, indexPage(script, player.frames()), error) ||
+        !output.commit(error))
         return failed(err, error);
 
-    int written = 0;
+    size_t written = 0;
     for (const Frame &f : player.frames()) written += f.written;
-    std::fprintf(out, "%d steps played, %d frames written, %zu host calls logged to %s\n", player.stepsPlayed(),
-                 written, host.log().calls().size(), kLogFile);
+    std::fprintf(out, "%s played, %s written, %s logged to %s\n", count(player.stepsPlayed(), "step").c_str(),
+                 count(written, "frame").c_str(), count(host.log().calls().size(), "host call").c_str(), kLogFile);
     if (!hostsim::pngSupported()) std::fprintf(out, "(this build writes no PNG frames)\n");
     std::fprintf(out, "Frames: %s\n", options.output.c_str());
     return 0;

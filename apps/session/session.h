@@ -11,6 +11,9 @@
 //             (for the main window) the script's next step; after the last step the
 //             user closes the main window, so the client's loop ends
 //     -> frames, index.html and host-calls.log move from the staging folder into place
+//
+// The output folder is replaced only when this program wrote it (it holds kMarkFile) or
+// it is empty; the staging folder beside it is always one this run created.
 #pragma once
 
 #include <cstdio>
@@ -36,8 +39,10 @@ struct SessionOptions {
 // whole script was played and everything was written, else 1, with nothing written.
 int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err);
 
-// The name of the host-call log inside the output folder.
+// The files inside the output folder: the host-call log, the index page, and the mark
+// that says this program wrote the folder.
 inline constexpr const char *kLogFile = "host-calls.log";
 inline constexpr const char *kIndexFile = "index.html";
+inline constexpr const char *kMarkFile = ".vesk-session";
 
 }  // namespace session

@@ -1,5 +1,7 @@
 #include "settings_panel.h"
 
+#include "host/control_kinds.h"
+
 namespace {
 
 constexpr int kHeaderWidth = 200;
@@ -82,18 +84,18 @@ LWControl *addHostControl(SettingsPanel &s, const char *kind, LWPanControlDesc d
 void addHostControls(SettingsPanel &s) {
     LWPanControlDesc d{};
     d.string = {LWT_STRING, kNameCharacters};
-    s.name = addHostControl(s, "EditControl", d, "Name", &nameChanged);
+    s.name = addHostControl(s, control_kind::kEdit, d, "Name", &nameChanged);
     LWValue text{};
     text.str = {LWT_STRING, s.sceneName, static_cast<int>(sizeof s.sceneName)};
     s.name->set(s.name, CTL_VALUE, &text);
 
     d = {};
     d.type = LWT_BOOLEAN;
-    s.shadows = addHostControl(s, "BoolControl", d, "Shadows", &shadowsChanged);
+    s.shadows = addHostControl(s, control_kind::kBool, d, "Shadows", &shadowsChanged);
     setInt(s.shadows, CTL_VALUE, s.castShadows);
 
     d.range = {LWT_RANGE, kSliderWidth, kMinSamples, kMaxSamples};
-    s.samples = addHostControl(s, "SliderControl", d, "Samples", &samplesChanged);
+    s.samples = addHostControl(s, control_kind::kSlider, d, "Samples", &samplesChanged);
     setInt(s.samples, CTL_VALUE, s.sampleCount);
 }
 
@@ -167,7 +169,7 @@ bool addPasses(SettingsPanel &s) {
 
 bool createSettings(SettingsPanel &s, GlobalFunc global) {
     s.global = global;
-    s.panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_ACQUIRE));
+    s.panels = static_cast<LWPanelFuncs *>(global(kPanelServiceName, GFUSE_ACQUIRE));
     s.draw = static_cast<const VeskPanelDraw *>(global(VESK_PANEL_DRAW, GFUSE_ACQUIRE));
     s.controls = static_cast<const VeskPanelControls *>(global(VESK_PANEL_CONTROLS, GFUSE_ACQUIRE));
     s.tools = static_cast<const VeskPanelTools *>(global(VESK_PANEL_TOOLS, GFUSE_ACQUIRE));
@@ -181,7 +183,7 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     area.type = LWT_AREA;
     area.area.width = kHeaderWidth;
     area.area.height = kHeaderHeight;
-    s.header = s.panels->addControl(s.panel, "CanvasControl", &area, "");
+    s.header = s.panels->addControl(s.panel, control_kind::kCanvas, &area, "");
     setPointer(s.header, CTL_USERDATA, &s);
     setPointer(s.header, CTL_USERDRAW, reinterpret_cast<void *>(&drawHeader));
 
@@ -199,7 +201,7 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     }
     LWPanControlDesc button{};
     button.type = LWT_INTEGER;
-    s.render = addHostControl(s, "ButtonControl", button, "Render", &renderPressed);
+    s.render = addHostControl(s, control_kind::kButton, button, "Render", &renderPressed);
     // The host stacks the controls as they come; the passes go beside the rest.
     s.tools->placeRight(s.header, s.controls->listControl(s.passes), kColumnGap);
     s.tools->placeBelow(s.samples, s.render, 4);
@@ -215,7 +217,7 @@ void destroySettings(SettingsPanel &s) {
     if (s.tools) s.global(VESK_PANEL_TOOLS, GFUSE_RELEASE);
     if (s.controls) s.global(VESK_PANEL_CONTROLS, GFUSE_RELEASE);
     if (s.draw) s.global(VESK_PANEL_DRAW, GFUSE_RELEASE);
-    if (s.panels) s.global("LWPanelServices", GFUSE_RELEASE);
+    if (s.panels) s.global(kPanelServiceName, GFUSE_RELEASE);
     s = SettingsPanel{};
 }
 

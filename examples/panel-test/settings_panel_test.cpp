@@ -146,7 +146,7 @@ TEST_F(SettingsPanelTest, RefusedServiceLeavesNothingBehind) {
     host.refuseService(VESK_PANEL_CONTROLS);
     EXPECT_FALSE(createSettings(settings, host.global()));
     EXPECT_TRUE(host.panels().empty());
-    for (const char *name : {"LWPanelServices", VESK_PANEL_DRAW})
+    for (const char *name : {kPanelServiceName, VESK_PANEL_DRAW})
         EXPECT_EQ(host.acquisitions(name), host.releases(name)) << name;
 }
 

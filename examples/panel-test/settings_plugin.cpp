@@ -18,7 +18,7 @@ const char *kQualityNames[] = {"draft", "good", "best"};
 
 int activateSettings(int version, GlobalFunc global, void *, void *) {
     if (version != kLayoutGenericVersion) return AFUNC_BADVERSION;
-    auto *messages = static_cast<LWMessageFuncs *>(global("Info Messages 2", GFUSE_TRANSIENT));
+    auto *messages = static_cast<LWMessageFuncs *>(global(kMessageServiceName, GFUSE_TRANSIENT));
     SettingsPanel s;
     if (!createSettings(s, global)) {
         if (messages) messages->error("The settings panel could not be built.", nullptr);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/control_kinds.h"
+
 // ---- Look and size -------------------------------------------------------------------
 
 namespace {
@@ -135,7 +137,7 @@ const char *Browser::addControls() {
     if (!filterMenu_) return "the module could not create the filter menu";
     c->menuSetCallback(filterMenu_, &Browser::onFilterChosen, this);
 
-    rebuild_ = addArea(s_.panels, panel_, "AreaControl", kButtonWidth, kButtonHeight);
+    rebuild_ = addArea(s_.panels, panel_, control_kind::kArea, kButtonWidth, kButtonHeight);
     setPointer(rebuild_, CTL_USERDATA, this);
     setFunction(rebuild_, CTL_USEREVENT, &Browser::onRebuildPressed);
     setFunction(rebuild_, CTL_USERDRAW, &Browser::drawRebuildButton);
@@ -150,7 +152,7 @@ const char *Browser::addControls() {
     c->listSetSelectFunc(list_, &Browser::listSelect);
     c->listSetDropFunc(list_, &Browser::listDrop);
 
-    preview_ = addArea(s_.panels, panel_, "CanvasControl", kPreviewWidth, kPreviewHeight);
+    preview_ = addArea(s_.panels, panel_, control_kind::kCanvas, kPreviewWidth, kPreviewHeight);
     setPointer(preview_, CTL_USERDATA, this);
     setFunction(preview_, CTL_USERDRAW, &Browser::drawPreview);
 

@@ -22,8 +22,8 @@
 namespace {
 
 const char *obtainServices(GlobalFunc global, Services &s) {
-    s.panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_TRANSIENT));
-    s.rasters = static_cast<LWRasterFuncs *>(global("RasterServices", GFUSE_TRANSIENT));
+    s.panels = static_cast<LWPanelFuncs *>(global(kPanelServiceName, GFUSE_TRANSIENT));
+    s.rasters = static_cast<LWRasterFuncs *>(global(kRasterServiceName, GFUSE_TRANSIENT));
     if (!s.panels || !s.rasters) return "the host offers no panel or raster services";
     s.controls = static_cast<const VeskPanelControls *>(global(VESK_PANEL_CONTROLS, GFUSE_TRANSIENT));
     s.tools = static_cast<const VeskPanelTools *>(global(VESK_PANEL_TOOLS, GFUSE_TRANSIENT));
@@ -37,7 +37,7 @@ const char *obtainServices(GlobalFunc global, Services &s) {
 
 // The host's way of saying why a command could not run: an error message.
 void tellUser(GlobalFunc global, const char *why) {
-    auto *messages = static_cast<LWMessageFuncs *>(global("Info Messages 2", GFUSE_TRANSIENT));
+    auto *messages = static_cast<LWMessageFuncs *>(global(kMessageServiceName, GFUSE_TRANSIENT));
     if (messages) messages->error(why, "The scene browser could not start.");
 }
 

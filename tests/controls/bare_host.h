@@ -9,7 +9,7 @@
 #include "host/module_record.h"
 #include "host/panel_services.h"
 
-namespace bare {
+namespace vesk::testing::bare {
 
 struct Box {
     int x, y, w, h;
@@ -90,4 +90,4 @@ inline void *global(const char *name, int) {
 
 inline LWPanelID panel() { return &panelObject; }
 
-}  // namespace bare
+}  // namespace vesk::testing::bare

@@ -19,7 +19,7 @@ bool embossed(const std::vector<hostsim::Call> &calls) {
     return false;
 }
 
-using MenuDrawModes = menutest::MenuButtonTest;
+using MenuDrawModes = vesk::testing::MenuButtonTest;
 
 TEST_F(MenuDrawModes, AGhostDrawShowsTheDisabledFaceFromTheNextDrawOnUntilARender) {
     VeskMenuButton *button = fixed();
@@ -52,7 +52,7 @@ TEST_F(MenuDrawModes, ASecondEraseLeavesThePanelAlone) {
     vesk::kPanelControls.menuDestroy(button);
 }
 
-using ScrollDrawModes = scrolltest::ScrollBarTest;
+using ScrollDrawModes = vesk::testing::ScrollBarTest;
 
 TEST_F(ScrollDrawModes, AnErasedBarIsErasedOnceAndPaintsAgainAfterARender) {
     VeskScrollBar *bar = prepared(horizontal(100), 10, 0);
@@ -74,7 +74,7 @@ TEST_F(ScrollDrawModes, AnErasedBarIsErasedOnceAndPaintsAgainAfterARender) {
     }
 }
 
-using TreeDrawModes = treetest::TreeListTest;
+using TreeDrawModes = vesk::testing::TreeListTest;
 
 TEST_F(TreeDrawModes, AGhostedOrErasedListTakesNoPressUntilItIsRendered) {
     flat(3);

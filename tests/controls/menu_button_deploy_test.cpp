@@ -10,7 +10,7 @@ namespace {
 
 using namespace hostsim::expect;
 using hostsim::Call;
-using menutest::MenuButtonTest;
+using vesk::testing::MenuButtonTest;
 
 struct Choice {
     VeskMenuButton *button;
@@ -98,7 +98,7 @@ TEST_F(MenuDeployTest, UnforcedReadsTheFlagsAndRefusesAnyBit) {
 TEST_F(MenuDeployTest, ForcedShowsTheMenuWhateverTheFlags) {
     for (int force : {1, -1, 2}) {
         for (int flags : {0, int{CTLF_DISABLE}, CTLF_DISABLE | CTLF_INVISIBLE}) {
-            SCOPED_TRACE(testing::Message() << "force " << force << " flags " << flags);
+            SCOPED_TRACE(::testing::Message() << "force " << force << " flags " << flags);
             setFlags(flags);
             startLog();
             EXPECT_EQ(vesk::kPanelControls.menuDeploy(button, force), -1);

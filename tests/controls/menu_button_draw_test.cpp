@@ -45,7 +45,7 @@ void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.what; }
 
 constexpr int kWidth = 100;  // the hot area is 98 wide; the picture 100
 
-class MenuDrawTest : public menutest::MenuButtonTest,
+class MenuDrawTest : public vesk::testing::MenuButtonTest,
                      public ::testing::WithParamInterface<DrawCase> {
 protected:
     // The calls a painting makes on a scratch raster, with the target left open.
@@ -87,7 +87,7 @@ protected:
 TEST_P(MenuDrawTest, HostCallsOfOnePainting) {
     const DrawCase &c = GetParam();
     host.setTextHeight(c.textHeight);
-    VeskMenuButton *button = fixed(menutest::kAB, c.label, kWidth);
+    VeskMenuButton *button = fixed(vesk::testing::kAB, c.label, kWidth);
     hostsim::Control *control = controlOf(button);
     control->flags = c.flags;
     const int w = kWidth, h = c.textHeight + 4 + 2;
@@ -120,7 +120,7 @@ TEST_P(MenuDrawTest, HostCallsOfOnePainting) {
         expected.push_back(
             Call{"blitPanel", {H(raster), I(0), I(0), H("panel 1"), I(10), I(10), I(w), I(h)}, {}});
     expected.push_back(Call{"rasterDestroy", {H(raster)}, {}});
-    EXPECT_TRUE(callsMatch(calls(), expected));
+    EXPECT_CALL_LIST(calls(), expected);
     EXPECT_EQ(host.liveRasters(), rasters);
     vesk::menuDestroy(button);
 }

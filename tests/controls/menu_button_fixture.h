@@ -9,7 +9,7 @@
 #include "module/heap.h"
 #include "module/tables.h"
 
-namespace menutest {
+namespace vesk::testing {
 
 inline const char *kAB[] = {"A", "B", nullptr};
 
@@ -39,4 +39,4 @@ protected:
     }
 };
 
-}  // namespace menutest
+}  // namespace vesk::testing

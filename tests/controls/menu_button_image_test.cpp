@@ -5,14 +5,14 @@
 
 namespace {
 
-using menutest::MenuButtonTest;
+using vesk::testing::MenuButtonTest;
 
 TEST_F(MenuButtonTest, PanelOfButtonsInEachLook) {
     if (!hostsim::fontIsReal()) GTEST_SKIP() << "no real font: the text would be placeholder cells";
-    VeskMenuButton *normal = fixed(menutest::kAB, "Surface", 120);
-    VeskMenuButton *disabled = fixed(menutest::kAB, "Surface", 120);
-    VeskMenuButton *both = fixed(menutest::kAB, "Surface", 120);
-    VeskMenuButton *unknown = fixed(menutest::kAB, nullptr, 120);
+    VeskMenuButton *normal = fixed(vesk::testing::kAB, "Surface", 120);
+    VeskMenuButton *disabled = fixed(vesk::testing::kAB, "Surface", 120);
+    VeskMenuButton *both = fixed(vesk::testing::kAB, "Surface", 120);
+    VeskMenuButton *unknown = fixed(vesk::testing::kAB, nullptr, 120);
     controlOf(disabled)->flags = CTLF_DISABLE;
     controlOf(both)->flags = CTLF_DISABLE | 1;
     host.redrawPanel(host.panel(panel));

@@ -10,7 +10,7 @@
 
 namespace {
 
-using menutest::MenuButtonTest;
+using vesk::testing::MenuButtonTest;
 
 TEST_F(MenuButtonTest, FixedTextsAreCountedAndIndexedWithinTheList) {
     VeskMenuButton *button = fixed();

@@ -6,7 +6,7 @@ namespace {
 
 using namespace hostsim::expect;
 using hostsim::Call;
-using menutest::MenuButtonTest;
+using vesk::testing::MenuButtonTest;
 
 const char *nameOfItem(VeskMenuButton *, void *, int) { return "x"; }
 int countOfItems(VeskMenuButton *, void *) { return 3; }
@@ -33,7 +33,7 @@ TEST_F(MenuButtonTest, CreationCallsTheHostInOrder) {
         VeskMenuButton *button =
             c.withFunctions ? vesk::kPanelControls.menuCreateFunc(host.global(), panel, c.width,
                                                                   "Pick", nameOfItem, countOfItems)
-                            : fixed(menutest::kAB, "Pick", c.width);
+                            : fixed(vesk::testing::kAB, "Pick", c.width);
         ASSERT_NE(button, nullptr);
         std::string control = name(vesk::kPanelControls.menuControl(button));
         EXPECT_CALLS(calls(), {

@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace vesk::testing;
 using bare::state;
 
 TEST(MenuButtonWrap, AreaSizeWraps) {

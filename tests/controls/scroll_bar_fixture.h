@@ -10,11 +10,9 @@
 #include "hostsim/expect_calls.h"
 #include "hostsim/sim_host.h"
 #include "module/tables.h"
+#include "tests/controls/qualifiers.h"
 
-namespace scrolltest {
-
-inline constexpr int kDown = 0x80;  // button held: a press or a drag step
-inline constexpr int kUp = 0;       // release
+namespace vesk::testing {
 
 // The simulated host puts the first control's box at (10, 10): a standalone bar's
 // origin, since its box is its hot area grown by the one-pixel rim. Later controls go
@@ -74,4 +72,4 @@ private:
     std::vector<VeskScrollBar *> bars_;
 };
 
-}  // namespace scrolltest
+}  // namespace vesk::testing

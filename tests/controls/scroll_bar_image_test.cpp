@@ -1,7 +1,7 @@
 #include "hostsim/expect_image.h"
 #include "tests/controls/scroll_bar_fixture.h"
 
-using namespace scrolltest;
+using namespace vesk::testing;
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST_F(ScrollBarTest, RendersThroughTheHost) {
     // The vertical bar's thumb starts at 0.8 x 0.3 of 120 pixels: grab it there.
     ASSERT_EQ(alongV(v, kDown, 35), v);
     alongV(v, kDown, 55, v);
-    ASSERT_EQ(v->state, 2);
+    ASSERT_EQ(v->state, vesk::ScrollState::kDragging);
     host.redrawPanel(host.panel(panel));
     EXPECT_IMAGE(host.panel(panel)->canvas, VESK_TEST_DATA "/images/scroll_bars.png");
 }

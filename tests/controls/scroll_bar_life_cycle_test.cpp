@@ -1,7 +1,7 @@
 #include "module/heap.h"
 #include "tests/controls/scroll_bar_fixture.h"
 
-using namespace scrolltest;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 
 namespace {
@@ -37,7 +37,7 @@ TEST_F(ScrollBarTest, StandaloneCreationAcquiresThenAddsOneCanvasControl) {
         EXPECT_EQ(pc.scrollGetMax(bar), 100);
         EXPECT_EQ(pc.scrollGetPosition(bar), 0);
         EXPECT_EQ(pc.scrollGetSpan(bar), 1);
-        EXPECT_EQ(bar->state, 0);
+        EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
         EXPECT_EQ(bar->change, nullptr);
     }
 }

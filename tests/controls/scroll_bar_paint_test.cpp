@@ -3,7 +3,7 @@
 #include "controls/scroll_geometry.h"
 #include "tests/controls/scroll_bar_fixture.h"
 
-using namespace scrolltest;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 using hostsim::Call;
 

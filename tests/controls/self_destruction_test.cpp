@@ -106,7 +106,7 @@ TEST(SelfDestruction, AMenuButtonFromEachOfItsCallbacks) {
             for (Call call : {Call{"menuDestroy", {H("menu 1")}, {}}, Global("LWPanelServices", 2),
                               Global("RasterServices", 2), Global("ContextMenuServices", 2)})
                 after.push_back(call);
-            EXPECT_TRUE(callsMatch(callsFrom(host, client.destroyedAt), after));
+            EXPECT_CALL_LIST(callsFrom(host, client.destroyedAt), after);
             expectServicesGivenBack(host);
             EXPECT_TRUE(host.menus().empty());
             const hostsim::Control &left = *host.panel(panel)->controls[0];
@@ -171,7 +171,7 @@ TEST(SelfDestruction, AScrollBarFromItsChangeCallback) {
 
 // ---- Tree list --------------------------------------------------------------------------
 
-using namespace treetest;
+using namespace vesk::testing;
 
 // Which of the client's callbacks ran last, told by which record grew.
 struct CallbackCounts {
@@ -316,7 +316,7 @@ TEST(SelfDestruction, ATreeListFromEveryKindOfCallbackOfEveryInteraction) {
             if ((kind == "cell" || kind == "state") && k % 11 && !firstOfStep) continue;
             SCOPED_TRACE("callback " + std::to_string(k) + ", " + kind + (nextChild ? ", next child" : ", child at"));
             ListRun run(k, nextChild);
-            const std::string control = run.host.nameOf(run.list->control);
+            const std::string control = run.host.nameOf(pc.listControl(run.list));
             size_t stepDestroyedIn = 0;
             void *answer = runScript(run, stepDestroyedIn);
             ASSERT_TRUE(run.destroyed());
@@ -336,7 +336,7 @@ TEST(SelfDestruction, ATreeListFromEveryKindOfCallbackOfEveryInteraction) {
                                 Global("LWPanelServices", 2), Global("RasterServices", 2),
                                 Global("LWPanelServices", 2), Global("RasterServices", 2)});
             expectServicesGivenBack(run.host);
-            if (testing::Test::HasFailure()) return;
+            if (::testing::Test::HasFailure()) return;
         }
         std::set<std::string> expected = {"state", "cell", "click", "select", "drop", "column width"};
         expected.insert(nextChild ? "next child" : "child at");

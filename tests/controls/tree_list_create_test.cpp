@@ -1,55 +1,17 @@
 // Creation, destruction, the setters and the queries.
 #include <climits>
 
-#include "controls/grow_array.h"
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 
 namespace {
 
-TEST(GrowArray, GrowsGeometricallyAndKeepsEveryValue) {
-    vesk::GrowArray<int> a;
-    a.start(vesk::kGrowArrayStart);
-    std::vector<int> capacities;
-    for (int i = 0; i < 1000; ++i) {
-        ASSERT_TRUE(a.append(i));
-        if (capacities.empty() || capacities.back() != a.capacity) capacities.push_back(a.capacity);
-    }
-    EXPECT_EQ(capacities, (std::vector<int>{10, 20, 40, 80, 160, 320, 640, 1280}));
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(a.block[i], i);
-    EXPECT_EQ(a.at(1000), nullptr);
-    EXPECT_EQ(a.at(-1), nullptr);
-    a.free();
-}
-
-TEST(GrowArray, AValueWhoseBlockCannotBeHadIsLeftOut) {
-    vesk::GrowArray<int> a;
-    a.start(vesk::kGrowArrayStart);
-    for (int i = 0; i < 10; ++i) a.append(i);
-    vesk::failAllocationsFrom(1);
-    EXPECT_FALSE(a.append(10));
-    vesk::failAllocationsFrom(0);
-    EXPECT_EQ(a.count, 10);
-    EXPECT_EQ(a.capacity, 10);
-    EXPECT_TRUE(a.append(11)) << "the array goes on once blocks can be had again";
-    EXPECT_EQ(a.block[10], 11);
-    a.free();
-
-    vesk::failAllocationsFrom(1);
-    a.start(vesk::kGrowArrayStart);  // no first block: capacity 0, still usable
-    vesk::failAllocationsFrom(0);
-    EXPECT_EQ(a.capacity, 0);
-    EXPECT_TRUE(a.append(7));
-    EXPECT_EQ(a.block[0], 7);
-    a.free();
-}
-
 TEST_F(TreeListTest, CreationAcquiresAddsTheCanvasEmbedsTheBarsAndRegistersItsDraw) {
     make({.widths = {100, 50, 0}, .width = 200, .height = 120});
     ASSERT_NE(list, nullptr);
-    const std::string control = host.nameOf(list->control);
+    const std::string control = host.nameOf(listControl());
     EXPECT_CALLS(host.log().only({"global", "addControl", "ctlSet"}),
                  {Global("LWPanelServices", 1), Global("RasterServices", 1),
                   {"addControl", {H("panel 1"), S("CanvasControl"), I(19), I(199), I(119), S("")}, control},
@@ -58,27 +20,23 @@ TEST_F(TreeListTest, CreationAcquiresAddsTheCanvasEmbedsTheBarsAndRegistersItsDr
                   {"ctlSet", {H(control), I(13), AnyArg()}, {}},
                   CtlSetPtr(control, 16, host.nameOf(list)),
                   CtlSetPtr(control, 14, "null")});
-    hostsim::Control *hc = hostsim::SimHost::control(list->control);
-    EXPECT_EQ(hc->drawFn, &vesk::listDraw);
-    EXPECT_EQ(pc.listControl(list), list->control);
-
-    VeskScrollBar *h = list->horizontalBar, *v = list->verticalBar;
-    ASSERT_TRUE(h && v);
-    EXPECT_TRUE(h->horizontal);
-    EXPECT_EQ(h->width, 183);  // inner width 200 - 17
-    EXPECT_EQ(h->offsetX, 0);
-    EXPECT_EQ(h->offsetY, 103);  // inner height 120 - 17
-    EXPECT_EQ(h->maximum, 150) << "the sum of the widths";
-    EXPECT_EQ(h->span, 183);
-    EXPECT_FALSE(v->horizontal);
-    EXPECT_EQ(v->height, 104);  // inner height + 1
-    EXPECT_EQ(v->offsetX, 183);
-    EXPECT_EQ(v->offsetY, -1);
-    EXPECT_EQ(v->maximum, 1);
-    EXPECT_EQ(v->span, 1);
-    EXPECT_EQ(h->parent, list->control);
-    EXPECT_EQ(list->dropPosition, VESK_LIST_DROP_NONE);
+    EXPECT_EQ(hostControl()->drawFn, &vesk::listDraw);
     EXPECT_EQ(pc.listRowCount(list), 0);
+}
+
+TEST_F(TreeListTest, TheBarsAreDrawnInsideTheListsArea) {
+    // Inner width 200 - 17 = 183 and height 120 - 17 = 103: the vertical bar 104 high
+    // from a pixel above the hot area, right of the rows; the horizontal bar under them.
+    // Right of the columns the filler starts at the horizontal bar's maximum, their sum.
+    make({.widths = {100, 50, 0}, .width = 200, .height = 120});
+    host.log().clear();
+    pc.listRedraw(list);
+    auto blits = host.log().only({"blitPanel"});
+    ASSERT_EQ(blits.size(), 4u);
+    EXPECT_CALLS(std::vector<hostsim::Call>(blits.begin() + 2, blits.end()),
+                 {{"blitPanel", {AnyArg(), I(0), I(0), H("panel 1"), I(kHotX + 183), I(kHotY - 1), I(17), I(104)}, {}},
+                  {"blitPanel", {AnyArg(), I(0), I(0), H("panel 1"), I(kHotX), I(kHotY + 103), I(183), I(17)}, {}}});
+    EXPECT_EQ(fillerX(), kHotX + 150);
 }
 
 TEST_F(TreeListTest, ColumnWidthsAreReadUpToTheFirstValueBelowOne) {
@@ -97,9 +55,11 @@ TEST_F(TreeListTest, ColumnWidthsAreReadUpToTheFirstValueBelowOne) {
         SCOPED_TRACE(c.widths.size());
         make({.widths = c.widths});
         std::vector<int> got;
-        for (int i = 0; i < list->columnWidths.count; ++i) got.push_back(pc.listGetColumnWidth(list, i));
+        for (int i = 0; pc.listGetColumnWidth(list, i) > 0; ++i) got.push_back(pc.listGetColumnWidth(list, i));
         EXPECT_EQ(got, c.columns);
-        EXPECT_EQ(list->horizontalBar->maximum, c.barMaximum);
+        host.log().clear();
+        pc.listRedraw(list);
+        EXPECT_EQ(fillerX(), kHotX + c.barMaximum) << "the filler starts at the bar's maximum";
         freshPanel();
     }
 }
@@ -110,7 +70,9 @@ TEST_F(TreeListTest, ColumnsThatDoNotExistAnswerZeroAndTakeNoWidth) {
         SCOPED_TRACE(column);
         EXPECT_EQ(pc.listGetColumnWidth(list, column), 0);
         pc.listSetColumnWidth(list, column, 80);
-        EXPECT_EQ(list->horizontalBar->maximum, 150);
+        host.log().clear();
+        pc.listRedraw(list);
+        EXPECT_EQ(fillerX(), kHotX + 150) << "the bar's maximum stays";
     }
     EXPECT_EQ(pc.listGetColumnWidth(list, 0), 100);
     EXPECT_EQ(pc.listGetColumnWidth(list, 1), 50);
@@ -121,12 +83,19 @@ TEST_F(TreeListTest, SettingAColumnWidthMovesTheBarMaximumByTheChange) {
     host.log().clear();
     pc.listSetColumnWidth(list, 1, 70);
     EXPECT_EQ(pc.listGetColumnWidth(list, 1), 70);
-    EXPECT_EQ(list->horizontalBar->maximum, 170);
-    list->horizontalBar->minimum = 160;
-    pc.listSetColumnWidth(list, 0, 10);  // 170 - 90 = 80 is below the minimum
-    EXPECT_EQ(list->horizontalBar->maximum, 160);
-    EXPECT_EQ(pc.listGetColumnWidth(list, 0), 10);
     EXPECT_TRUE(host.log().only({"blitPanel", "drawBox"}).empty()) << "no redraw";
+    pc.listRedraw(list);
+    EXPECT_EQ(fillerX(), kHotX + 170);
+    // Never below the bar's minimum, 0: 170 - 100 - 200 would be -130.
+    pc.listSetColumnWidth(list, 0, -200);
+    EXPECT_EQ(pc.listGetColumnWidth(list, 0), -200);
+    host.log().clear();
+    pc.listRedraw(list);
+    EXPECT_EQ(fillerX(), kHotX);
+    pc.listSetColumnWidth(list, 0, -150);  // 0 - 150 + 200, where -130 would have given -80
+    host.log().clear();
+    pc.listRedraw(list);
+    EXPECT_EQ(fillerX(), kHotX + 50);
 }
 
 TEST_F(TreeListTest, FailedCreationLeavesNothingBehind) {
@@ -146,8 +115,9 @@ TEST_F(TreeListTest, BarsThatCannotBeHadAreLeftOut) {
     make();
     vesk::failAllocationsFrom(0);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->horizontalBar, nullptr);
-    EXPECT_EQ(list->verticalBar, nullptr);
+    host.log().clear();
+    pc.listRedraw(list);
+    EXPECT_EQ(host.log().only({"blitPanel"}).size(), 2u) << "the two columns, no bar";
     flat(3);
     pc.listRefresh(list);
     EXPECT_EQ(press(5, rowY(1)), list);
@@ -215,10 +185,17 @@ TEST_F(TreeListTest, SettersStoreAndDoNothingElse) {
     pc.listSetSpareFunc(list, &client);
     pc.listSetColumnWidthFunc(list, &Client::width);
     pc.listSetChildAtFunc(list, &Client::childAt);
-    EXPECT_EQ(list->spare, &client);
-    EXPECT_EQ(list->columnWidthFunc, &Client::width);
-    EXPECT_EQ(list->childAtFunc, &Client::childAt);
     EXPECT_TRUE(host.log().calls().empty());
+    // The stored functions are the ones called: the rows come from the child-at
+    // function, a resizing asks the column-width function.
+    pc.listSetUserData(list, &client);
+    flat(2);
+    pc.listRefresh(list);
+    EXPECT_EQ(pc.listRowCount(list), 2);
+    EXPECT_EQ(client.childAtCalls, 3);
+    press(101, kHotY + 5);
+    move(111, kHotY + 5);
+    EXPECT_EQ(client.widthCalls, (std::vector<std::pair<int, int>>{{0, 110}}));
 }
 
 TEST_F(TreeListTest, RowHeightIsTheTextHeightPlusTwoAndNeverBelowOne) {
@@ -259,12 +236,12 @@ TEST_F(TreeListTest, ScrollToItemFindsTheFirstRowShowingIt) {
     pc.listRefresh(list);
     host.log().clear();
     pc.listScrollToItem(list, client.find("r4"));
-    EXPECT_EQ(list->verticalBar->position, 4);
     pc.listScrollToItem(list, &client);  // shown in no row
-    EXPECT_EQ(list->verticalBar->position, 4);
     pc.listScrollToItem(list, nullptr);
-    EXPECT_EQ(list->verticalBar->position, 4);
     EXPECT_TRUE(host.log().only({"blitPanel"}).empty()) << "no redraw";
+    client.cellCalls.clear();
+    pc.listRedraw(list);
+    EXPECT_EQ(shownFirst(), client.find("r4"));
 }
 
 TEST_F(TreeListTest, ScrollingWithoutAVerticalBarDoesNothing) {
@@ -273,7 +250,9 @@ TEST_F(TreeListTest, ScrollingWithoutAVerticalBarDoesNothing) {
     pc.listRefresh(list);
     pc.listScrollToItem(list, client.find("r4"));
     pc.listScrollToRow(list, 3);
-    EXPECT_EQ(list->verticalBar, nullptr);
+    host.log().clear();
+    pc.listRedraw(list);
+    EXPECT_EQ(host.log().only({"blitPanel"}).size(), 3u) << "the two columns and the horizontal bar";
     press(5, rowY(0));
     EXPECT_EQ(client.selects.front().item, client.find("r0")) << "the top row stays 0";
 }
@@ -299,8 +278,8 @@ TEST_F(TreeListTest, FirstRowWithAHorizontalBarOnlyWhileItsPositionIsBelowTheRow
         bool first;
     };
     const Case cases[] = {
-        {true, 3, 0, true},   {true, 3, 2, true},    {true, 3, 3, false}, {true, 3, 40, false},
-        {true, 3, -5, true},  {true, 0, -1, false},  {true, 0, 0, false},
+        {true, 4, 0, true},   {true, 4, 2, true},    {true, 4, 4, false}, {true, 4, 40, false},
+        {true, 3, 4, false},  {true, 0, 0, false},
         {false, 3, 0, true},  {false, 0, 0, false},
     };
     for (const Case &c : cases) {
@@ -309,7 +288,7 @@ TEST_F(TreeListTest, FirstRowWithAHorizontalBarOnlyWhileItsPositionIsBelowTheRow
         make({.horizontalBar = c.horizontalBar});
         flat(c.rows);
         pc.listRefresh(list);
-        if (list->horizontalBar) list->horizontalBar->position = c.scrollX;
+        if (c.scrollX) scrollColumnsTo(c.scrollX);
         void *first = pc.listFirstRow(list);
         EXPECT_EQ(first != nullptr, c.first);
         if (first) {
@@ -321,7 +300,7 @@ TEST_F(TreeListTest, FirstRowWithAHorizontalBarOnlyWhileItsPositionIsBelowTheRow
 
 TEST_F(TreeListTest, DestructionAsExactHostCalls) {
     make();
-    const std::string control = host.nameOf(list->control);
+    const std::string control = host.nameOf(listControl());
     host.log().clear();
     pc.listDestroy(list);
     list = nullptr;

@@ -6,7 +6,7 @@
 #include "glyphs/icons.h"
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 using hostsim::Call;
 
@@ -49,9 +49,40 @@ protected:
         LWRasterID scratch = host.newRaster(20, 20);
         return drawn([&] { vesk::drawIcon(vesk::DrawTarget(scratch, host.rasterFuncs()), x, y, VESK_ICON_CHECK, kBlack, kBlack); });
     }
-    std::vector<Call> bar(VeskScrollBar *b) {
-        return drawn([&] { vesk::scrollDraw(list->control, b, DR_REFRESH); });
+    // What a scroll bar of the PanelControls table paints with this length and range in
+    // the draw mode, moved onto the list's panel at (x, y): what an embedded bar with
+    // these values must draw.
+    struct BarShape {
+        bool horizontal;
+        int length, x, y;
+    };
+    std::vector<Call> barLike(BarShape shape, int maximum, int span, int mode = DR_REFRESH) {
+        LWPanelID own = host.panelFuncs()->create("bar", host.panelFuncs());
+        const std::string ownName = host.nameOf(own);
+        VeskScrollBar *b = shape.horizontal ? pc.scrollCreateHorizontal(host.global(), own, shape.length)
+                                            : pc.scrollCreateVertical(host.global(), own, shape.length);
+        pc.scrollSetMax(b, maximum);
+        pc.scrollSetSpan(b, span);
+        auto calls = drawn([&] { vesk::scrollDraw(static_cast<LWControl *>(pc.scrollControl(b)), b, mode); });
+        pc.scrollDestroy(b);
+        host.panelFuncs()->destroy(own);
+        for (Call &c : calls) {
+            if (c.op == "blitPanel") {
+                c.args[3] = H(host.nameOf(panel));
+                c.args[4] = I(shape.x);
+                c.args[5] = I(shape.y);
+            } else if (c.op == "drawBox" && c.args[0].kind == hostsim::Arg::Handle && c.args[0].text == ownName) {
+                c.args[0] = H(host.nameOf(panel));
+                c.args[2] = I(shape.x);
+                c.args[3] = I(shape.y);
+            }
+        }
+        return calls;
     }
+    // The bars of a list 200 x 100: the vertical one right of the 183 columns' pixels
+    // from a pixel above the hot area, 84 long; the horizontal one under the 83 rows'.
+    static constexpr BarShape kVertical{false, 84, kHotX + 183, kHotY - 1};
+    static constexpr BarShape kHorizontal{true, 183, kHotX, kHotY + 83};
     std::vector<Call> listCalls() {
         return drawn([&] { pc.listRedraw(list); });
     }
@@ -97,9 +128,11 @@ TEST_F(TreeDrawTest, SmallListAsExactHostCalls) {
                       // Filler right of the last column, on the panel: extent 100 of 183.
                       On("panel 1", Box(kHeader, 111, 11, 83, 17)), On("panel 1", Box(kBlack, 111, 28, 83, 1)),
                       On("panel 1", Box(kRow, 111, 29, 83, 65))});
-    append(expected, bar(list->verticalBar));
-    append(expected, bar(list->horizontalBar));
-    EXPECT_TRUE(callsMatch(listCalls(), expected));
+    // Three rows: the vertical bar's maximum 2, its span the (99 - 17 - 18) / 16 = 4
+    // rows that fit less 1; the horizontal bar's maximum the widths' sum, its span 183.
+    append(expected, barLike(kVertical, 2, 3));
+    append(expected, barLike(kHorizontal, 100, 183));
+    EXPECT_CALL_LIST(listCalls(), expected);
 }
 
 TEST_F(TreeDrawTest, CellPhasesGetTheirPlacesAndTheClientsIndent) {
@@ -158,7 +191,7 @@ TEST_F(TreeDrawTest, ADisabledListDrawsEveryRowUnselectedWithoutAsking) {
     flat(3);
     for (Node &n : client.nodes) n.selected = true;
     pc.listRefresh(list);
-    hostsim::SimHost::control(list->control)->flags = CTLF_DISABLE;
+    hostControl()->flags = CTLF_DISABLE;
     client.stateCalls.clear();
     auto calls = listCalls();
     for (auto &[item, query] : client.stateCalls) EXPECT_NE(query, VESK_LIST_SELECTED);
@@ -166,7 +199,7 @@ TEST_F(TreeDrawTest, ADisabledListDrawsEveryRowUnselectedWithoutAsking) {
         return c.op == "drawBox" && c.args[1].value == kSelected;
     }));
     pc.listSetStateFunc(list, nullptr);  // no state function: not selected either
-    hostsim::SimHost::control(list->control)->flags = 0;
+    hostControl()->flags = 0;
     calls = listCalls();
     EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const Call &c) {
         return c.op == "drawBox" && c.args[1].value == kSelected;
@@ -183,15 +216,15 @@ TEST_F(TreeDrawTest, AListWithoutColumnsDrawsTheFillerAndTheBarsOrTheirLines) {
         if (bars) {
             expected = {On(host.nameOf(panel), Box(kHeader, 11, 11, 183, 17)), On(host.nameOf(panel), Box(kBlack, 11, 28, 183, 1)),
                         On(host.nameOf(panel), Box(kRow, 11, 29, 183, 65))};
-            append(expected, bar(list->verticalBar));
-            append(expected, bar(list->horizontalBar));
+            append(expected, barLike(kVertical, 1, 1));  // as created: no refresh yet
+            append(expected, barLike(kHorizontal, 0, 183));
         } else {
             expected = {On(host.nameOf(panel), Box(kHeader, 11, 11, 200, 17)), On(host.nameOf(panel), Box(kBlack, 11, 28, 200, 1)),
                         On(host.nameOf(panel), Box(kRow, 11, 29, 200, 81)),
                         On(host.nameOf(panel), Box(kBarLine, 11, 93, 200, 1)),    // in place of the vertical bar
                         On(host.nameOf(panel), Box(kBarLine, 193, 11, 1, 100))};  // in place of the horizontal bar
         }
-        EXPECT_TRUE(callsMatch(listCalls(), expected));
+        EXPECT_CALL_LIST(listCalls(), expected);
         // A press finds no column.
         EXPECT_EQ(press(20, rowY(0)), list);
         EXPECT_TRUE(client.selects.empty() && client.clicks.empty());
@@ -225,7 +258,7 @@ TEST_F(TreeDrawTest, HorizontalScrollingCutsColumnsAtBothEnds) {
         make({.widths = c.widths, .width = 200, .height = 100});
         flat(1);
         pc.listRefresh(list);
-        list->horizontalBar->position = c.scrollX;
+        scrollColumnsTo(c.scrollX);
         client.cellCalls.clear();
         auto calls = listCalls();
         std::vector<int> rasterWidths, blitX;
@@ -302,15 +335,22 @@ TEST_F(TreeDrawTest, DropIndicatorUnderTheTargetRowByPosition) {
         make({.widths = {60, 40, 0}, .treeColumn = c.treeColumn, .width = 200, .height = 100});
         flat(3);
         pc.listRefresh(list);
-        list->mouseState = vesk::kMouseDragging;
-        list->dropTarget = client.find("r1");
-        list->dropPosition = c.position;
+        // r0 dragged onto r1, where the drop function takes r1 at the case's position.
+        static int position;
+        position = c.position;
+        pc.listSetDropFunc(list, [](VeskTreeList *, void *ud, void *, void *, int *p, int) -> void * {
+            *p = position;
+            return Client::of(ud).find("r1");
+        });
+        press(50, rowY(0));
+        move(50, rowY(1));
         auto calls = listCalls();
         std::vector<Call> indicators;
         for (const Call &k : calls)
             if (k.op == "drawBox" && k.args[1].value == kDrop) indicators.push_back(k);
-        EXPECT_TRUE(callsMatch(indicators, c.indicators));
-        list->mouseState = vesk::kMousePressed;  // only while dragging
+        EXPECT_CALL_LIST(indicators, c.indicators);
+        pc.listSetDropFunc(list, nullptr);
+        releaseAt(50, rowY(1));  // only while dragging
         calls = listCalls();
         EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const Call &k) { return k.args.size() > 1 && k.args[1].value == kDrop; }));
         freshPanel();
@@ -326,7 +366,7 @@ TEST_F(TreeDrawTest, DrawReadsTheHotAreaAndFlagsBeforeTheTextHeight) {
     auto reads = host.log().only({"ctlGet", "dispMetrics"});
     ASSERT_GE(reads.size(), 6u);
     reads.resize(6);
-    const std::string c = host.nameOf(list->control);
+    const std::string c = host.nameOf(listControl());
     EXPECT_CALLS(reads, {CtlGet(c, 5), CtlGet(c, 6), CtlGet(c, 7), CtlGet(c, 8), CtlGet(c, 12),
                          {"dispMetrics", {}, {}}});
 }
@@ -336,12 +376,11 @@ TEST_F(TreeDrawTest, OnlyTheBarsReceiveTheDrawMode) {
     flat(2);
     pc.listRefresh(list);
     auto barsIn = [&](int mode) {
-        return drawn([&] {
-            vesk::scrollDraw(list->control, list->verticalBar, mode);
-            vesk::scrollDraw(list->control, list->horizontalBar, mode);
-        });
+        std::vector<Call> calls = barLike(kVertical, 1, 3, mode);
+        append(calls, barLike(kHorizontal, 100, 183, mode));
+        return calls;
     };
-    auto refreshed = drawn([&] { vesk::listDraw(list->control, list, DR_REFRESH); });
+    auto refreshed = drawn([&] { vesk::listDraw(listControl(), list, DR_REFRESH); });
     const size_t barCalls = barsIn(DR_REFRESH).size();
     ASSERT_GT(refreshed.size(), barCalls);
     std::vector<Call> ownPainting(refreshed.begin(), refreshed.end() - static_cast<long>(barCalls));
@@ -349,7 +388,7 @@ TEST_F(TreeDrawTest, OnlyTheBarsReceiveTheDrawMode) {
         SCOPED_TRACE(mode);
         std::vector<Call> expected = ownPainting;
         append(expected, barsIn(mode));
-        EXPECT_TRUE(callsMatch(drawn([&] { vesk::listDraw(list->control, list, mode); }), expected));
+        EXPECT_CALL_LIST(drawn([&] { vesk::listDraw(listControl(), list, mode); }), expected);
     }
 }
 
@@ -362,7 +401,7 @@ TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
         make({.widths = {60, 40, 0}, .width = 200, .height = 100});
         client.add(client.add(nullptr, "a"), "a1");
         pc.listRefresh(list);
-        list->horizontalBar->position = 20;
+        scrollColumnsTo(20);
         client.cellAnswer = [&](const CellCall &c) -> intptr_t {
             if (c.phase == VESK_LIST_CELL_INDENT) return 5;
             if (c.phase != VESK_LIST_CELL_TEXT) return 0;
@@ -395,33 +434,37 @@ TEST_F(TreeDrawTest, ALeftCutShiftsEveryCellPlaceButTheTextsOfTheRows) {
                           {"blitPanel", {AnyArg(), I(0), I(0), H(host.nameOf(panel)), I(11), I(11), I(40), I(83)}, {}},
                           {"rasterDestroy", {AnyArg()}, {}}});
         ASSERT_GE(calls.size(), expected.size());
-        EXPECT_TRUE(callsMatch(std::vector<Call>(calls.begin(), calls.begin() + static_cast<long>(expected.size())), expected));
+        EXPECT_CALL_LIST(std::vector<Call>(calls.begin(), calls.begin() + static_cast<long>(expected.size())), expected);
         freshPanel();
     }
 }
 
 TEST_F(TreeDrawTest, TheFillerStartsAtTheBarsMaximumOrTheSumOfTheWidths) {
-    // Columns 60 and 40; drawn width 183 with a vertical bar, 200 without; hot x 11.
+    // Drawn width 183 with a vertical bar, 200 without; hot x 11. The bar's maximum is the
+    // sum of the widths, unless a width once took it below its minimum, 0: column 1 at
+    // -100 keeps it at 0 (not -40), and back at 40 it is 140.
     struct Case {
         bool bars;
-        int barMaximum, scrollX;
+        int width1, scrollX;
+        bool clamped;
         int fillerX, fillerWidth;  // 0 width: no filler
     };
     const Case cases[] = {
-        {true, 100, 0, 111, 83},
-        {true, 150, 0, 161, 33},
-        {true, 150, 30, 131, 63},
-        {true, 183, 0, 0, 0},   // ends at the view's right edge
-        {true, 60, 0, 71, 123},  // the bar's maximum, not the widths
-        {false, 0, 0, 111, 100},
+        {true, 40, 0, false, 111, 83},
+        {true, 90, 0, false, 161, 33},
+        {true, 90, 30, false, 131, 63},
+        {true, 123, 0, false, 0, 0},  // ends at the view's right edge
+        {true, 40, 0, true, 151, 43},  // the bar's maximum, not the widths
+        {false, 40, 0, false, 111, 100},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.bars << " " << c.barMaximum << " " << c.scrollX);
+        SCOPED_TRACE(::testing::Message() << c.bars << " " << c.width1 << " " << c.scrollX << " " << c.clamped);
         freshPanel();
-        make({.widths = {60, 40, 0}, .horizontalBar = c.bars, .verticalBar = c.bars, .width = 200, .height = 100});
-        if (c.bars) {
-            list->horizontalBar->maximum = c.barMaximum;
-            list->horizontalBar->position = c.scrollX;
+        make({.widths = {60, c.width1, 0}, .horizontalBar = c.bars, .verticalBar = c.bars, .width = 200, .height = 100});
+        if (c.scrollX) scrollColumnsTo(c.scrollX);
+        if (c.clamped) {
+            pc.listSetColumnWidth(list, 1, -100);
+            pc.listSetColumnWidth(list, 1, 40);
         }
         const int drawnHeight = c.bars ? 83 : 99;
         std::vector<Call> filler;
@@ -434,7 +477,7 @@ TEST_F(TreeDrawTest, TheFillerStartsAtTheBarsMaximumOrTheSumOfTheWidths) {
             expected = {On(host.nameOf(panel), Box(kHeader, c.fillerX, 11, c.fillerWidth, 17)),
                         On(host.nameOf(panel), Box(kBlack, c.fillerX, 28, c.fillerWidth, 1)),
                         On(host.nameOf(panel), Box(kRow, c.fillerX, 29, c.fillerWidth, drawnHeight - 18))};
-        EXPECT_TRUE(callsMatch(filler, expected));
+        EXPECT_CALL_LIST(filler, expected);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 
 namespace {
 
@@ -22,8 +22,43 @@ protected:
     // Press r0 and pull it far enough to drag; the drop function is asked from then on.
     void startDrag() {
         press(10, rowY(0));
+        const size_t asked = client.drops.size();
         move(10, rowY(0, 12));
-        ASSERT_EQ(list->mouseState, vesk::kMouseDragging);
+        ASSERT_EQ(client.drops.size(), asked + 1) << "dragging: the drop function is asked";
+    }
+    // What the list makes of the pointer held down at (x, y) after a press: "pressed anew"
+    // (the press was over: the client is asked again), "dragged" (a drag step asks the
+    // drop function), "drawn" (a finished press only draws) or "held" (a press that has
+    // not moved past the threshold does nothing).
+    std::string probe(int x, int y) {
+        forget();
+        void *held = move(x, y);
+        if (!client.clicks.empty() || !client.selects.empty()) return "pressed anew";
+        if (held != list) return "let go";
+        if (!client.drops.empty()) return "dragged";
+        return paints() > 0 ? "drawn" : "held";
+    }
+    // The anchor row, as a range press on row 0 (in the first slot) asks for every row
+    // from there to the anchor; the range then leaves the anchor on row 0.
+    int anchorByRange() {
+        forget();
+        press(10, rowY(0), kRange);
+        releaseAt(10, rowY(0));
+        const int end = client.selects.empty() ? 0 : client.selects.back().column;
+        forget();
+        return end - 1;
+    }
+    // Moves the anchor to `row` with a press that the click function takes (answer 1),
+    // then scrolls to `top`.
+    void anchorAt(int row, int top) {
+        auto answer = client.clickAnswer;
+        client.clickAnswer = [](const ClickCall &) { return 1; };
+        pc.listScrollToRow(list, row);
+        press(10, rowY(0));
+        releaseAt(10, rowY(0));
+        client.clickAnswer = answer;
+        pc.listScrollToRow(list, top);
+        forget();
     }
 };
 
@@ -44,21 +79,21 @@ TEST_F(TreeEventsTest, HeaderPressNearABorderResizesTheColumnOnItsLeft) {
         forget();
         EXPECT_EQ(press(c.x, kHotY + 5), list);
         if (c.resizes) {
-            EXPECT_EQ(list->mouseState, vesk::kMouseResizing);
             EXPECT_TRUE(client.clicks.empty());
             EXPECT_EQ(move(c.x + 10, kHotY + 5), list);
             EXPECT_EQ(pc.listGetColumnWidth(list, 0), 110);
-            EXPECT_EQ(list->horizontalBar->maximum, 160);
             EXPECT_EQ(paints(), 2 + 2) << "drawn: two columns and two bars";
+            EXPECT_EQ(fillerX(), kHotX + 160) << "the horizontal bar's maximum grew by 10";
+            host.log().clear();
             move(c.x - 500, kHotY + 5);
             EXPECT_EQ(pc.listGetColumnWidth(list, 0), 5) << "no width below 5 without a column-width function";
-            EXPECT_EQ(list->horizontalBar->maximum, 55);
+            EXPECT_EQ(fillerX(), kHotX + 55);
             releaseAt(c.x, kHotY + 5);
             pc.listSetColumnWidth(list, 0, 100);
         } else {
-            EXPECT_EQ(list->mouseState, vesk::kMousePressed);
             int column = c.x < 100 ? 0 : 1;
             EXPECT_EQ(client.clicks, (std::vector<ClickCall>{{nullptr, column, kDown, c.x - 100 * column, 13}}));
+            EXPECT_EQ(probe(c.x + 10, kHotY + 5), "held") << "pressed, not resizing";
             releaseAt(c.x, kHotY + 5);
             EXPECT_EQ(pc.listGetColumnWidth(list, 0), 100);
         }
@@ -107,9 +142,12 @@ TEST_F(TreeEventsTest, HeaderAndBelowRowsPressesGoToTheClickFunction) {
             EXPECT_EQ(client.clicks, std::vector<ClickCall>{c.expected});
             EXPECT_EQ(result, answer == 3 ? nullptr : list);
             EXPECT_EQ(paints() > 0, answer == 3) << "an answer 3 draws";
-            int below = c.expected.item == kBelowRows;
-            int state = answer == 2 ? vesk::kMouseFinished : answer == 3 || below ? vesk::kMouseIdle : vesk::kMousePressed;
-            EXPECT_EQ(list->mouseState, state);
+            // A press below the rows goes no further than the click: the next event on a
+            // row (row 5 in the first slot) is a press of its own.
+            const bool below = c.expected.item == kBelowRows;
+            if (answer != 3) {
+                EXPECT_EQ(probe(c.x, rowY(0)), answer == 2 ? "drawn" : below ? "pressed anew" : "held");
+            }
             releaseAt(c.x, c.y);
         }
     }
@@ -120,42 +158,43 @@ TEST_F(TreeEventsTest, ClickAnswersSteerARowPress) {
     struct Case {
         int answer;
         void *result;  // 0 for null, 1 for the list
-        int state;
+        const char *next;  // what the pointer held still does next (probe)
         bool selectsNow;
         bool drawn;
+        int anchor;
     };
     const Case cases[] = {
-        {0, (void *)1, vesk::kMousePressed, true, true},
-        {1, (void *)1, vesk::kMousePressed, false, false},
-        {2, (void *)1, vesk::kMouseFinished, false, false},
-        {3, nullptr, vesk::kMouseIdle, false, true},
-        {7, (void *)1, vesk::kMousePressed, true, true},
+        {0, (void *)1, "held", true, true, 2},
+        {1, (void *)1, "held", false, false, 2},
+        {2, (void *)1, "drawn", false, false, 2},
+        {3, nullptr, "let go", false, true, 0},
+        {7, (void *)1, "held", true, true, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
         forget();
-        list->anchorRow = 0;
         client.clickAnswer = [&](const ClickCall &) { return c.answer; };
         void *result = press(110, rowY(2, 3), kToggle);
         EXPECT_EQ(client.clicks, (std::vector<ClickCall>{{r(2), 1, kDown | kToggle, 10, 3}}));
         EXPECT_EQ(result, c.result ? list : nullptr);
-        EXPECT_EQ(list->mouseState, c.state);
         EXPECT_EQ(!client.selects.empty(), c.selectsNow);
         EXPECT_EQ(paints() > 0, c.drawn);
-        if (c.answer == 1 || c.answer == 2) {
-            EXPECT_EQ(list->anchorRow, 2);
+        if (c.result) {
+            EXPECT_EQ(probe(110, rowY(2, 3)), c.next);
         }
         releaseAt(110, rowY(2, 3));
+        client.clickAnswer = nullptr;
+        EXPECT_EQ(anchorByRange(), c.anchor);  // and back on row 0 for the next case
     }
 }
 
 TEST_F(TreeEventsTest, PressingAnUnselectedRowSelectsItAtOnce) {
     EXPECT_EQ(press(110, rowY(3)), list);
     EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(3), 1, VESK_LIST_SELECT_ONLY}, {nullptr, 1, VESK_LIST_BATCH_END}}));
-    EXPECT_EQ(list->anchorRow, 3);
     client.selects.clear();
     EXPECT_EQ(releaseAt(110, rowY(3)), nullptr);
     EXPECT_TRUE(client.selects.empty());
+    EXPECT_EQ(anchorByRange(), 3);
 }
 
 TEST_F(TreeEventsTest, PressingASelectedRowSelectsItAloneOnlyAtTheRelease) {
@@ -169,7 +208,7 @@ TEST_F(TreeEventsTest, PressingASelectedRowSelectsItAloneOnlyAtTheRelease) {
     forget();
     press(110, rowY(3));
     move(110, rowY(1, 8));
-    EXPECT_EQ(list->mouseState, vesk::kMouseDragging);
+    EXPECT_FALSE(client.drops.empty()) << "dragging";
     releaseAt(110, rowY(1, 8));
     EXPECT_TRUE(client.selects.empty());
     EXPECT_EQ(client.drops.back(), (DropCall{r(3), r(1), VESK_LIST_DROP_INTO, 1}));
@@ -200,21 +239,22 @@ TEST_F(TreeEventsTest, TheBatchEndAnswerSteersThePress) {
     struct Case {
         int answer;
         bool returnsList;
-        int state;
+        const char *next;  // what the pointer held still does next (probe)
         bool drawn;
     };
-    for (Case c : {Case{0, true, vesk::kMousePressed, true}, Case{2, true, vesk::kMouseFinished, false},
-                   Case{3, false, vesk::kMouseIdle, false}, Case{1, true, vesk::kMousePressed, false}}) {
+    for (Case c : {Case{0, true, "held", true}, Case{2, true, "drawn", false}, Case{3, false, "let go", false},
+                   Case{1, true, "held", false}}) {
         SCOPED_TRACE(c.answer);
         forget();
         client.selectAnswer = [&](const SelectCall &s) { return s.action == VESK_LIST_BATCH_END ? c.answer : 0; };
         void *result = press(10, rowY(2), kToggle);
         EXPECT_EQ(result, c.returnsList ? list : nullptr);
-        EXPECT_EQ(list->mouseState, c.state);
         EXPECT_EQ(paints() > 0, c.drawn);
-        EXPECT_EQ(list->anchorRow, c.answer == 3 ? 0 : 2) << "an answer 3 leaves the anchor";
+        if (c.returnsList) {
+            EXPECT_EQ(probe(10, rowY(2)), c.next);
+        }
         releaseAt(10, rowY(2));
-        list->anchorRow = 0;
+        EXPECT_EQ(anchorByRange(), c.answer == 3 ? 0 : 2) << "an answer 3 leaves the anchor";
     }
 }
 
@@ -234,12 +274,10 @@ TEST_F(TreeEventsTest, RangePressAsksForEveryRowFromTheAnchorInOrder) {
         {"anchor 2, press on 5", 2, 4, false, -1, {2, 3, 4, 5}, VESK_LIST_SELECT_ADD, 6},
         {"pressed row selected: deselect", 5, 1, true, -1, {2, 3, 4, 5}, VESK_LIST_DESELECT, 6},
         {"stops at the first nonzero answer", 5, 1, false, 3, {2, 3}, VESK_LIST_SELECT_ADD, 3},
-        {"anchor past the rows is capped", 40, 2, false, -1, {3, 4, 5, 6, 7}, VESK_LIST_SELECT_ADD, 8},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        forget();
-        list->anchorRow = c.anchor;
+        anchorAt(c.anchor, 1);
         Node *pressed = r(c.pressedSlot + 1);
         pressed->selected = c.pressedSelected;
         client.selectAnswer = [&](const SelectCall &s) { return s.item == r(c.stopAt) && c.stopAt >= 0; };
@@ -248,17 +286,35 @@ TEST_F(TreeEventsTest, RangePressAsksForEveryRowFromTheAnchorInOrder) {
         for (int row : c.rows) expected.push_back({r(row), row, c.action});
         expected.push_back({nullptr, c.endIndex, VESK_LIST_BATCH_END});
         EXPECT_EQ(client.selects, expected);
-        EXPECT_EQ(list->anchorRow, c.pressedSlot + 1);
-        EXPECT_EQ(list->mouseState, vesk::kMouseFinished);
+        EXPECT_EQ(probe(10, rowY(c.pressedSlot)), "drawn") << "the press is finished";
         releaseAt(10, rowY(c.pressedSlot));
         pressed->selected = false;
+        client.selectAnswer = nullptr;
+        pc.listScrollToRow(list, c.pressedSlot + 1);  // the pressed row in the first slot
+        EXPECT_EQ(anchorByRange(), c.pressedSlot + 1) << "the anchor moved to the pressed row";
+        pc.listScrollToRow(list, 1);
     }
-    // Without a select function a range press only moves the anchor.
+}
+
+TEST_F(TreeEventsTest, AnAnchorPastTheRowsIsCapped) {
+    anchorAt(7, 0);
+    client.root.children.resize(6);  // r0 to r5
+    pc.listRefresh(list);
+    forget();
+    EXPECT_EQ(press(10, rowY(3), kRange), nullptr);
+    EXPECT_EQ(client.selects, (std::vector<SelectCall>{{r(3), 3, VESK_LIST_SELECT_ADD}, {r(4), 4, VESK_LIST_SELECT_ADD},
+                                                      {r(5), 5, VESK_LIST_SELECT_ADD}, {nullptr, 6, VESK_LIST_BATCH_END}}));
+}
+
+TEST_F(TreeEventsTest, ARangePressWithoutASelectFunctionOnlyMovesTheAnchor) {
+    anchorAt(5, 0);
     pc.listSetSelectFunc(list, nullptr);
-    list->anchorRow = 5;
-    EXPECT_EQ(press(10, rowY(0), kRange), nullptr);
-    EXPECT_EQ(list->anchorRow, 1);
-    EXPECT_EQ(list->mouseState, vesk::kMouseFinished);
+    EXPECT_EQ(press(10, rowY(1), kRange), nullptr);
+    EXPECT_TRUE(client.selects.empty());
+    EXPECT_EQ(probe(10, rowY(1)), "drawn") << "the press is finished";
+    releaseAt(10, rowY(1));
+    pc.listSetSelectFunc(list, &Client::select);
+    EXPECT_EQ(anchorByRange(), 1);
 }
 
 TEST_F(TreeEventsTest, AnExpanderPressAsksAndRebuildsTheRows) {
@@ -283,7 +339,7 @@ TEST_F(TreeEventsTest, AnExpanderPressAsksAndRebuildsTheRows) {
                 EXPECT_EQ(client.selects,
                           (std::vector<SelectCall>{{r(1), 0, collapsed ? VESK_LIST_EXPAND : VESK_LIST_COLLAPSE}}));
                 EXPECT_GT(client.nextChildCalls, walks) << "rebuilt although the client changed nothing";
-                EXPECT_EQ(list->mouseState, vesk::kMouseFinished);
+                EXPECT_EQ(probe(c.cellX, rowY(1)), "drawn") << "the press is finished";
             } else {
                 EXPECT_EQ(client.selects.front().action, VESK_LIST_SELECT_ONLY);
                 EXPECT_EQ(client.nextChildCalls, walks);
@@ -309,14 +365,14 @@ TEST_F(TreeEventsTest, ADragStartsOnlyBeyondThreePixels) {
         forget();
         press(20, rowY(2));
         EXPECT_EQ(move(20 + c.dx, rowY(2) + c.dy), list);
-        EXPECT_EQ(list->mouseState == vesk::kMouseDragging, c.drags);
         EXPECT_EQ(client.drops.size(), c.drags ? 1u : 0u);
+        EXPECT_EQ(probe(20 + c.dx, rowY(2) + c.dy), c.drags ? "dragged" : "held");
         releaseAt(20, rowY(2));
     }
     pc.listSetDropFunc(list, nullptr);
     press(20, rowY(2));
     move(60, rowY(4));
-    EXPECT_EQ(list->mouseState, vesk::kMousePressed) << "no drag without a drop function";
+    EXPECT_EQ(probe(60, rowY(4)), "held") << "no drag without a drop function";
 }
 
 TEST_F(TreeEventsTest, DropPositionFollowsTheCellY) {
@@ -330,8 +386,8 @@ TEST_F(TreeEventsTest, DropPositionFollowsTheCellY) {
         client.drops.clear();
         move(20, rowY(3, c.cellY));
         EXPECT_EQ(client.drops, (std::vector<DropCall>{{r(0), r(3), c.position, 0}}));
-        EXPECT_EQ(list->dropTarget, r(3));
         releaseAt(20, rowY(3, c.cellY));
+        EXPECT_EQ(client.drops.back(), (DropCall{r(0), r(3), c.position, 1})) << "the drop goes to r3";
     }
 }
 
@@ -339,12 +395,11 @@ TEST_F(TreeEventsTest, TheDropFunctionChoosesTargetAndPosition) {
     client.dropAnswer = [&](const DropCall &d) -> void * { return d.commit ? d.target : r(5); };
     startDrag();
     move(20, rowY(3, 8));
-    EXPECT_EQ(list->dropTarget, r(5));
     int walks = client.nextChildCalls;
     EXPECT_EQ(releaseAt(20, rowY(3, 8)), nullptr);
     EXPECT_EQ(client.drops.back(), (DropCall{r(0), r(5), VESK_LIST_DROP_INTO, 1}));
     EXPECT_GT(client.nextChildCalls, walks) << "an accepted drop rebuilds the rows";
-    EXPECT_EQ(list->mouseState, vesk::kMouseIdle);
+    EXPECT_EQ(probe(20, rowY(3, 8)), "pressed anew") << "the release ended the drag";
 }
 
 TEST_F(TreeEventsTest, ReleasesThatCommitNothing) {
@@ -390,26 +445,40 @@ TEST_F(TreeEventsTest, ReleasesThatCommitNothing) {
 
 TEST_F(TreeEventsTest, DraggingPastEitherEndScrollsOneRowPerEvent) {
     // Eight rows: the bar's maximum is 7. Below the rows means y > 11 + 119 + 1 - 17.
+    // Each step draws; the row in the first slot is the bar's position.
     startDrag();
     move(20, rowY(2));
-    ASSERT_NE(list->dropTarget, nullptr);
-    std::vector<int> positions;
+    ASSERT_EQ(client.drops.back().target, r(2));
+    std::vector<void *> shown;
     for (int i = 0; i < 9; ++i) {
+        client.cellCalls.clear();
         move(20, 115);
-        positions.push_back(list->verticalBar->position);
+        shown.push_back(shownFirst());
     }
-    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 7, 7}));
-    EXPECT_EQ(list->dropTarget, nullptr);
+    EXPECT_EQ(shown, (std::vector<void *>{r(1), r(2), r(3), r(4), r(5), r(6), r(7), r(7), r(7)}));
     move(20, 114);  // the bound itself is not past it
-    EXPECT_EQ(list->verticalBar->position, 7);
-    positions.clear();
+    client.cellCalls.clear();
+    pc.listRedraw(list);
+    EXPECT_EQ(shownFirst(), r(7));
+    shown.clear();
     for (int i = 0; i < 9; ++i) {
+        client.cellCalls.clear();
         move(20, kHotY + 17);
-        positions.push_back(list->verticalBar->position);
+        shown.push_back(shownFirst());
     }
-    EXPECT_EQ(positions, (std::vector<int>{6, 5, 4, 3, 2, 1, 0, 0, 0}));
+    EXPECT_EQ(shown, (std::vector<void *>{r(6), r(5), r(4), r(3), r(2), r(1), r(0), r(0), r(0)}));
+    client.cellCalls.clear();
     move(20, -500);  // far above the list: still scrolling up, no row is read
-    EXPECT_EQ(list->verticalBar->position, 0);
+    EXPECT_EQ(shownFirst(), r(0));
+}
+
+TEST_F(TreeEventsTest, AScrollingStepForgetsTheDropTarget) {
+    startDrag();
+    move(20, rowY(2));
+    move(20, 115);
+    client.drops.clear();
+    releaseAt(20, 115);
+    EXPECT_TRUE(client.drops.empty()) << "no target: nothing to commit";
 }
 
 TEST_F(TreeEventsTest, SlotsOutsideTheRowsCountAsBelowTheLastRow) {
@@ -465,7 +534,7 @@ TEST_F(TreeEventsTest, PressesOutsideTheHitAreaAreNotForTheList) {
 TEST_F(TreeEventsTest, ADisabledOrHiddenListLetsGoOfEverything) {
     for (int flags : {CTLF_DISABLE, CTLF_INVISIBLE}) {
         SCOPED_TRACE(flags);
-        hostsim::SimHost::control(list->control)->flags = flags;
+        hostsim::SimHost::control(static_cast<LWControl *>(pc.listControl(list)))->flags = flags;
         forget();
         EXPECT_EQ(pc.listEvent(list, list, kDown, 30, rowY(1)), nullptr);
         EXPECT_EQ(pc.listEvent(list, &client, kDown, 30, rowY(1)), nullptr);
@@ -483,9 +552,11 @@ TEST_F(TreeEventsTest, AnotherObjectsCaptureIsPassedOnUntouched) {
     }
     // A press on an embedded bar is the bar's: it captures, the list does nothing.
     forget();
-    EXPECT_EQ(pc.listEvent(list, nullptr, kDown, kHotX + 190, rowY(2)), list->verticalBar);
+    void *bar = pc.listEvent(list, nullptr, kDown, kHotX + 190, rowY(2));
+    EXPECT_NE(bar, nullptr);
+    EXPECT_NE(bar, list);
     EXPECT_TRUE(client.selects.empty());
-    EXPECT_EQ(pc.listEvent(list, list->verticalBar, kUp, kHotX + 190, rowY(2)), nullptr);
+    EXPECT_EQ(pc.listEvent(list, bar, kUp, kHotX + 190, rowY(2)), nullptr);
 }
 
 }  // namespace

@@ -16,18 +16,15 @@
 #include "hostsim/sim_host.h"
 #include "module/heap.h"
 #include "module/tables.h"
+#include "tests/controls/qualifiers.h"
 
-namespace treetest {
-
-inline constexpr int kDown = 0x80;
-inline constexpr int kUp = 0;
-inline constexpr int kToggle = 1;
-inline constexpr int kRange = 2;
+namespace vesk::testing {
 
 // The host lays the first control's box out at (10, 10): the hot area starts at (11, 11).
 inline constexpr int kHotX = 11, kHotY = 11;
 inline constexpr int kRowHeight = 16;          // the simulated host's text height 14 + 2
 inline constexpr int kRowsY = kHotY + 18;      // panel y of the first row slot
+inline constexpr int kHeaderColour = 0x01707070;
 
 struct Node {
     std::string name;
@@ -231,9 +228,49 @@ protected:
     void flat(int n) {
         for (int i = 0; i < n; ++i) client.add(nullptr, "r" + std::to_string(i));
     }
+    LWControl *listControl() { return static_cast<LWControl *>(pc.listControl(list)); }
+    hostsim::Control *hostControl() { return hostsim::SimHost::control(listControl()); }
+
+    // Scrolls the columns to an even x as a user does, by dragging the horizontal bar's
+    // thumb (with a vertical bar beside it): column 0 is widened until the bar's range is
+    // twice its length, so that a drag by x / 2 pixels moves the position by x, and then
+    // gets its width back, which leaves the position.
+    void scrollColumnsTo(int x) {
+        const int length = hostControl()->hotW - 16, width0 = pc.listGetColumnWidth(list, 0);
+        int sum = 0;
+        for (int i = 0; pc.listGetColumnWidth(list, i) > 0; ++i) sum += pc.listGetColumnWidth(list, i);
+        pc.listSetColumnWidth(list, 0, width0 + 2 * length - sum);
+        const int y = kHotY + hostControl()->hotH - 16 + 8;  // across the bar's middle
+        void *bar = pc.listEvent(list, nullptr, kDown, kHotX + 5, y);
+        pc.listEvent(list, bar, kDown, kHotX + 5 + x / 2, y);
+        pc.listEvent(list, bar, kUp, kHotX + 5 + x / 2, y);
+        pc.listSetColumnWidth(list, 0, width0);
+    }
+
+    // The rows as a client reads them: from the first row's record.
+    const TreeRow *row(int index) {
+        const TreeRow *first = static_cast<const TreeRow *>(pc.listFirstRow(list));
+        return first && index >= 0 && index < pc.listRowCount(list) ? first + index : nullptr;
+    }
     void *rowItem(int index) {
-        const TreeRow *row = list->rows.at(index);
-        return row ? row->item : nullptr;
+        const TreeRow *r = row(index);
+        return r ? r->item : nullptr;
+    }
+    // The item the last draw showed in the first row slot (the vertical bar's position),
+    // from the texts it asked the cell callback for; null for an empty slot.
+    void *shownFirst() const {
+        for (const CellCall &c : client.cellCalls)
+            if (c.phase == VESK_LIST_CELL_TEXT && c.item && c.y == kRowsY - kHotY) return c.item;
+        return nullptr;
+    }
+    // Where the latest draw started the filler right of the columns: the hot area's x plus
+    // the horizontal bar's maximum less its position. -1 without a filler.
+    int fillerX() {
+        int x = -1;
+        for (const hostsim::Call &c : host.log().only({"drawBox"}))
+            if (c.args[0].text == host.nameOf(panel) && c.args[1].value == kHeaderColour && c.args[3].value == kHotY)
+                x = static_cast<int>(c.args[2].value);
+        return x;
     }
     void forget() {
         client.stateCalls.clear();
@@ -262,4 +299,4 @@ protected:
     }
 };
 
-}  // namespace treetest
+}  // namespace vesk::testing

@@ -3,7 +3,7 @@
 #include "hostsim/font.h"
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 
 namespace {
 
@@ -40,10 +40,11 @@ TEST_F(TreeListTest, ASmallSceneRendersAsItsReferenceImage) {
     client.add(scene, "Floor")->checked = true;
     client.add(nullptr, "Camera");
     pc.listRefresh(list);
-    // A drag under way: the indicator before "Floor".
-    list->mouseState = vesk::kMouseDragging;
-    list->dropTarget = client.find("Floor");
-    list->dropPosition = VESK_LIST_DROP_BEFORE;
+    // A drag under way from "Scene": the indicator before "Floor" (row 5, near its top).
+    press(60, rowY(0));
+    move(60, rowY(5, 2));
+    ASSERT_FALSE(client.drops.empty());
+    ASSERT_EQ(client.drops.back(), (DropCall{client.find("Scene"), client.find("Floor"), VESK_LIST_DROP_BEFORE, 0}));
     host.redrawPanel(host.panel(panel));
     EXPECT_IMAGE(host.panel(panel)->canvas, VESK_TEST_DATA "/controls/tree_list.png");
 }

@@ -3,7 +3,7 @@
 // using them; run under the sanitizers, a read of a freed or stale row fails the test.
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(TreeReentryTest, ARefreshFromInsideTheCollectionWins) {
     // Hidden, so that the refresh does not draw (and meddle again from the cells): the
     // rows must be exactly those of the one inner refresh, started from the k-th
     // callback of the walk (child or state, at any depth).
-    hostsim::SimHost::control(list->control)->flags = CTLF_INVISIBLE;
+    hostControl()->flags = CTLF_INVISIBLE;
     for (bool nextChild : {true, false}) {
         pc.listSetNextChildFunc(list, nextChild ? &Client::nextChild : nullptr);
         for (int k = 1; k < 40; k += 3) {
@@ -68,10 +68,8 @@ TEST_F(TreeReentryTest, ARefreshFromInsideTheCollectionWins) {
             client.onCallback = nullptr;
             ASSERT_GE(calls, k);
             ASSERT_EQ(pc.listRowCount(list), expandedRows());
-            for (int i = 0; i < pc.listRowCount(list); ++i) {
-                const TreeRow &row = list->rows.block[i];
-                EXPECT_EQ(row.depth, nodeOf(row.item)->name.size() == 2 ? 1 : 2) << i;
-            }
+            for (int i = 0; i < pc.listRowCount(list); ++i)
+                EXPECT_EQ(row(i)->depth, nodeOf(row(i)->item)->name.size() == 2 ? 1 : 2) << i;
         }
     }
 }
@@ -90,7 +88,13 @@ TEST_F(TreeReentryTest, ARangeStopsWhereTheRowsRanOut) {
     pc.listSetStateFunc(list, &Client::state);
     for (Node *top : client.root.children) top->collapsed = true;
     pc.listRefresh(list);  // six rows, n0..n5
-    list->anchorRow = 5;
+    // The anchor on n5: a press there that the click function takes.
+    pc.listSetClickFunc(list, [](VeskTreeList *, void *, void *, int, int, int, int, int) { return 1; });
+    pc.listScrollToRow(list, 5);
+    press(40, rowY(0));
+    releaseAt(40, rowY(0));
+    pc.listScrollToRow(list, 0);
+    pc.listSetClickFunc(list, &Client::click);
     client.onCallback = [this] {
         if (nesting || client.selects.empty() || client.selects.back().action == VESK_LIST_BATCH_END) return;
         ++nesting;

@@ -1,7 +1,7 @@
 // Row collection through the client's callbacks, and what a refresh leaves behind.
 #include "tests/controls/tree_list_fixture.h"
 
-using namespace treetest;
+using namespace vesk::testing;
 
 namespace {
 
@@ -19,10 +19,8 @@ class TreeRowsTest : public TreeListTest {
 protected:
     std::vector<RowView> rows() {
         std::vector<RowView> out;
-        for (int i = 0; i < pc.listRowCount(list); ++i) {
-            const TreeRow &r = list->rows.block[i];
-            out.push_back({nodeOf(r.item)->name, r.depth, r.hasChildren != 0});
-        }
+        for (int i = 0; i < pc.listRowCount(list); ++i)
+            out.push_back({nodeOf(row(i)->item)->name, row(i)->depth, row(i)->hasChildren != 0});
         return out;
     }
     // a (a1, a2 (a2x)), b collapsed (b1), c claiming children it does not have.
@@ -84,7 +82,7 @@ TEST_F(TreeRowsTest, CallbacksComeInTheOrderOfADepthFirstWalk) {
                          "at c 0 0",  "at 0 3 0"};
     make();
     sample();
-    hostsim::SimHost::control(list->control)->flags = CTLF_INVISIBLE;  // no drawing after the walk
+    hostControl()->flags = CTLF_INVISIBLE;  // no drawing after the walk
     pc.listSetStateFunc(list, loggedState);
     for (bool next : {true, false}) {
         SCOPED_TRACE(next ? "next child" : "child at");
@@ -203,24 +201,43 @@ TEST_F(TreeRowsTest, WithoutAStateFunctionNoItemHasChildren) {
     EXPECT_EQ(rows(), (std::vector<RowView>{{"a", 1, false}, {"b", 1, false}, {"c", 1, false}}));
 }
 
+TEST_F(TreeRowsTest, RefreshKeepsTheScrollPosition) {
+    make();
+    flat(10);
+    pc.listScrollToRow(list, 7);
+    client.cellCalls.clear();
+    pc.listRefresh(list);
+    EXPECT_EQ(shownFirst(), client.find("r7"));
+}
+
 TEST_F(TreeRowsTest, RefreshSetsTheVerticalBarToTheRows) {
-    // Hot height 119; with the horizontal bar (119 - 17 - 18) / 16 - 1 = 4, without
-    // (119 - 18) / 16 - 1 = 5. No rows gives maximum 1, one row 0 (range 0).
+    // Hot height 119; the span is the rows that fit less 1: with the horizontal bar
+    // (119 - 17 - 18) / 16 - 1 = 4, without (119 - 18) / 16 - 1 = 5; the maximum is the
+    // last row's index. A page down from the top shows row `span` first, a drag below the
+    // rows stops at the maximum. A single row has nowhere to scroll to.
     struct Case {
         int rows;
         bool horizontalBar;
-        int maximum, span;
+        int afterPage, afterDrag;
     };
-    for (Case c : {Case{0, true, 1, 4}, Case{1, true, 0, 4}, Case{10, true, 9, 4}, Case{10, false, 9, 5}}) {
-        SCOPED_TRACE(c.rows);
+    for (Case c : {Case{20, true, 4, 19}, Case{20, false, 5, 19}, Case{1, true, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + (c.horizontalBar ? " with" : " without"));
         client = Client{};
         make({.horizontalBar = c.horizontalBar});
         flat(c.rows);
-        pc.listScrollToRow(list, 7);
         pc.listRefresh(list);
-        EXPECT_EQ(list->verticalBar->maximum, c.maximum);
-        EXPECT_EQ(list->verticalBar->span, c.span);
-        EXPECT_EQ(list->verticalBar->position, 7) << "the position is left as it was";
+        // The vertical bar lies right of the rows: a press near its foot pages down.
+        client.cellCalls.clear();
+        const int foot = kHotY + (c.horizontalBar ? 95 : 110);
+        void *bar = pc.listEvent(list, nullptr, kDown, kHotX + 190, foot);
+        pc.listEvent(list, bar, kUp, kHotX + 190, foot);
+        EXPECT_EQ(shownFirst(), client.find("r" + std::to_string(c.afterPage)));
+        press(10, rowY(0));
+        move(10, rowY(0, 12));
+        for (int i = 0; i < 25; ++i) move(10, 200);
+        client.cellCalls.clear();
+        pc.listRedraw(list);
+        EXPECT_EQ(shownFirst(), client.find("r" + std::to_string(c.afterDrag)));
         freshPanel();
     }
 }
@@ -228,18 +245,20 @@ TEST_F(TreeRowsTest, RefreshSetsTheVerticalBarToTheRows) {
 TEST_F(TreeRowsTest, RefreshForgetsTheDragAndDrawsUnlessHidden) {
     make();
     flat(3);
-    list->draggedItem = client.find("r1");
-    list->dropTarget = client.find("r2");
-    list->dropPosition = VESK_LIST_DROP_INTO;
+    pc.listRefresh(list);
+    press(10, rowY(1));  // r1 dragged onto r2
+    move(10, rowY(2));
+    ASSERT_FALSE(client.drops.empty());
+    ASSERT_EQ(client.drops.back(), (DropCall{client.find("r1"), client.find("r2"), VESK_LIST_DROP_INTO, 0}));
     host.log().clear();
     pc.listRefresh(list);
-    EXPECT_EQ(list->draggedItem, nullptr);
-    EXPECT_EQ(list->dropTarget, nullptr);
-    EXPECT_EQ(list->dropPosition, VESK_LIST_DROP_NONE);
     EXPECT_EQ(host.log().only({"blitPanel"}).size(), 4u) << "two columns and two bars";
+    client.drops.clear();
+    releaseAt(10, rowY(2));
+    EXPECT_TRUE(client.drops.empty()) << "nothing left to drop";
 
     for (auto [flags, draws] : {std::pair{CTLF_INVISIBLE, false}, {CTLF_DISABLE, true}}) {
-        hostsim::SimHost::control(list->control)->flags = flags;
+        hostControl()->flags = flags;
         host.log().clear();
         pc.listRefresh(list);
         EXPECT_EQ(!host.log().only({"blitPanel"}).empty(), draws) << flags;
@@ -272,16 +291,18 @@ TEST_F(TreeRowsTest, RowsWhoseBlockCannotBeHadAreLeftOut) {
 }
 
 TEST_F(TreeRowsTest, AListThatShrinksGivesBackMostOfItsBlock) {
+    // Rows of 1000 take a block of 1280; keeping 320 of them keeps it, 7 move into a
+    // block of their own.
     make();
     flat(1000);
     pc.listRefresh(list);
-    EXPECT_EQ(list->rows.capacity, 1280);
     client.root.children.resize(320);
+    long before = vesk::allocationsMade();
     pc.listRefresh(list);
-    EXPECT_EQ(list->rows.capacity, 1280) << "a quarter or more in use: kept";
+    EXPECT_EQ(vesk::allocationsMade(), before) << "a quarter or more in use: kept";
     client.root.children.resize(7);
     pc.listRefresh(list);
-    EXPECT_EQ(list->rows.capacity, 14);
+    EXPECT_EQ(vesk::allocationsMade(), before + 1);
     EXPECT_EQ(pc.listRowCount(list), 7);
     EXPECT_EQ(rowItem(6), client.find("r6"));
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-using bare::state;
-using namespace treetest;
+using vesk::testing::bare::state;
+using namespace vesk::testing;
 const VeskPanelControls &pc = vesk::kPanelControls;
 
 constexpr int wrapped(long long v) { return static_cast<int>(static_cast<unsigned>(v)); }

@@ -24,7 +24,3 @@ inline constexpr int kA = 0x01FF0000;
 inline constexpr int kB = 0x010000FF;
 
 }  // namespace vesk::testing
-
-// EXPECT_CALLS for an expected sequence held in a variable.
-#define EXPECT_CALL_LIST(actual, expected) \
-    EXPECT_TRUE(::hostsim::expect::callsMatch((actual), (expected)))

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "hostsim/canvas.h"
@@ -38,7 +39,7 @@ const LineCase kInsideLines[] = {
 
 TEST(CanvasLine, PaintsBothEndPointsOnePixelPerStepNearTheTrueLine) {
     for (const LineCase &l : kInsideLines) {
-        SCOPED_TRACE(testing::Message() << "(" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")");
+        SCOPED_TRACE(::testing::Message() << "(" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")");
         Canvas c(12, 12);
         c.line(kInk, l.x1, l.y1, l.x2, l.y2);
         Pixels p = painted(c);
@@ -66,7 +67,7 @@ TEST(CanvasLine, ClippingKeepsTheVisiblePixelsOfTheWholeLine) {
     const LineCase lines[] = {{-30, -5, 40, 17}, {15, -40, -6, 50}, {-3, 4, 30, 4},
                               {5, -100, 5, 100}, {-50, 60, 60, -50}, {12, 3, -40, 9}};
     for (const LineCase &l : lines) {
-        SCOPED_TRACE(testing::Message() << "(" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")");
+        SCOPED_TRACE(::testing::Message() << "(" << l.x1 << ", " << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")");
         Canvas big(200, 200), small(10, 8);
         big.line(kInk, l.x1 + 100, l.y1 + 100, l.x2 + 100, l.y2 + 100);
         small.line(kInk, l.x1, l.y1, l.x2, l.y2);
@@ -109,7 +110,7 @@ TEST(CanvasBox, CoversExactlyWidthByHeightClippedToTheCanvas) {
         {1, 1, INT_MAX, INT_MAX, 1, 1, 7, 5}, // far past the canvas
     };
     for (const BoxCase &b : cases) {
-        SCOPED_TRACE(testing::Message() << b.x << ", " << b.y << ", " << b.w << " x " << b.h);
+        SCOPED_TRACE(::testing::Message() << b.x << ", " << b.y << ", " << b.w << " x " << b.h);
         Canvas c(8, 6);
         c.box(kInk, b.x, b.y, b.w, b.h);
         Pixels expected;
@@ -143,7 +144,7 @@ TEST(CanvasBlit, CopiesTheBlockClippedOnBothSides) {
     };
     Canvas src = numbered(4, 3);
     for (const Case &k : cases) {
-        SCOPED_TRACE(testing::Message() << k.sx << ", " << k.sy << " -> " << k.x << ", " << k.y << ", " << k.w << " x " << k.h);
+        SCOPED_TRACE(::testing::Message() << k.sx << ", " << k.sy << " -> " << k.x << ", " << k.y << ", " << k.w << " x " << k.h);
         Canvas dst(6, 5, 0x000001);
         dst.blit(src, k.sx, k.sy, k.x, k.y, k.w, k.h);
         for (int y = 0; y < 5; ++y)
@@ -153,6 +154,44 @@ TEST(CanvasBlit, CopiesTheBlockClippedOnBothSides) {
                 Rgb want = copied ? src.at(static_cast<int>(fx), static_cast<int>(fy)) : 0x000001;
                 EXPECT_EQ(dst.at(x, y), want) << x << ", " << y;
             }
+    }
+}
+
+// What a live window presents again after a step: the box around everything painted since
+// it last looked, clipped to the canvas.
+struct ChangeCase {
+    const char *what;
+    void (*paint)(Canvas &c, const Canvas &source);
+    Canvas::Area changed;  // on a 20 x 10 canvas
+};
+
+TEST(CanvasChanges, AreTheClippedBoxAroundWhatWasPaintedSinceTheLastLook) {
+    const ChangeCase cases[] = {
+        {"nothing", [](Canvas &, const Canvas &) {}, {}},
+        {"a pixel", [](Canvas &c, const Canvas &) { c.pixel(kInk, 3, 4); }, {3, 4, 1, 1}},
+        {"a pixel outside", [](Canvas &c, const Canvas &) { c.pixel(kInk, 20, 4); }, {}},
+        {"a line", [](Canvas &c, const Canvas &) { c.line(kInk, 8, 5, 2, 2); }, {2, 2, 7, 4}},
+        {"a box over the corner", [](Canvas &c, const Canvas &) { c.box(kInk, -5, -5, 10, 8); }, {0, 0, 5, 3}},
+        {"a box outside", [](Canvas &c, const Canvas &) { c.box(kInk, 30, 0, 5, 5); }, {}},
+        {"an empty box", [](Canvas &c, const Canvas &) { c.box(kInk, 4, 4, 0, 3); }, {}},
+        {"two boxes", [](Canvas &c, const Canvas &) {
+             c.box(kInk, 1, 1, 2, 2);
+             c.box(kInk, 15, 6, 3, 1);
+         }, {1, 1, 17, 6}},
+        {"a blit off the edge", [](Canvas &c, const Canvas &s) { c.blit(s, 0, 0, 18, 8, 4, 4); }, {18, 8, 2, 2}},
+        {"a fill", [](Canvas &c, const Canvas &) { c.fill(kInk); }, {0, 0, 20, 10}},
+    };
+    const Canvas source(4, 4, kInk);
+    for (const ChangeCase &t : cases) {
+        SCOPED_TRACE(t.what);
+        Canvas c(20, 10);
+        Canvas::Area whole = c.takeChanges();  // a new canvas has all to show
+        EXPECT_EQ(std::make_tuple(whole.x, whole.y, whole.w, whole.h), std::make_tuple(0, 0, 20, 10));
+        t.paint(c, source);
+        Canvas::Area a = c.takeChanges();
+        EXPECT_EQ(std::make_tuple(a.x, a.y, a.w, a.h),
+                  std::make_tuple(t.changed.x, t.changed.y, t.changed.w, t.changed.h));
+        EXPECT_TRUE(c.takeChanges().empty());  // shown: nothing left
     }
 }
 

@@ -42,7 +42,7 @@ TEST(Text, StaysInsideItsLineAndItsWidthInMonochrome) {
         hostsim::SimHost host;
         host.setTextHeight(height);
         for (const char *text : {"Vesk", "gjpqy|", "\xC3\x85ngstr\xC3\xB6m", "(unknown)", "W"}) {
-            SCOPED_TRACE(testing::Message() << "height " << height << ": " << text);
+            SCOPED_TRACE(::testing::Message() << "height " << height << ": " << text);
             Canvas c(200, 40, kPaper);
             hostsim::drawText(c, kInk, kX, kY, text);
             Ink ink = inkOf(c);
@@ -78,7 +78,7 @@ TEST(Text, ClippedAtEveryEdgeOfTheCanvas) {
     hostsim::drawText(reference, kInk, 20, 12, "Mg");
     const int w = hostsim::textWidth("Mg");
     for (auto [dx, dy] : {std::pair{-20 - w / 2, 0}, {25, 0}, {0, -19}, {0, 20}, {INT_MIN / 2, 0}}) {
-        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        SCOPED_TRACE(::testing::Message() << dx << ", " << dy);
         Canvas shifted(60, 40, kPaper);
         hostsim::drawText(shifted, kInk, 20LL + dx, 12LL + dy, "Mg");
         for (int y = 0; y < 40; ++y)

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "hostsim/image_compare.h"
 #include "hostsim/png.h"
+#include "hostsim/temp_folder.h"
 
 namespace {
 
@@ -37,19 +39,18 @@ Canvas pattern(int w, int h) {
 class ImageFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vesk-image-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        folder_ = std::make_unique<hostsim::TempFolder>("vesk-image-test");
+        dir_ = folder_->path();
         setEnv("VESK_IMAGE_OUTPUT", (dir_ / "out").string().c_str());
         setEnv("VESK_UPDATE_IMAGES", nullptr);
     }
     void TearDown() override {
         setEnv("VESK_IMAGE_OUTPUT", nullptr);
         setEnv("VESK_UPDATE_IMAGES", nullptr);
-        fs::remove_all(dir_);
+        folder_.reset();
     }
     std::string path(const std::string &name) const { return (dir_ / name).string(); }
+    std::unique_ptr<hostsim::TempFolder> folder_;
     fs::path dir_;
 };
 

@@ -13,7 +13,7 @@
 #include "hostsim/sim_host.h"
 #include "hostsim/sim_user.h"
 
-namespace own_test {
+namespace vesk::testing {
 
 namespace k = control_kind;
 
@@ -173,4 +173,4 @@ protected:
     Items items;
 };
 
-}  // namespace own_test
+}  // namespace vesk::testing

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace own_test;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 
 int events = 0;

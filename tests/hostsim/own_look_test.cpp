@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace own_test;
+using namespace vesk::testing;
 
 class OwnLook : public OwnPanel {
 protected:

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace own_test;
+using namespace vesk::testing;
 using namespace hostsim::expect;
 
 LWValue integer(int v) {

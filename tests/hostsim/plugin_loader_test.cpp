@@ -1,34 +1,78 @@
-// Loading plug-in files as the host does: refusals, a client plug-in's servers, and the
-// module itself with its five services.
+// Loading plug-in files as the host does: refusals, a missing library named, a client
+// plug-in's servers, and the module itself with its five services.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "hostsim/plugin_loader.h"
 #include "hostsim/sim_host.h"
+#include "hostsim/temp_folder.h"
 #include "include/vesk_panels.h"
 #include "tests/plugins/test_client.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using hostsim::Plugin;
 using hostsim::SimHost;
 
+std::vector<char> readBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const fs::path &path, const std::vector<char> &bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The machine field of the file's headers: e_machine of ELF, Machine of PE.
+size_t machineOffset(const std::vector<char> &file) {
+#if defined(_WIN32)
+    std::uint32_t pe;
+    std::memcpy(&pe, file.data() + 0x3C, 4);
+    return pe + 4;
+#else
+    (void)file;
+    return 18;
+#endif
+}
+
+// Each refused before any of its code runs (those with a start-up function abort in it).
 TEST(PluginLoader, RefusesFilesThatAreNoModuleNamingThem) {
-    std::string text = (std::filesystem::temp_directory_path() / "vesk-not-a-library.p").string();
+    hostsim::TempFolder dir("vesk-loader-test");
+    std::string text = (dir / "not-a-library.p").string();
     std::ofstream(text) << "not a library\n";
+    // The client plug-in cut short, and the client plug-in claiming another machine.
+    std::vector<char> client = readBytes(VESK_PLUGIN_CLIENT);
+    std::string cut = (dir / "cut-short.p").string(), foreign = (dir / "other-machine.p").string();
+    writeBytes(cut, std::vector<char>(client.begin(), client.begin() + client.size() / 2));
+    client[machineOffset(client)] ^= 0x40;
+    writeBytes(foreign, client);
     struct Case {
         std::string path;
         const char *why;
     };
     const Case cases[] = {
         {"/no/such/folder/plugin.p", "no such file"},
-        {std::filesystem::temp_directory_path().string(), "folder"},
+        {dir.path().string(), "folder"},
         {text, "cannot load plug-in"},
+        {cut, "the file is cut short"},
+        {foreign, "built for another machine"},
         {VESK_PLUGIN_NO_DESCRIPTOR, "has no _mod_descrip"},
         {VESK_PLUGIN_WRONG_SYNC, "sysSync 0x12345678, expected 0x04121994"},
+        {VESK_PLUGIN_OTHER_VERSION, "sysVersion 4, expected 3"},
+#if defined(_WIN32)
+        // An export carries no size: what follows the four bytes is read and refused.
+        {VESK_PLUGIN_SMALL_DESCRIPTOR, ""},
+#else
+        {VESK_PLUGIN_SMALL_DESCRIPTOR, "_mod_descrip is 4 bytes, too small for a module descriptor"},
+#endif
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
@@ -38,7 +82,20 @@ TEST(PluginLoader, RefusesFilesThatAreNoModuleNamingThem) {
         EXPECT_NE(error.find(c.path), std::string::npos) << error;
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
-    std::filesystem::remove(text);
+}
+
+// The platform says which library is missing (dlopen), or only that one is (Windows): the
+// loader names it either way.
+TEST(PluginLoader, NamesTheLibraryAPlugInNeedsThatIsMissing) {
+    SimHost host;
+    std::string error;
+    EXPECT_EQ(Plugin::load(host, VESK_PLUGIN_NEEDS_MISSING, error), nullptr);
+    EXPECT_NE(error.find(VESK_PLUGIN_NEEDS_MISSING), std::string::npos) << error;
+#if defined(_WIN32)
+    EXPECT_NE(error.find("it needs vesk_test_missing.dll, which was not found"), std::string::npos) << error;
+#else
+    EXPECT_NE(error.find("vesk_test_missing.so"), std::string::npos) << error;
+#endif
 }
 
 void *shutdownData;

@@ -2,12 +2,11 @@
 // pixels that its calls describe.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "hostsim/expect_image.h"
 #include "hostsim/font.h"
 #include "hostsim/png.h"
 #include "hostsim/sim_host.h"
+#include "hostsim/temp_folder.h"
 
 namespace {
 
@@ -68,11 +67,11 @@ TEST(RasterSnapshot, ShowsExactlyThePixelsOfItsCalls) {
     EXPECT_GT(ink, 10);
 
     if (!hostsim::pngSupported()) GTEST_SKIP() << "this build has no PNG support";
-    std::string file = (std::filesystem::temp_directory_path() / "vesk-raster-snapshot.png").string(), error;
+    hostsim::TempFolder dir("vesk-raster-snapshot");
+    std::string file = (dir / "snapshot.png").string(), error;
     ASSERT_TRUE(hostsim::writePng(drawn, file, &error)) << error;
     Canvas read;
     ASSERT_TRUE(hostsim::readPng(file, read, &error)) << error;
-    std::filesystem::remove(file);
     EXPECT_TRUE(read == drawn);
 
     // The reference pins the text's pixels too; it was drawn with DejaVu Sans.

@@ -91,7 +91,7 @@ TEST_F(UserOnPanel, PressInsideTheHotAreaCallsTheEventCallbackOnly) {
         {hot.x, hot.y - 1, false}, {hot.x, bottom + 1, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
         events.clear();
         user.press(panel, c.x, c.y);
         user.move(panel, c.x + 1, c.y);

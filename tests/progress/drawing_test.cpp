@@ -1,12 +1,12 @@
 // The canvas's paint: a grey well, the bar inside it, the text over the bar.
 #include <climits>
 
-#include "bench.h"
+#include "tests/progress/progress_fixture.h"
 
-namespace progress_test {
+namespace vesk::testing {
 namespace {
 
-struct Painted : Bench {
+struct Painted : ProgressOnHost {
     Painted() {
         t.openProgress(p, "Rendering");
         host.log().clear();
@@ -36,7 +36,7 @@ TEST(ProgressDrawing, BarIsValueOverTotalOfTheWellLessTwo) {
         {100, 50, 1, 0},        // a well too narrow for any bar
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.value << " / " << c.total << " of " << c.hotW);
+        SCOPED_TRACE(::testing::Message() << c.value << " / " << c.total << " of " << c.hotW);
         Painted b;
         b.sim()->hotW = c.hotW;
         b.t.setProgressTotal(b.p, c.total);
@@ -91,4 +91,4 @@ TEST(ProgressDrawing, PixelsOfAFullBar) {
 }
 
 }  // namespace
-}  // namespace progress_test
+}  // namespace vesk::testing

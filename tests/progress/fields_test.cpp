@@ -2,14 +2,14 @@
 #include <climits>
 #include <cstring>
 
-#include "bench.h"
+#include "tests/progress/progress_fixture.h"
 #include "host/statics.h"
 
-namespace progress_test {
+namespace vesk::testing {
 namespace {
 
 TEST(ProgressFields, SettersStoreWithoutDrawing) {
-    Bench b;
+    ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.host.log().clear();
     b.t.setProgressTotal(b.p, 200);
@@ -28,14 +28,14 @@ TEST(ProgressFields, SettersStoreWithoutDrawing) {
 }
 
 TEST(ProgressFields, IncrementWrapsAtTheTop) {
-    Bench b;
+    ProgressOnHost b;
     b.t.setProgressValue(b.p, INT_MAX);
     b.t.incrementProgress(b.p);
     EXPECT_EQ(b.t.getProgressValue(b.p), INT_MIN);
 }
 
 TEST(ProgressFields, TextsAreCopies) {
-    Bench b;
+    ProgressOnHost b;
     char buffer[] = "Frame 1";
     b.t.setProgressText(b.p, buffer);
     std::strcpy(buffer, "Gone!!!");
@@ -67,7 +67,7 @@ TEST(ProgressFields, OutOfMemory) {
 
 // A copy that cannot be made leaves the field empty; the old copy is still freed.
 TEST(ProgressFields, TextCopyThatCannotBeMadeLeavesTheFieldEmpty) {
-    Bench b;
+    ProgressOnHost b;
     b.t.setProgressText(b.p, "first");
     vesk::failAllocationsFrom(1);
     b.t.setProgressText(b.p, "second");
@@ -126,4 +126,4 @@ TEST(ProgressTable, NullObjectIsRefused) {
 }
 
 }  // namespace
-}  // namespace progress_test
+}  // namespace vesk::testing

@@ -1,9 +1,9 @@
 // What the progress panel makes of the host's own answers, on a panel table whose create,
 // open and handle this test scripts (the simulated host always answers 1 to open and only
 // 0 or -1 to handle).
-#include "bench.h"
+#include "tests/progress/progress_fixture.h"
 
-namespace progress_test {
+namespace vesk::testing {
 namespace {
 
 LWPanelFuncs gScripted;
@@ -16,7 +16,7 @@ void *scriptedGlobal(const char *name, int use) {
     return std::string(name) == "LWPanelServices" ? &gScripted : service;
 }
 
-struct Scripted : Bench {
+struct Scripted : ProgressOnHost {
     VeskProgressPanel *q = nullptr;
 
     explicit Scripted(int openAnswer = 1, int handleAnswer = 0) {
@@ -76,4 +76,4 @@ TEST(ProgressHostAnswers, OnlyMinusOneFromHandleAsksTheQuestion) {
 }
 
 }  // namespace
-}  // namespace progress_test
+}  // namespace vesk::testing

@@ -1,8 +1,8 @@
 // A progress object from creation to freeing: the host calls of each entry and the
 // moves between created, open, closed and aborted.
-#include "bench.h"
+#include "tests/progress/progress_fixture.h"
 
-namespace progress_test {
+namespace vesk::testing {
 namespace {
 
 constexpr const char *kQuestion = "Abort Processing?";
@@ -27,7 +27,7 @@ TEST(ProgressLifeCycle, NewObjectTakesBothServicesAndStartsEmpty) {
 }
 
 TEST(ProgressLifeCycle, OpenBuildsTheCanvasAndShowsTheWindow) {
-    Bench b;
+    ProgressOnHost b;
     EXPECT_EQ(b.t.openProgress(b.p, "Rendering"), 1);
     EXPECT_CALLS(b.calls(), (building("Rendering") + showing()));
     EXPECT_EQ(b.t.isProgressOpen(b.p), 1);
@@ -37,7 +37,7 @@ TEST(ProgressLifeCycle, OpenBuildsTheCanvasAndShowsTheWindow) {
 }
 
 TEST(ProgressLifeCycle, OpenAgainWhileOpenOrClosedChangesNothing) {
-    Bench b;
+    ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.host.log().clear();
     EXPECT_EQ(b.t.openProgress(b.p, "Twice"), 1);
@@ -60,7 +60,7 @@ TEST(ProgressLifeCycle, OpenAgainWhileOpenOrClosedChangesNothing) {
 }
 
 TEST(ProgressLifeCycle, CheckAbortRepaintsThenHandlesEvents) {
-    Bench b;
+    ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.t.setProgressValueText(b.p, 50, "Half way");
     b.host.log().clear();
@@ -69,7 +69,7 @@ TEST(ProgressLifeCycle, CheckAbortRepaintsThenHandlesEvents) {
 }
 
 TEST(ProgressLifeCycle, UpdateStoresThenChecks) {
-    Bench b;
+    ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.host.log().clear();
     EXPECT_EQ(b.t.updateProgress(b.p, 25, "Frame 25"), 1);
@@ -95,7 +95,7 @@ TEST(ProgressLifeCycle, UserClosingTheWindowAsksWhetherToAbort) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
-        Bench b;
+        ProgressOnHost b;
         b.t.openProgress(b.p, "Rendering");
         b.userCloses();
         b.host.queueAnswer(c.answer);
@@ -120,8 +120,8 @@ TEST(ProgressLifeCycle, AbortQuestionTexts) {
         {"", "", "", kQuestion, kQuestion, nullptr},  // empty texts clear
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.title ? c.title : "null"));
-        Bench b;
+        SCOPED_TRACE(::testing::Message() << (c.title ? c.title : "null"));
+        ProgressOnHost b;
         b.t.setAbortText(b.p, "old title", "old line", "old second line");
         b.t.setAbortText(b.p, c.title, c.line1, c.line2);
         b.t.openProgress(b.p, "Rendering");
@@ -133,7 +133,7 @@ TEST(ProgressLifeCycle, AbortQuestionTexts) {
 }
 
 TEST(ProgressLifeCycle, AfterAnAbortOpeningBuildsANewPanel) {
-    Bench b;
+    ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.userCloses();
     b.host.queueAnswer(1);
@@ -150,7 +150,7 @@ TEST(ProgressLifeCycle, AfterAnAbortOpeningBuildsANewPanel) {
 }
 
 TEST(ProgressLifeCycle, FreeClosesAndDestroysThePanel) {
-    Bench b;
+    ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.host.log().clear();
     b.t.freeProgress(b.p);
@@ -165,7 +165,7 @@ TEST(ProgressLifeCycle, FreeClosesAndDestroysThePanel) {
 // ---- Panels the host does not give ------------------------------------------------
 
 TEST(ProgressRefusals, RefusedPanelReportsAndCanBeRetried) {
-    Bench b;
+    ProgressOnHost b;
     b.host.refusePanels(true);
     EXPECT_EQ(b.t.openProgress(b.p, "Rendering"), -1);
     EXPECT_CALLS(b.calls(), {PanelCreate("Rendering", "null"), Error("Error creating progress panel, aborting")});
@@ -183,7 +183,7 @@ TEST(ProgressRefusals, RefusedPanelReportsAndCanBeRetried) {
 
 // The old panel is gone before the refusal, so nothing is left to close or destroy.
 TEST(ProgressRefusals, RefusedRebuildAfterAnAbortLeavesNoPanel) {
-    Bench b;
+    ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.userCloses();
     b.host.queueAnswer(1);
@@ -274,4 +274,4 @@ TEST(ProgressRefusals, NoMessageServices) {
 }
 
 }  // namespace
-}  // namespace progress_test
+}  // namespace vesk::testing

@@ -1,17 +1,24 @@
-// Whole sessions: the showcase played end to end, and bad input refused with nothing
-// written.
+// Whole sessions: the showcase played end to end, and bad input and outputs that are not
+// the runner's refused, with the user's files left as they were.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 #include "apps/session/session.h"
 #include "host/generic_server.h"
 #include "hostsim/plugin_loader.h"
 #include "hostsim/png.h"
 #include "hostsim/sim_host.h"
+#include "hostsim/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,19 +40,34 @@ std::string readAll(std::FILE *f) {
     return s;
 }
 
+// Every file under a folder with its bytes, and every folder (as "name/").
+std::map<std::string, std::string> treeOf(const fs::path &root) {
+    std::map<std::string, std::string> tree;
+    for (const fs::directory_entry &e : fs::recursive_directory_iterator(root)) {
+        std::string name = fs::relative(e.path(), root).generic_string();
+        if (e.is_directory())
+            tree[name + "/"];
+        else
+            tree[name] = e.is_regular_file() ? readFile(e.path()) : "(not a regular file)";
+    }
+    return tree;
+}
+
 class SessionRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("vesk-session-test-" + std::string(
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        startedIn_ = fs::current_path();
+        folder_ = std::make_unique<hostsim::TempFolder>("vesk-session-test");
+        root_ = folder_->path();
         options_.module = VESK_MODULE_FILE;
         options_.client = VESK_SHOWCASE_FILE;
         options_.script = std::string(VESK_SESSIONS_DIR) + "/showcase.session";
         options_.output = (root_ / "out").string();
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        fs::current_path(startedIn_);  // the plug-ins' paths may be relative to it (drive Z: under wine)
+        folder_.reset();
+    }
 
     int run() {
         std::FILE *out = std::tmpfile(), *err = std::tmpfile();
@@ -70,11 +92,15 @@ protected:
         EXPECT_FALSE(fs::exists(root_ / "out" / session::kLogFile));
         EXPECT_FALSE(fs::exists(root_ / "out.partial"));
     }
+    // The output of an earlier run, with the runner's mark.
     void keepAnOldOutput() {
         fs::create_directories(root_ / "out");
+        std::ofstream(root_ / "out" / session::kMarkFile) << "";
         std::ofstream(root_ / "out" / "kept") << "from an earlier run";
     }
 
+    fs::path startedIn_;
+    std::unique_ptr<hostsim::TempFolder> folder_;
     fs::path root_;
     session::SessionOptions options_;
     std::string out_, err_;
@@ -85,6 +111,7 @@ TEST_F(SessionRun, TheShowcasePlaysEveryStepAndWritesFramesIndexAndLog) {
     ASSERT_EQ(run(), 0) << err_;
     fs::path out = root_ / "out";
     EXPECT_FALSE(fs::exists(out / "kept"));  // the folder is replaced as a whole
+    EXPECT_TRUE(fs::exists(out / session::kMarkFile));
     std::string log = readFile(out / session::kLogFile);
     std::string index = readFile(out / session::kIndexFile);
 
@@ -116,6 +143,27 @@ TEST_F(SessionRun, TheShowcasePlaysEveryStepAndWritesFramesIndexAndLog) {
     EXPECT_NE(out_.find("  at handle 40 of \"Rebuilding scene\": snapshot progress"), std::string::npos)
         << out_;
     EXPECT_EQ(out_.substr(out_.rfind("Frames: ")), "Frames: " + options_.output + "\n");
+}
+
+// What the host showed goes on the line of the step that was last begun when it showed
+// it: the question after a scheduled close on that close's line.
+TEST_F(SessionRun, EachStepLineSaysWhatTheHostShowedDuringIt) {
+    script("answer no\n"
+           "answer yes\n"
+           "at handle 3 of \"Rebuilding scene\": close\n"
+           "at handle 5 of \"Rebuilding scene\": close\n"
+           "click 560 20\n"
+           "snapshot end\n");
+    ASSERT_EQ(run(), 0) << err_;
+    std::string frame = hostsim::pngSupported() ? "  -> 01-end.png"
+                                                : "  -> 01-end.png not written (this build has no PNG support)";
+    std::string expected = "  3  line 5   click 560 20  [window \"Rebuilding scene\" created]\n"
+                           "  4  line 3   at handle 3 of \"Rebuilding scene\": close  [question \"Rebuild scene\": no]\n"
+                           "  5  line 4   at handle 5 of \"Rebuilding scene\": close  [question \"Rebuild scene\": yes]\n"
+                           "  6  line 6   snapshot end" + frame + "\n"
+                           "6 steps played, " + (hostsim::pngSupported() ? "1 frame" : "0 frames") + " written, ";
+    EXPECT_NE(out_.find(expected), std::string::npos) << out_;
+    EXPECT_NE(out_.find(": 4 steps, 2 scheduled\n"), std::string::npos) << out_;
 }
 
 TEST_F(SessionRun, TheLogIsTheSameOnEveryRun) {
@@ -166,9 +214,11 @@ class SessionRefusal : public SessionRun, public ::testing::WithParamInterface<B
 TEST_P(SessionRefusal, ExitsWithAClearErrorAndWritesNothing) {
     keepAnOldOutput();
     GetParam().set(options_, root_);
+    auto before = treeOf(root_);
     EXPECT_EQ(run(), 1);
     EXPECT_NE(err_.find(GetParam().says), std::string::npos) << err_;
     expectNothingWritten();
+    EXPECT_EQ(treeOf(root_), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,6 +258,129 @@ TEST_F(SessionRun, AScriptLineThatDoesNotParseIsNamedAndNothingRuns) {
     EXPECT_NE(err_.find(file.string() + ":2: y must be a whole number"), std::string::npos) << err_;
     EXPECT_EQ(out_, "");  // nothing was loaded
     expectNothingWritten();
+}
+
+// Scripts that cannot be played: the error names the file (and the line), and nothing is
+// written or removed.
+struct BadScript {
+    const char *name;
+    fs::path (*make)(const fs::path &root);  // answers the script to play
+    const char *says;                        // after "FILE"
+};
+
+class SessionScriptRefusal : public SessionRun, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(SessionScriptRefusal, NamesTheFileAndLeavesEverythingAsItWas) {
+    keepAnOldOutput();
+    options_.script = GetParam().make(root_).string();
+    auto before = treeOf(root_);
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(err_.find(options_.script + GetParam().says), std::string::npos) << err_;
+    expectNothingWritten();
+    EXPECT_EQ(treeOf(root_), before);
+}
+
+fs::path writeScript(const fs::path &root, const std::string &text) {
+    std::ofstream(root / "my.session", std::ios::binary) << text;
+    return root / "my.session";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SessionScriptRefusal,
+    ::testing::Values(
+        BadScript{"Folder",
+                  [](const fs::path &root) {
+                      fs::create_directories(root / "scripts");
+                      return root / "scripts";
+                  },
+                  ": is a folder, not a session script"},
+        // Read as a number, "10" and then a NUL would end the number there.
+        BadScript{"NulByte",
+                  [](const fs::path &root) { return writeScript(root, std::string("click 1 1\nclick 10\0 20\n", 21)); },
+                  ":2: a NUL byte"},
+        BadScript{"TooLarge",
+                  [](const fs::path &root) { return writeScript(root, std::string((1 << 20) + 1, '#')); },
+                  ": is larger than the 1 MiB"},
+        BadScript{"ScheduledStepThatNeverComes",
+                  [](const fs::path &root) {
+                      return writeScript(root, "click 1 1\nat handle 2 of \"Rebuilding scene\": close\n");
+                  },
+                  ":2: the step was never played: the window \"Rebuilding scene\" had 0 handle() calls, not 2"}
+#if !defined(_WIN32)
+        ,
+        // Neither is read: one never ends, the other never closes.
+        BadScript{"Device", [](const fs::path &) { return fs::path("/dev/zero"); }, ": is not a regular file"},
+        BadScript{"Fifo",
+                  [](const fs::path &root) {
+                      fs::path fifo = root / "fifo.session";
+                      EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+                      return fifo;
+                  },
+                  ": is not a regular file"}
+#endif
+        ),
+    [](const ::testing::TestParamInfo<BadScript> &info) { return std::string(info.param.name); });
+
+// Outputs that the runner did not write: refused before anything is loaded, and left
+// exactly as they were.
+struct BadOutput {
+    const char *name;
+    std::string (*make)(const fs::path &root);  // answers --out, run from root/here
+    const char *says;
+};
+
+class SessionOutputRefusal : public SessionRun, public ::testing::WithParamInterface<BadOutput> {};
+
+TEST_P(SessionOutputRefusal, LeavesTheUsersFilesAsTheyWere) {
+    fs::create_directories(root_ / "here");
+    std::ofstream(root_ / "here" / "notes.txt") << "the user's";
+    options_.output = GetParam().make(root_);
+    auto before = treeOf(root_);
+    fs::current_path(root_ / "here");
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(err_.find(options_.output + ": " + GetParam().says), std::string::npos) << err_;
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(treeOf(root_), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, SessionOutputRefusal,
+    ::testing::Values(
+        BadOutput{"CurrentFolder", [](const fs::path &) { return std::string("."); }, "holds the current folder"},
+        BadOutput{"ParentOfTheCurrentFolder", [](const fs::path &) { return std::string(".."); },
+                  "holds the current folder"},
+        BadOutput{"AFile",
+                  [](const fs::path &root) {
+                      std::ofstream(root / "report.txt") << "keep me";
+                      return (root / "report.txt").string();
+                  },
+                  "is not a folder"},
+        BadOutput{"AFolderOfTheUsers",
+                  [](const fs::path &root) {
+                      fs::create_directories(root / "photos");
+                      std::ofstream(root / "photos" / "a.png") << "not a frame";
+                      return (root / "photos").string();
+                  },
+                  "the folder exists and was not written by vesk-session"}),
+    [](const ::testing::TestParamInfo<BadOutput> &info) { return std::string(info.param.name); });
+
+// NAME.partial belongs to whoever made it: a run stages beside it under another name.
+TEST_F(SessionRun, AFolderNamedLikeTheStagingFolderIsLeftAlone) {
+    fs::create_directories(root_ / "out.partial");
+    std::ofstream(root_ / "out.partial" / "mine") << "the user's";
+    script("click 10 ten\n");
+    EXPECT_EQ(run(), 1);
+    script("snapshot one\n");
+    ASSERT_EQ(run(), 0) << err_;
+    EXPECT_TRUE(fs::exists(root_ / "out" / session::kIndexFile));
+    EXPECT_EQ(readFile(root_ / "out.partial" / "mine"), "the user's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "out.partial"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(root_ / "out.partial-2"));
+    // An empty folder holds nothing to lose: it is used.
+    options_.output = (root_ / "empty").string();
+    fs::create_directories(root_ / "empty");
+    ASSERT_EQ(run(), 0) << err_;
+    EXPECT_TRUE(fs::exists(root_ / "empty" / session::kIndexFile));
 }
 
 TEST_F(SessionRun, AWindowThatIsNotThereStopsTheSession) {
