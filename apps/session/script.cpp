@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,7 +80,11 @@ bool keyCode(const std::string &word, int &code) {
 std::string keyWord(int code) {
     for (const KeyWord &k : kKeyWords)
         if (code == k.code) return k.word;
-    if (code >= LWDK_F1 && code < LWDK_F1 + kFunctionKeys) return "F" + std::to_string(code - LWDK_F1 + 1);
+    if (code >= LWDK_F1 && code < LWDK_F1 + kFunctionKeys) {
+        char word[4];
+        std::snprintf(word, sizeof word, "F%d", code - LWDK_F1 + 1);
+        return word;
+    }
     if (code > ' ' && code < 0x7F) return std::string(1, static_cast<char>(code));
     return {};
 }
