@@ -38,6 +38,12 @@ if [ -e "$build/apps/vesk-host.exe" ]; then
   command -v wine >/dev/null || { echo "live-host-test: wine is missing"; exit 77; }
   host=(wine "$build/apps/vesk-host.exe")
   ext=p
+  # What a plug-in developer copies beside vesk.p: it imports only Windows system DLLs.
+  if i686-w64-mingw32-objdump -p "$build/apps/vesk-host.exe" | grep 'DLL Name' |
+      grep -viE 'kernel32|msvcrt|user32|gdi32'; then
+    echo "live-host-test: vesk-host.exe imports a DLL that is not a Windows system DLL" >&2
+    exit 1
+  fi
   export WINEDEBUG=-all
   # A wine prefix of the build's own, made once: its wineserver (one pointer, one keyboard
   # focus) serves this test alone, whatever else runs wine on the machine.
@@ -197,7 +203,7 @@ echo "live-host-test: the showcase: ${#shots[@]} screenshots match the runner's 
 script="$work/settings-expected.session"
 : >"$script"
 shots=()
-start_host "$build/settings.$ext" --record "$work/settings-recorded.session"
+start_host "$build/examples/panel-test/settings.$ext" --record "$work/settings-recorded.session"
 wait_for 'opened' 1
 main=$(window_of Settings)
 xdotool windowfocus --sync "$main"
@@ -209,8 +215,8 @@ printf 'key home\ntype "Final "\n' >>"$script"
 shot typing
 xdotool windowfocus --sync "$main" key Return; step_done 1  # commits the field
 echo "key return" >>"$script"
-click 81 101          # Shadows
-drag 150 126 230 126 5  # the Samples slider's knob
+click 81 101              # Shadows
+drag 150 126 260 126 5    # the Samples slider's knob, past the end of its track
 # The Quality menu button: "Best" (item 2) clicked in the pop-up.
 xdotool mousemove --window "$main" 60 50 mousedown 1
 wait_for '^menu: ' 1
@@ -219,8 +225,8 @@ menu=$(window_of Menu)
 xdotool mousemove --window "$menu" 30 $((1 + 2 * 18 + 9)) click 1
 step_done 2
 printf 'choose 2\npress 60 50\nrelease 60 50\n' >>"$script"
-click 60 175  # the Diffuse pass
-click 40 247  # Render
+click 300 52  # the Diffuse pass
+click 30 147  # Render
 shot set
 # Return is Continue; the plug-in tells what was set in a message, answered with its OK.
 xdotool windowfocus --sync "$main" key Return
@@ -232,19 +238,17 @@ wait "$hostpid" || fail "vesk-host exited with status $?"
 
 played=()
 for run in expected:"$script" replayed:"$work/settings-recorded.session"; do
-  "${session[@]}" --client "$native/settings.so" --out "$work/settings-${run%%:*}" "${run#*:}" >"$work/settings-${run%%:*}.log" ||
+  "${session[@]}" --client "$native/examples/panel-test/settings.so" --out "$work/settings-${run%%:*}" "${run#*:}" >"$work/settings-${run%%:*}.log" ||
     { cat "$work/settings-${run%%:*}.log"; fail "the settings script ${run#*:} did not play"; }
   played+=("$(grep '^msgInfo' "$work/settings-${run%%:*}/host-calls.log")")
 done
 said=$(grep -c '^info: Render settings' "$work/host.out" || true)
 [ "$said" = 1 ] || fail "the settings dialog told its result $said times"
 [ "${played[0]}" = "${played[1]}" ] || fail "the recording ends with ${played[1]}, the steps with ${played[0]}"
-# The points above are the plain layout's; padded controls move the rows and the button.
-if [ -z "${VESK_HOSTSIM_PADDING:-}" ]; then
-  case "${played[0]}" in *'"Final Untitled: 62 samples, shadows off, best quality, Diffuse, 1 render")') ;;
-    *) fail "the settings dialog answered ${played[0]}" ;;
-  esac
-fi
+# The points are settings.session's, inside their controls with or without padding.
+case "${played[0]}" in *'"Final Untitled: 64 samples, shadows off, best quality, Diffuse, 1 render")') ;;
+  *) fail "the settings dialog answered ${played[0]}" ;;
+esac
 for i in "${!shots[@]}"; do
   expect_same "$work/shot-${shots[$i]}.png" "$work/settings-expected/$(printf '%02d-%s.png' $((i + 1)) "${shots[$i]}")"
   expect_same "$work/shot-${shots[$i]}.png" "$work/settings-replayed/$(printf '%02d-live-%d.png' $((i + 1)) $((i + 1)))"

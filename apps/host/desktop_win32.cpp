@@ -94,7 +94,8 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         if (int key = keyOf(w)) {
-            post(hwnd, EventKind::Key, 0, 0, 0, key);
+            constexpr LPARAM kExtendedKey = 1 << 24;  // the keypad's enter, beside VK_RETURN
+            post(hwnd, EventKind::Key, 0, 0, 0, key == LWDK_RETURN && (l & kExtendedKey) ? LWDK_PAD_ENTER : key);
             return 0;
         }
         break;

@@ -45,11 +45,11 @@ bool closes(const DesktopEvent &e) {
 
 bool accepts(const DesktopEvent &e) { return e.kind == EventKind::Key && e.key == LWDK_RETURN; }
 
-// A key the script cannot name ('#' starts a comment there) is not played either, so that
-// the recording replays what was played.
+// A key the script cannot name ('#' starts a comment there, '"' a text) is not played
+// either, so that the recording replays what was played.
 std::string keyStep(const DesktopEvent &e) {
     std::string word = session::keyWord(e.key);
-    if (word.empty() || word == "#") return {};
+    if (word.empty() || word == "#" || word == "\"") return {};
     std::string s = "key " + word;
     if (e.modifiers & kCtrl) s += " ctrl";
     if (e.modifiers & kShift) s += " shift";
