@@ -49,10 +49,17 @@ if [ -e "$build/apps/vesk-host.exe" ]; then
   # focus) serves this test alone, whatever else runs wine on the machine.
   export WINEPREFIX="$build/live-test-wine" WINEDLLOVERRIDES="mscoree,mshtml="
   own_prefix=1
-  if [ ! -e "$WINEPREFIX/system.reg" ]; then
-    env -u DISPLAY timeout 300 wineboot -i >"$work/wineboot.log" 2>&1 ||
+  if [ ! -e "$WINEPREFIX/.made-whole" ]; then  # none, or one whose making was cut short
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    # wineboot returns while the prefix is still being set up: wait until its work is done.
+    { env -u DISPLAY timeout 300 wineboot -i && timeout 300 wineserver -w; } >"$work/wineboot.log" 2>&1 ||
       { cat "$work/wineboot.log" >&2; echo "live-host-test: cannot make the wine prefix $WINEPREFIX" >&2; exit 1; }
+    touch "$WINEPREFIX/.made-whole"
   fi
+  # Wine's desktop stays on the display it started on: whatever a run cut short left
+  # behind ends, so that this run's windows open on this run's display.
+  wineserver -k 2>/dev/null || true
   # The reference frames: the fallback text of the win32 build, which has no FreeType.
   export VESK_FONT_FILE=/no/font/here
 else

@@ -53,7 +53,8 @@ Launcher::Stamp Launcher::stampOf(const std::string &path) {
     // loaded, of the same size, would go unseen. The system's are 100 ns.
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
-        s.time = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+        const FILETIME &t = data.ftLastWriteTime;
+        s.time = (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
         s.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     }
 #else
