@@ -144,6 +144,15 @@ drag() {  # X Y X2 Y2 MOVES
   xdotool mouseup 1; step_done 1
   echo "release $3 $4" >>"$script"
 }
+pick() {  # X Y ITEM: the menu button at (X, Y) pressed open, item ITEM clicked in its pop-up
+  xdotool mousemove --window "$main" "$1" "$2" mousedown 1
+  wait_for '^menu: ' 1
+  xdotool mouseup 1
+  menu=$(window_of Menu)
+  xdotool mousemove --window "$menu" 30 $((1 + $3 * 18 + 9)) click 1
+  step_done 2
+  printf 'choose %s\npress %s %s\nrelease %s %s\n' "$3" "$1" "$2" "$1" "$2" >>"$script"
+}
 shot() {  # NAME: a screenshot, and F12 marks the same moment in the recording
   import -window "$main" "$work/shot-$1.png"
   xdotool windowfocus --sync "$main" key F12; step_done 1
@@ -167,13 +176,7 @@ drag 100 108 100 77 3
 shot dropped
 
 # The filter menu: pressed open, "Lights" (item 2) clicked in the pop-up.
-xdotool mousemove --window "$main" 60 20 mousedown 1
-wait_for '^menu: ' 1
-xdotool mouseup 1
-menu=$(window_of Menu)
-xdotool mousemove --window "$menu" 30 $((1 + 2 * 18 + 9)) click 1
-step_done 2
-printf 'choose 2\npress 60 20\nrelease 60 20\n' >>"$script"
+pick 60 20 2
 shot lights-only
 
 # The rebuild: the progress window closed by its close box, the question answered Yes.
@@ -225,13 +228,7 @@ echo "key return" >>"$script"
 click 81 101              # Shadows
 drag 150 126 260 126 5    # the Samples slider's knob, past the end of its track
 # The Quality menu button: "Best" (item 2) clicked in the pop-up.
-xdotool mousemove --window "$main" 60 50 mousedown 1
-wait_for '^menu: ' 1
-xdotool mouseup 1
-menu=$(window_of Menu)
-xdotool mousemove --window "$menu" 30 $((1 + 2 * 18 + 9)) click 1
-step_done 2
-printf 'choose 2\npress 60 50\nrelease 60 50\n' >>"$script"
+pick 60 50 2
 click 300 52  # the Diffuse pass
 click 30 147  # Render
 shot set
