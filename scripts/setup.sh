@@ -9,7 +9,7 @@ need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 for pkg in cmake g++ make googletest libgtest-dev libbenchmark-dev libpng-dev libfreetype-dev \
            clang libclang-rt-14-dev \
-           fonts-dejavu-core pkg-config g++-mingw-w64-i686 wine \
+           fonts-dejavu-core pkg-config g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 \
            libsdl2-dev xvfb xdotool imagemagick; do
   have "$pkg" || need+=("$pkg")
 done
