@@ -152,6 +152,28 @@ void SimUser::answer(int answer) {
     host_.queueAnswer(answer);
 }
 
+void SimUser::answerFileDialog(const std::vector<std::string> &files) {
+    std::vector<Arg> args;
+    for (const std::string &f : files) args.push_back(Arg::string(f.c_str()));
+    host_.log().record({"userFile", std::move(args), {}});
+    host_.answerFileDialog(files);
+}
+
+void SimUser::cancelFileDialog() {
+    host_.log().record({"userFile", {Arg::string(nullptr)}, {}});
+    host_.cancelFileDialog();
+}
+
+void SimUser::answerColorPicker(float r, float g, float b) {
+    host_.log().record({"userColor", {Arg::real(r), Arg::real(g), Arg::real(b)}, {}});
+    host_.answerColorPicker(r, g, b);
+}
+
+void SimUser::cancelColorPicker() {
+    host_.log().record({"userColor", {Arg::string(nullptr)}, {}});
+    host_.cancelColorPicker();
+}
+
 void SimUser::closeWindow(LWPanelID id) {
     Panel *p = host_.livePanel(id, "userCloseWindow");
     host_.log().record({"userCloseWindow", {Arg::handle(host_.nameOf(id))}, {}});

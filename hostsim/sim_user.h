@@ -70,6 +70,11 @@ public:
 
     void chooseMenuItem(int index);  // -1 dismisses the menu
     void answer(int answer);         // 1 yes, 0 no
+    // The next file dialog answers these files (one, or more for a multi-load), or cancels.
+    void answerFileDialog(const std::vector<std::string> &files);
+    void cancelFileDialog();
+    void answerColorPicker(float r, float g, float b);
+    void cancelColorPicker();
     void closeWindow(LWPanelID panel);
 
     bool buttonDown() const { return down_; }

@@ -7,6 +7,9 @@
 //     drag 40 100 to 40 180 in 6      press, 6 moves, release
 //     choose 2                        the next context menu answers item 2 (none: -1)
 //     answer no                       the next question is answered no (or yes)
+//     file "Scenes/shot.lws"          the next file dialog answers this file (more for a
+//                                     multi-load); file cancel cancels it
+//     color 1 0.5 0                   the next colour picker answers this colour; color cancel
 //     type "Key light"                these characters typed, one key each
 //     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
 //     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
@@ -23,7 +26,7 @@
 
 namespace session {
 
-enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot, Type, Key };
+enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, File, Color, Close, Window, Idle, Snapshot, Type, Key };
 
 struct Step {
     StepKind kind = StepKind::Idle;
@@ -36,6 +39,8 @@ struct Step {
     int button = 0;         // pointer steps: MOUSE_LEFT (the default), MOUSE_MID or MOUSE_RIGHT
     int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code
     std::string text;       // type: the characters
+    std::vector<std::string> files;  // file: the files chosen (none: cancelled)
+    float colour[3] = {};   // color: red, green, blue (value 0: cancelled)
     std::string name;       // snapshot: the frame's name
     std::string caption;    // snapshot: optional text under the frame
     std::string title;      // window: the window's title
