@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Plays a session natively and on 32-bit Windows under wine (vesk.p and showcase.p) and
-# checks that the two complete host-call logs are identical.
+# Plays a session natively and on 32-bit Windows under wine (vesk.p and the client's .p)
+# and checks that the two complete host-call logs are identical.
 #
-#   bash scripts/session-logs-match.sh [SCRIPT]     (default: the showcase session)
+#   bash scripts/session-logs-match.sh [SCRIPT [CLIENT]]
+#
+# SCRIPT defaults to the showcase session, CLIENT (a plug-in file's name without its
+# suffix) to showcase; a scene file beside the script with its name (NAME.scene) is
+# played with it.
 #
 # NATIVE_BUILD and WIN32_BUILD name the build folders (build/release, build/win32); a
 # missing build is configured and built first.
@@ -11,21 +15,24 @@ cd "$(dirname "$0")/.."
 native=${NATIVE_BUILD:-build/release}
 win32=${WIN32_BUILD:-build/win32}
 script=${1:-examples/showcase/showcase.session}
+client=${2:-showcase}
+scene=()
+if [ -f "${script%.session}.scene" ]; then scene=(--scene "${script%.session}.scene"); fi
 
 build() {  # build folder, preset
   if [ ! -x "$1/apps/vesk-session" ] && [ ! -f "$1/apps/vesk-session.exe" ]; then
     cmake --preset "$2" >/dev/null
   fi
-  cmake --build "$1" -j "$(nproc)" --target vesk-session vesk showcase >/dev/null
+  cmake --build "$1" -j "$(nproc)" --target vesk-session vesk "${client//-/_}" >/dev/null
 }
 build "$native" release
 build "$win32" win32
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-"$native/apps/vesk-session" --out "$out/native" "$script" >"$out/native.txt"
-WINEDEBUG=${WINEDEBUG:--all,err+module} wine "$win32/apps/vesk-session.exe" --module "$win32/vesk.p" --client "$win32/showcase.p" \
-  --out "$out/win32" "$script" >"$out/win32.txt"
+"$native/apps/vesk-session" --client "$native/$client.so" "${scene[@]}" --out "$out/native" "$script" >"$out/native.txt"
+WINEDEBUG=${WINEDEBUG:--all,err+module} wine "$win32/apps/vesk-session.exe" --module "$win32/vesk.p" --client "$win32/$client.p" \
+  "${scene[@]}" --out "$out/win32" "$script" >"$out/win32.txt"
 
 if diff -u --label native --label win32 "$out/native/host-calls.log" "$out/win32/host-calls.log" | head -40; then
   echo "host-call logs identical: $(wc -l <"$out/native/host-calls.log") calls ($script)"
