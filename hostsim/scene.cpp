@@ -72,7 +72,8 @@ public:
     }
     bool vector(const char *what, Vector3 &out) {
         for (double &v : out)
-            if (!number(what, v)) return fail(std::string(what) + " needs three numbers");
+            if (done() || tokens_[at_].quoted ? !fail(std::string(what) + " needs three numbers") : !number(what, v))
+                return false;
         return true;
     }
     bool name(const char *what, std::string &out) {
@@ -151,7 +152,7 @@ bool itemAttribute(Reader &r, const std::string &key, Scene &scene, SceneItem &i
         }
         break;
     }
-    return r.fail(std::string("a ") + kindWord(item.kind) + " has no " + (key.empty() ? "(nothing)" : key));
+    return r.fail(std::string(item.kind == ItemKind::Object ? "an " : "a ") + kindWord(item.kind) + " has no " + key);
 }
 
 bool statement(Reader &r, Scene &scene) {

@@ -29,8 +29,10 @@ Arg id(const void *p) { return Arg::handle(H().nameOf(p)); }
 Arg I(long long v) { return Arg::integer(v); }
 Arg T(double time) { return Arg::real(time); }
 
-// Nine significant digits: the same text from every platform's maths library.
+// Nine significant digits, and what is left of a cosine of 90 degrees as 0: the same text
+// from every platform's maths library.
 std::string num(double v) {
+    if (std::fabs(v) < 1e-12) v = 0;
     char buf[32];
     auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 9).ptr;
     return std::string(buf, end);
