@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "host/module_record.h"
+
 enum ValueType : int {
     LWT_NULL = 0,
     LWT_STRING = 1,
@@ -142,6 +144,21 @@ struct LWDescTree {
     TreeMoveFunc moveFn;
 };
 
+// The item-list kinds: the host walks the scene through the client's global function.
+struct LWDescItem {
+    int type;
+    GlobalFunc global;  // the client's
+    int itemType;       // LWI_*, with LWI_IMAGE and LWI_ANY
+    void *list, *count; // the host's own bookkeeping; not read here
+    int width;
+};
+// An embedded panel of the host's other panel system.
+struct LWDescXPanel {
+    int type;
+    int width, height;
+    void *xpanel;
+};
+
 union LWPanControlDesc {
     int type;
     LWDescString string;
@@ -153,6 +170,8 @@ union LWPanControlDesc {
     LWDescListBox listbox;
     LWDescMultiList multiList;
     LWDescTree tree;
+    LWDescItem item;
+    LWDescXPanel xpanel;
 };
 
 // The integer sits right after the type word on every build; pointers and doubles at
@@ -188,4 +207,7 @@ static_assert(offsetof(LWPanControlDesc, multiList.nameFn) == 20 &&
 static_assert(offsetof(LWPanControlDesc, tree.height) == 8 && offsetof(LWPanControlDesc, tree.countFn) == 12 &&
               offsetof(LWPanControlDesc, tree.leafFn) == 16 && offsetof(LWPanControlDesc, tree.infoFn) == 20 &&
               offsetof(LWPanControlDesc, tree.moveFn) == 24);
+static_assert(offsetof(LWPanControlDesc, item.global) == 4 && offsetof(LWPanControlDesc, item.itemType) == 8 &&
+              offsetof(LWPanControlDesc, item.width) == 20);
+static_assert(offsetof(LWPanControlDesc, xpanel.height) == 8 && offsetof(LWPanControlDesc, xpanel.xpanel) == 12);
 #endif

@@ -128,6 +128,11 @@ const Entry kCatalogue[] = {
     {k::kTree, [](const OwnDescription &d, const std::string &, int th) { return makeTree(d, th); }},
 
     {k::kBorder, [](const OwnDescription &d, const std::string &, int) { return makeBorder(d); }},
+    {k::kLWList, [](const OwnDescription &d, const std::string &, int th) { return makeSceneList(d, false, th); }},
+    {k::kLWPickList, [](const OwnDescription &d, const std::string &, int th) { return makeSceneList(d, true, th); }},
+    {k::kChannel, [](const OwnDescription &d, const std::string &, int th) { return makeSceneList(d, false, th); }},
+    {k::kPalette, [](const OwnDescription &d, const std::string &, int) { return makePalette(d); }},
+    {k::kXPanel, [](const OwnDescription &d, const std::string &, int) { return makeXPanelPlaceholder(d); }},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The host's own control kinds on the simulated host: buttons, check boxes, number and
-// text fields, sliders, choices, pop-ups, list boxes, a tree, text lines and borders.
+// text fields, sliders, choices, pop-ups, list boxes, a tree, text lines and borders, the
+// scene's item and channel lists, the palette and a placeholder for an embedded panel.
 //
 // How one control flows through the host:
 //   addControl(kind of the catalogue)
@@ -53,6 +54,12 @@ struct ItemSource {
     const char *(*treeName)(void *data, void *node, int *flags) = nullptr;
 };
 
+// An item or a channel of the scene, as the scene kinds list it.
+struct SceneEntry {
+    std::string name;
+    void *id = nullptr;
+};
+
 // A description as this host keeps it: the fields of the shape its type says.
 struct OwnDescription {
     int type = 0;
@@ -62,6 +69,8 @@ struct OwnDescription {
     int visible = 0, top = 0;        // list boxes
     std::vector<std::string> items;  // choice items, text lines
     ItemSource source;
+    int itemType = 0;                 // item list: LWI_*
+    std::vector<SceneEntry> entries;  // the scene kinds: what they list, from the host's scene
 };
 
 // What a kind asks of the host while it answers the user.

@@ -733,6 +733,27 @@ double SceneServices::channelValue(LWChannelID channel) {
     return v[static_cast<size_t>(ch.slot % 3)];
 }
 
+std::vector<SceneEntry> SceneServices::items(int type) {
+    std::vector<SceneEntry> out;
+    if (type == LWI_ANY) {
+        for (int i = 0; i < static_cast<int>(scene_.items.size()); ++i)
+            out.push_back({scene_.items[static_cast<size_t>(i)].name, itemId(i)});
+        return out;
+    }
+    if (type < LWI_OBJECT || type > LWI_CAMERA) return out;  // no bones, no images
+    for (LWItemID id = first(type, nullptr); id; id = next(id)) out.push_back({itemName(id), id});
+    return out;
+}
+
+std::vector<SceneEntry> SceneServices::channels() {
+    std::vector<SceneEntry> out;
+    for (int i = 0; i < channelCount(); ++i) {
+        const Channel &c = channels_[static_cast<size_t>(i)];
+        out.push_back({groups_[static_cast<size_t>(c.group)].name + "." + kChannelNames[c.slot], channelId(i)});
+    }
+    return out;
+}
+
 void *SceneServices::service(const std::string &name) {
     if (name == kItemInfoName) return const_cast<LWItemInfo *>(&kItemInfo);
     if (name == kObjectInfoName) return const_cast<LWObjectInfo *>(&kObjectInfo);

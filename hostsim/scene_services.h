@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/scene_info.h"
+#include "hostsim/own_control.h"
 #include "hostsim/scene.h"
 
 namespace hostsim {
@@ -40,6 +41,11 @@ public:
     LWChanGroupID groupOf(int index) { return &groups_[static_cast<size_t>(index)]; }
     int channelCount() const { return static_cast<int>(channels_.size()); }
     LWChannelID channelId(int index) { return &channels_[static_cast<size_t>(index)]; }
+
+    // What the scene kinds of the host's own controls list: the items of an LWI_* type
+    // (LWI_ANY: every item, LWI_IMAGE: none) and every channel ("Cup.Position.X").
+    std::vector<SceneEntry> items(int type);
+    std::vector<SceneEntry> channels();
 
     // ---- What the tables call ----------------------------------------------------------
     int itemIndex(LWItemID id, const char *op);  // -1, with a misuse, for an id not of the scene

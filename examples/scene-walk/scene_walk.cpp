@@ -4,7 +4,8 @@
 //   2. walks the objects, lights and cameras, their parents, motion and channels, and
 //      reads the scene, the interface's time and selection, and the time;
 //   3. says what it found, a line per fact, in the host's info messages;
-//   4. shows a window with the scene's name and selection until the user closes it;
+//   4. shows a window with the scene's name and selection and the host's own lists of
+//      its objects, lights and channels until the user closes it;
 //   5. then opens a load requester, a save requester and the colour picker, runs two
 //      commands, and says what they answered.
 #include <cstdarg>
@@ -28,6 +29,7 @@ namespace {
 constexpr int kPathSize = 260;
 
 struct Services {
+    GlobalFunc global;
     LWMessageFuncs *messages;
     LWPanelFuncs *panels;
     LWItemInfo *items;
@@ -73,6 +75,7 @@ unsigned number(GlobalFunc global, const char *name) {
 // Empty when every service answered; else the names of those that did not.
 void obtain(GlobalFunc global, Services &s, char *missing) {
     missing[0] = '\0';
+    s.global = global;
     s.messages = table<LWMessageFuncs>(global, kMessageServiceName, missing);
     s.panels = table<LWPanelFuncs>(global, kPanelServiceName, missing);
     s.items = table<LWItemInfo>(global, kItemInfoName, missing);
@@ -180,6 +183,15 @@ void showWindow(const Services &s) {
     desc.text.type = LWT_TEXT;
     desc.text.text = lines;
     s.panels->addControl(panel, "TextControl", &desc, "");
+    // The host's own lists of the scene: they walk it through the global function.
+    LWPanControlDesc items{};
+    items.item = {LWT_LWITEM, s.global, LWI_OBJECT, nullptr, nullptr, 160};
+    s.panels->addControl(panel, "LWListControl", &items, "Objects");
+    items.item.itemType = LWI_LIGHT;
+    s.panels->addControl(panel, "LWPickListControl", &items, "Light");
+    LWPanControlDesc area{};
+    area.area = {LWT_AREA, 160, 60};
+    s.panels->addControl(panel, "ChannelControl", &area, "Channel");
     if (s.panels->open(panel, PANF_NOBUTT))
         while (s.panels->handle(panel, 0) >= 0) {
         }
