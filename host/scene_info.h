@@ -26,7 +26,7 @@ using LWFMatrix3 = float[3][3];
 
 #define LWITEM_NULL (static_cast<LWItemID>(nullptr))
 
-enum ItemKind : int { LWI_OBJECT = 0, LWI_LIGHT = 1, LWI_CAMERA = 2, LWI_BONE = 3, LWI_IMAGE = 4, LWI_ANY = 5 };
+enum ItemTypeCode : int { LWI_OBJECT = 0, LWI_LIGHT = 1, LWI_CAMERA = 2, LWI_BONE = 3, LWI_IMAGE = 4, LWI_ANY = 5 };
 
 enum ItemParamCode : int {
     LWIP_POSITION = 1,
@@ -46,9 +46,9 @@ enum ItemParamCode : int {
 enum ItemInfoFlag : unsigned { LWITEMF_ACTIVE = 1 };
 // Interface Info's item flags: the same prefix as Item Info's, another set.
 enum InterfaceItemFlag : unsigned { LWITEMF_SELECTED = 1, LWITEMF_SHOWCHILDREN = 2, LWITEMF_SHOWCHANNELS = 4, LWITEMF_LOCKED = 8 };
-enum LightKind : int { LWLIGHT_DISTANT = 0, LWLIGHT_POINT = 1, LWLIGHT_SPOT = 2, LWLIGHT_LINEAR = 3, LWLIGHT_AREA = 4 };
-enum ChannelKind : int { LWET_FLOAT = 2, LWET_DISTANCE = 3, LWET_PERCENT = 4, LWET_ANGLE = 5 };
-enum ItemVisibility : int { LWIVIS_HIDDEN = 0, LWIVIS_VISIBLE = 1, LWOVIS_SHADED = 5 };
+enum LightTypeCode : int { LWLIGHT_DISTANT = 0, LWLIGHT_POINT = 1, LWLIGHT_SPOT = 2, LWLIGHT_LINEAR = 3, LWLIGHT_AREA = 4 };
+enum ChannelTypeCode : int { LWET_FLOAT = 2, LWET_DISTANCE = 3, LWET_PERCENT = 4, LWET_ANGLE = 5 };
+enum VisibilityCode : int { LWIVIS_HIDDEN = 0, LWIVIS_VISIBLE = 1, LWOVIS_SHADED = 5 };
 
 // The names the global function answers them under.
 inline constexpr char kItemInfoName[] = "LW Item Info 5";
