@@ -39,7 +39,7 @@ int fileRequest(const char *title, char *name, char *path, char *fullName, int b
     SimHost &h = H();
     const char *start = name && *name ? name : "";
     const char *kind = *start == '<' ? "load" : *start == '>' ? "save" : "file";
-    std::vector<std::string> files = h.takeFileDialogAnswer();
+    std::vector<std::string> files = h.takeFileDialogAnswer(title);
     std::string answer = files.empty() ? "0" : "1 \"" + files.front() + "\"";
     h.log().record({"fileRequest", {Arg::string(title), Arg::string(kind), Arg::string(path), I(bufLen)}, answer});
     if (bufLen <= 0 || !name || !path || !fullName) {
@@ -62,7 +62,7 @@ int fileRequest2(int version, LWFileReqLocal *local) {
         if (!local) h.misuse("fileRequest2", "the local record is null");
         return version != LWFILEREQ_VERSION ? AFUNC_BADVERSION : AFUNC_BADLOCAL;
     }
-    std::vector<std::string> files = h.takeFileDialogAnswer();
+    std::vector<std::string> files = h.takeFileDialogAnswer(local->title);
     h.log().record({"fileRequest2",
                     {I(version), I(local->reqType), Arg::string(local->title), Arg::string(local->fileType),
                      Arg::string(local->path), I(local->bufLen)},

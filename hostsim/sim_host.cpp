@@ -188,7 +188,8 @@ void SimHost::setScene(Scene scene) {
     sceneServices_ = std::make_unique<SceneServices>(*this, std::move(scene));
 }
 
-std::vector<std::string> SimHost::takeFileDialogAnswer() {
+std::vector<std::string> SimHost::takeFileDialogAnswer(const char *title) {
+    if (fileAnswers_.empty() && fileDialogHook_) fileDialogHook_(title ? title : "");
     if (fileAnswers_.empty()) return {};
     std::vector<std::string> files = std::move(fileAnswers_.front());
     fileAnswers_.pop_front();

@@ -280,7 +280,8 @@ public:
     void answerFileDialog(const std::string &path) { fileAnswers_.push_back({path}); }
     void answerFileDialog(std::vector<std::string> paths) { fileAnswers_.push_back(std::move(paths)); }
     void cancelFileDialog() { fileAnswers_.push_back({}); }
-    std::vector<std::string> takeFileDialogAnswer();  // empty: cancelled (also when none is queued)
+    // Empty: cancelled. With nothing queued the onFileDialog hook may queue the answer.
+    std::vector<std::string> takeFileDialogAnswer(const char *title);
     // The next "Color Picker" answers this colour, or is cancelled.
     void answerColorPicker(float r, float g, float b) { colourAnswers_.push_back(std::array<float, 3>{r, g, b}); }
     void cancelColorPicker() { colourAnswers_.push_back(std::nullopt); }
@@ -297,6 +298,8 @@ public:
     void onMenu(std::function<void(const Menu &menu, LWPanelID panel)> hook) { menuHook_ = std::move(hook); }
     void onQuestion(std::function<void(const Question &question)> hook) { questionHook_ = std::move(hook); }
     void onMessage(std::function<void(const Message &message)> hook) { messageHook_ = std::move(hook); }
+    // A file dialog opened with no answer queued (the live host asks the person).
+    void onFileDialog(std::function<void(const std::string &title)> hook) { fileDialogHook_ = std::move(hook); }
 
     // ---- Host operations (what the C tables call) ------------------------------------
     LWRasterID rasterCreate(int w, int h, int flags);
@@ -398,6 +401,7 @@ private:
     std::function<void(const Menu &, LWPanelID)> menuHook_;
     std::function<void(const Question &)> questionHook_;
     std::function<void(const Message &)> messageHook_;
+    std::function<void(const std::string &)> fileDialogHook_;
     std::vector<Question> questions_;
     std::vector<Message> messages_;
     std::unique_ptr<SceneServices> sceneServices_;

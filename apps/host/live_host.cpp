@@ -17,6 +17,8 @@ constexpr int kFirstWindowAt = 40, kCascadeStep = 30, kCascadeCount = 8;
 
 std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 
+constexpr int kLineWidth = 48;  // characters of room for a typed path
+
 int userModifiers(int desktopModifiers) {
     return ((desktopModifiers & kCtrl) ? IQ_CTRL : 0) | ((desktopModifiers & kShift) ? IQ_SHIFT : 0) |
            ((desktopModifiers & kAlt) ? IQ_ALT : 0);
@@ -65,6 +67,7 @@ LiveHost::LiveHost(Desktop &desktop, hostsim::SimHost &host, Recorder &recorder,
     host_.onMenu([this](const hostsim::Menu &menu, LWPanelID panel) { onMenu(menu, panel); });
     host_.onQuestion([this](const hostsim::Question &q) { onQuestion(q); });
     host_.onMessage([this](const hostsim::Message &m) { onMessage(m); });
+    host_.onFileDialog([this](const std::string &title) { onFileDialog(title); });
 }
 
 LiveHost::~LiveHost() {
@@ -72,6 +75,7 @@ LiveHost::~LiveHost() {
     host_.onMenu(nullptr);
     host_.onQuestion(nullptr);
     host_.onMessage(nullptr);
+    host_.onFileDialog(nullptr);
     for (auto &[panel, window] : windows_) desktop_.close(window.id);
 }
 
@@ -492,6 +496,54 @@ void LiveHost::onQuestion(const hostsim::Question &q) {
         recorder_.prepare(step);
     else
         recorder_.note(step + " cannot be written in a session script: the replay answers 0");
+    say(step);
+}
+
+// The dialog of a question with OK and Cancel, whose second line is the text typed so far:
+// characters add to it, backspace takes the last one off, Return or OK answers it.
+bool LiveHost::askLine(const std::string &title, const std::string &prompt, std::string &text) {
+    hostsim::Panel *near = current_ ? current_ : main_;
+    ScreenPoint at = nearPanel(near, 60, 60);
+    DialogPicture picture = questionPicture("msgOkCancel", prompt, std::string(kLineWidth, ' '));
+    WindowId id = desktop_.open(WindowKind::Dialog, title, picture.w, picture.h, &at);
+    int pressed = -1;
+    bool chosen = false;
+    auto show = [&](int button) {
+        pressed = button;
+        picture.lines.back() = text + "_";
+        ownCanvases_[id] = picture.draw(button);
+        presentWhole(id);
+    };
+    show(-1);
+    modal(id, [&](const DesktopEvent &e) {
+        if (e.window != id) {
+            deferRelease(e);
+            return false;
+        }
+        if (closes(e)) return true;
+        if (accepts(e)) return chosen = !text.empty(), true;
+        if (e.kind == EventKind::Type && e.key >= ' ' && e.key < 0x7F) text += static_cast<char>(e.key);
+        if (e.kind == EventKind::Key && e.key == KEY_BACKSPACE && !text.empty()) text.pop_back();
+        const int button = picture.buttonAt(e.x, e.y);
+        if (e.kind == EventKind::Release && button >= 0 && button == pressed)
+            return chosen = picture.buttons[static_cast<size_t>(button)].answer == 1 && !text.empty(), true;
+        show(e.kind == EventKind::Press ? button : e.kind == EventKind::Release ? -1 : pressed);
+        return false;
+    });
+    return chosen;
+}
+
+void LiveHost::onFileDialog(const std::string &title) {
+    say("file dialog " + quoted(title));
+    std::string path;
+    std::string step = "file cancel";
+    if (askLine(title.empty() ? "File" : title, "The file's path:", path)) {
+        user_.answerFileDialog({path});
+        step = "file " + quoted(path);
+    } else {
+        user_.cancelFileDialog();
+    }
+    recorder_.prepare(step);
     say(step);
 }
 
