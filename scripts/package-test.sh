@@ -21,6 +21,7 @@ cmake -S examples/panel-test -B build/package/client -DCMAKE_BUILD_TYPE=Release 
       -DCMAKE_PREFIX_PATH="$root/build/package/install" >/dev/null
 cmake --build build/package/client -j 8 >/dev/null
 ctest --test-dir build/package/client --output-on-failure -j 8
+echo "package: native client built and tested"
 
 # Windows: the package of each Windows build, with the toolchain it installs (a client
 # chooses its host by that file); then its release archive.
@@ -65,3 +66,14 @@ windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix
 }
 windows win32 mingw-i686.cmake i686-w64-mingw32 "32-bit Windows"
 windows win64 mingw-x86_64.cmake x86_64-w64-mingw32 "64-bit Windows"
+
+# A client configured for one host does not take the other host's package.
+rm -rf build/mixed-client
+if cmake -S examples/panel-test -B build/mixed-client \
+      -DCMAKE_TOOLCHAIN_FILE="$root/build/win64/install/lib/cmake/VeskPanels/mingw-x86_64.cmake" \
+      -DVeskPanels_DIR="$root/build/win32/install/lib/cmake/VeskPanels" >/dev/null 2>&1; then
+  echo "a win64 client was configured against the win32 package" >&2
+  exit 1
+fi
+rm -rf build/mixed-client
+echo "package: a win64 client refuses the win32 package"
