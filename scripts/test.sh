@@ -14,8 +14,10 @@ cmake --workflow --preset dev
 VESK_HOSTSIM_PADDING=3 ctest --preset dev
 cmake --workflow --preset win32
 cmake --workflow --preset win64
-# vesk-host.exe under wine on a virtual display (the native vesk-host is one of dev's tests).
+# vesk-host.exe, 32-bit and 64-bit, under wine on a virtual display (the native vesk-host
+# is one of dev's tests).
 timeout 600 bash scripts/live-host-test.sh build/win32 build/dev
+timeout 600 bash scripts/live-host-test.sh build/win64 build/dev
 cmake --workflow --preset release   # the benchmarks and the demo must build
 # The installed package, used from a project outside the tree natively, for win32 and for
 # win64; the two release archives.
