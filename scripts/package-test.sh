@@ -25,8 +25,18 @@ echo "package: native client built and tested"
 
 # Windows: the package of each Windows build, with the toolchain it installs (a client
 # chooses its host by that file); then its release archive.
-windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix
-  local build=build/$1 client=build/$1-client
+windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix, host
+  local build=build/$1 client=build/$1-client mingw=$3 host=$4 machine
+  machine=$([ "$1" = win64 ] && echo x86-64 || echo i386)
+  # A file for this host: built for its machine, importing only Windows system DLLs.
+  for_this_host() {
+    "$mingw-objdump" -f "$1" | grep -q "file format pei-$machine" || { echo "$1 is not for $host" >&2; exit 1; }
+    if "$mingw-objdump" -p "$1" | grep 'DLL Name' |
+        grep -viE 'kernel32|msvcrt|user32|advapi32|ws2_32|ucrtbase|api-ms-win'; then
+      echo "$1 imports a DLL that is not a Windows system DLL" >&2
+      exit 1
+    fi
+  }
   cmake --build "$build" -j 8 >/dev/null
   rm -rf "$build/install" "$client"
   cmake --install "$build" --prefix "$build/install" >/dev/null
@@ -34,18 +44,8 @@ windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix
         -DCMAKE_TOOLCHAIN_FILE="$root/$build/install/lib/cmake/VeskPanels/$2" \
         -DVeskPanels_DIR="$root/$build/install/lib/cmake/VeskPanels" >/dev/null
   cmake --build "$client" -j 8 >/dev/null
-  # The client's plug-in and test program, as the module, import only Windows system DLLs
-  # and are built for this host's machine.
-  local machine
-  machine=$([ "$1" = win64 ] && echo x86-64 || echo i386)
-  for f in "$client/example_panel_test.exe" "$client/settings.p"; do
-    if "$3-objdump" -p "$f" | grep 'DLL Name' |
-        grep -viE 'kernel32|msvcrt|user32|advapi32|ws2_32|ucrtbase|api-ms-win'; then
-      echo "$f imports a DLL that is not a Windows system DLL" >&2
-      exit 1
-    fi
-    "$3-objdump" -f "$f" | grep -q "file format pei-$machine" || { echo "$f is not for $1" >&2; exit 1; }
-  done
+  for_this_host "$client/example_panel_test.exe"
+  for_this_host "$client/settings.p"
   ctest --test-dir "$client" --output-on-failure
 
   (cd "$build" && cpack >/dev/null)
@@ -58,10 +58,9 @@ windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix
   done
   # The archive's module is this host's, and its README says which host that is.
   unzip -p "$archive" "VeskPanels-1.0-$1/plugins/vesk.p" >"$build/archived-vesk.p"
-  "$3-objdump" -f "$build/archived-vesk.p" | grep -q "file format pei-$machine" ||
-    { echo "$archive: plugins/vesk.p is not for $1" >&2; exit 1; }
+  for_this_host "$build/archived-vesk.p"
   unzip -p "$archive" "VeskPanels-1.0-$1/README.md" | head -1 |
-    grep -qx "# Vesk Panels for LightWave 3D ($4)" || { echo "$archive: README.md is not for $4" >&2; exit 1; }
+    grep -qx "# Vesk Panels for LightWave 3D ($host)" || { echo "$archive: README.md is not for $host" >&2; exit 1; }
   echo "package: $1 client built and tested; $archive complete"
 }
 windows win32 mingw-i686.cmake i686-w64-mingw32 "32-bit Windows"
