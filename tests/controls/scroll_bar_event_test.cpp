@@ -35,11 +35,11 @@ TEST_F(ScrollBarTest, PressesHitTheThumbOrPageByOneSpan) {
             EXPECT_EQ(answer, bar);
             EXPECT_EQ(paints(), 1);
             if (c.afterPosition < 0) {
-                EXPECT_EQ(bar->state, vesk::ScrollState::kDragging);
+                EXPECT_EQ(bar->state, vesk::ScrollState::Dragging);
                 EXPECT_EQ(pc.scrollGetPosition(bar), c.position);
                 EXPECT_TRUE(changes.positions.empty()) << "starting a drag reports nothing";
             } else {
-                EXPECT_EQ(bar->state, vesk::ScrollState::kStepped);
+                EXPECT_EQ(bar->state, vesk::ScrollState::Stepped);
                 EXPECT_EQ(pc.scrollGetPosition(bar), c.afterPosition);
                 EXPECT_EQ(changes.positions, std::vector<int>{c.afterPosition});
             }
@@ -76,7 +76,7 @@ TEST_F(ScrollBarTest, AfterAPageStepTheSamePressIsIgnoredUntilRelease) {
     EXPECT_EQ(changes.positions, std::vector<int>{10});
 
     EXPECT_EQ(alongV(bar, kUp, 50), nullptr);
-    EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
+    EXPECT_EQ(bar->state, vesk::ScrollState::Idle);
     EXPECT_EQ(paints(), 1);
     // A fresh press steps again: no auto-repeat within one press, but one per press.
     EXPECT_EQ(alongV(bar, kDown, 50), bar);
@@ -99,7 +99,7 @@ TEST_F(ScrollBarTest, DraggingFollowsThePointerAndStopsAtTheEnds) {
     EXPECT_EQ(changes.positions, (std::vector<int>{55, 55, 90, 0}));
     EXPECT_EQ(paints(), 5);
     EXPECT_EQ(pc.scrollEvent(bar, bar, kUp, kX0, kY0), nullptr);
-    EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
+    EXPECT_EQ(bar->state, vesk::ScrollState::Idle);
 }
 
 TEST_F(ScrollBarTest, VerticalDragUsesY) {
@@ -137,7 +137,7 @@ TEST_F(ScrollBarTest, NothingToScrollLeavesThePositionAtZero) {
         VeskScrollBar *bar = prepared(horizontal(100), c.span, c.position, c.minimum, c.maximum);
         for (int d : {0, 50, 100}) {
             EXPECT_EQ(alongH(bar, kDown, d), bar);
-            EXPECT_EQ(bar->state, vesk::ScrollState::kDragging) << "press at " << d << " is on the thumb";
+            EXPECT_EQ(bar->state, vesk::ScrollState::Dragging) << "press at " << d << " is on the thumb";
             alongH(bar, kUp, d);
         }
         ASSERT_EQ(alongH(bar, kDown, 50), bar);
@@ -160,7 +160,7 @@ TEST_F(ScrollBarTest, ABarOfNoLengthDragsNothing) {
             continue;
         }
         ASSERT_EQ(alongH(bar, kDown, 0), bar);
-        EXPECT_EQ(bar->state, vesk::ScrollState::kDragging);
+        EXPECT_EQ(bar->state, vesk::ScrollState::Dragging);
         EXPECT_EQ(alongH(bar, kDown, 25, bar), bar);
         EXPECT_EQ(alongH(bar, kDown, -25, bar), bar);
         EXPECT_EQ(changes.positions, (std::vector<int>{40, 40}));
@@ -195,7 +195,7 @@ TEST_F(ScrollBarTest, ReleaseAlwaysEndsTheInteractionAndRedraws) {
     EXPECT_EQ(paints(), 1);
     ASSERT_EQ(alongH(bar, kDown, 5), bar);
     EXPECT_EQ(pc.scrollEvent(bar, bar, kUp, kX0 + 5, kY0), nullptr);
-    EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
+    EXPECT_EQ(bar->state, vesk::ScrollState::Idle);
     EXPECT_TRUE(changes.positions.empty());
 }
 
@@ -297,11 +297,11 @@ TEST_F(ScrollBarTest, CapturePassesThroughTwoControls) {
     EXPECT_EQ(captured, a);
     EXPECT_EQ(pc.scrollGetPosition(a), 40);
     EXPECT_EQ(pc.scrollGetPosition(b), 0);
-    EXPECT_EQ(b->state, vesk::ScrollState::kIdle);
+    EXPECT_EQ(b->state, vesk::ScrollState::Idle);
 
     captured = through(captured, kUp, kX0 + 45, bTop + 50);
     EXPECT_EQ(captured, nullptr);
-    EXPECT_EQ(a->state, vesk::ScrollState::kIdle);
+    EXPECT_EQ(a->state, vesk::ScrollState::Idle);
 
     // Now a press on b's track: a lets it by (not for it), b pages.
     captured = through(nullptr, kDown, kX0 + 8, bTop + 60);

@@ -37,7 +37,7 @@ TEST_F(ScrollBarTest, StandaloneCreationAcquiresThenAddsOneCanvasControl) {
         EXPECT_EQ(pc.scrollGetMax(bar), 100);
         EXPECT_EQ(pc.scrollGetPosition(bar), 0);
         EXPECT_EQ(pc.scrollGetSpan(bar), 1);
-        EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
+        EXPECT_EQ(bar->state, vesk::ScrollState::Idle);
         EXPECT_EQ(bar->change, nullptr);
     }
 }
