@@ -76,4 +76,7 @@ static_assert(sizeof(LWFileReqLocal) == 36 && offsetof(LWFileReqLocal, bufLen) =
 static_assert(offsetof(LWFileReqLocal, fileType) == 12 && offsetof(LWFileReqLocal, pickName) == 32);
 static_assert(sizeof(LWColorPickLocal) == 28 && offsetof(LWColorPickLocal, red) == 8);
 static_assert(offsetof(LWColorPickLocal, data) == 20 && offsetof(LWColorPickLocal, hotFunc) == 24);
+#elif defined(_WIN64)
+static_assert(sizeof(LWFileReqLocal) == 64 && offsetof(LWFileReqLocal, bufLen) == 48);
+static_assert(sizeof(LWColorPickLocal) == 48 && offsetof(LWColorPickLocal, hotFunc) == 40);
 #endif

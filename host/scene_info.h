@@ -351,4 +351,10 @@ static_assert(offsetof(LWInterfaceInfo, schemaPos) == 32 && offsetof(LWInterface
 static_assert(offsetof(LWInterfaceInfo, alertLevel) == 64 && offsetof(LWInterfaceInfo, itemIconScale) == 80);
 static_assert(sizeof(LWInterfaceInfo) == 88);
 static_assert(sizeof(LWChannelInfo) == 60 && offsetof(LWChannelInfo, serverRemove) == 56);
+#elif defined(_WIN64)
+static_assert(sizeof(LWItemInfo) == 272 && sizeof(LWObjectInfo) == 264 && sizeof(LWBoneInfo) == 120);
+static_assert(sizeof(LWLightInfo) == 144 && sizeof(LWCameraInfo) == 216 && sizeof(LWChannelInfo) == 120);
+static_assert(offsetof(LWSceneInfo, framesPerSecond) == 48 && offsetof(LWSceneInfo, renderCamera) == 104);
+static_assert(offsetof(LWSceneInfo, enableLenseFlares) == kSceneInfo6Size && sizeof(LWSceneInfo) == 344);
+static_assert(sizeof(LWTimeInfo) == 16 && sizeof(LWInterfaceInfo) == 128);
 #endif
