@@ -21,7 +21,6 @@
 #include <set>
 #include <utility>
 
-#include "hostsim/font.h"
 #include "hostsim/own_kinds.h"
 #include "hostsim/own_look.h"
 
