@@ -13,7 +13,8 @@
 //     OwnHost::changed, which logs it and calls the control's event callback.
 //
 // The kinds draw straight onto the canvas: the host's own drawing is not a host call, so
-// it is not in the log. Values are in the log (ctlGet, ctlSet, ctlEvent).
+// it is not in the log. Values are in the log (ctlGet, ctlSet, ctlEvent), and so is what
+// the host hands the client's callbacks (ctlMenu, ctlFlags, ctlMove).
 #pragma once
 
 #include <memory>
