@@ -22,24 +22,27 @@ struct ListClient {
     int events = 0;
     std::string name;
 };
-int listCount(void *data) { return static_cast<ListClient *>(data)->count; }
+// A client may set its list's user data to null: its callbacks then keep their notes here.
+ListClient nullClient;
+ListClient *of(void *data) { return data ? static_cast<ListClient *>(data) : &nullClient; }
+int listCount(void *data) { return of(data)->count; }
 const char *listName(void *data, int item) {
-    auto *c = static_cast<ListClient *>(data);
+    ListClient *c = of(data);
     c->asked.push_back({item, 0});
     c->name = "Item " + std::to_string(item);
     return c->name.c_str();
 }
 const char *listCell(void *data, int item, int column) {
-    auto *c = static_cast<ListClient *>(data);
+    ListClient *c = of(data);
     c->asked.push_back({item, column});
     c->name = item < 0 ? "Title " + std::to_string(column) : "Cell " + std::to_string(item) + "." + std::to_string(column);
     return c->name.c_str();
 }
 int listColumnWidth(void *data, int column) {
-    auto *c = static_cast<ListClient *>(data);
+    ListClient *c = of(data);
     return column < c->columns ? c->columnWidth : 0;
 }
-void listEvent(LWControl *, void *data) { ++static_cast<ListClient *>(data)->events; }
+void listEvent(LWControl *, void *data) { ++of(data)->events; }
 
 LWPanControlDesc listDescription(const char *kind, int width, int visible, int top) {
     LWPanControlDesc d{};
@@ -53,17 +56,19 @@ LWPanControlDesc listDescription(const char *kind, int width, int visible, int t
     return d;
 }
 
+enum class UserData { Client, Null, NeverSet };
+
 class OwnLists : public OwnPanel {
 protected:
-    LWControl *addList(const char *kind, ListClient &client, bool setUserData, int width = 150, int visible = 3,
-                       int top = 0) {
+    LWControl *addList(const char *kind, ListClient &client, UserData set = UserData::Client, int width = 150,
+                       int visible = 3, int top = 0) {
         LWPanControlDesc d = listDescription(kind, width, visible, top);
         LWControl *c = pf->addControl(panel, kind, &d, "List");
         LWValue v{};
         v.ptr = {LWT_POINTER, reinterpret_cast<void *>(&listEvent)};
         c->set(c, CTL_USEREVENT, &v);
-        if (setUserData) {
-            v.ptr = {LWT_POINTER, &client};
+        if (set != UserData::NeverSet) {
+            v.ptr = {LWT_POINTER, set == UserData::Client ? &client : nullptr};
             c->set(c, CTL_USERDATA, &v);
         }
         return c;
@@ -77,41 +82,46 @@ protected:
     }
 };
 
-// A list box or multi-list finishes setting up only on the set of its user data: without
-// it the host asks nothing, shows no rows, ignores the user and records the misuse.
-// The description's top is not read: the list starts at its first item.
+// A list box or multi-list finishes setting up only on the set of its user data (even
+// to null): without it the host asks nothing, shows no rows, ignores the user and
+// records the misuse. The description's top is not read: the list starts at its first item.
 TEST_F(OwnLists, ListsShowTheirRowsOnlyOnceTheirUserDataIsSet) {
     struct Case {
         const char *kind;
-        bool setUserData;
+        UserData set;
         int top;
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {k::kListBox, true, 0, {0, 1, 2}},
-        {k::kListBox, true, 4, {0, 1, 2}},
-        {k::kMultiListBox, true, 0, {0, 1, 2}},
-        {k::kMultiListBox, true, 3, {0, 1, 2}},
-        {k::kListBox, false, 0, {}},
-        {k::kMultiListBox, false, 0, {}},
+        {k::kListBox, UserData::Client, 0, {0, 1, 2}},
+        {k::kListBox, UserData::Client, 4, {0, 1, 2}},
+        {k::kListBox, UserData::Null, 0, {0, 1, 2}},
+        {k::kMultiListBox, UserData::Client, 0, {0, 1, 2}},
+        {k::kMultiListBox, UserData::Client, 3, {0, 1, 2}},
+        {k::kMultiListBox, UserData::Null, 0, {0, 1, 2}},
+        {k::kListBox, UserData::NeverSet, 0, {}},
+        {k::kMultiListBox, UserData::NeverSet, 0, {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + (c.setUserData ? " set" : " never set") + ", top " +
-                     std::to_string(c.top));
+        const bool setUp = c.set != UserData::NeverSet;
+        SCOPED_TRACE(std::string(c.kind) + (c.set == UserData::Client ? " set" : setUp ? " set to null" : " never set") +
+                     ", top " + std::to_string(c.top));
         panel = pf->create("Lists", pf);
-        ListClient client;
-        LWControl *list = addList(c.kind, client, c.setUserData, 150, 3, c.top);
+        ListClient local;
+        nullClient = {};
+        ListClient &client = c.set == UserData::Null ? nullClient : local;
+        LWControl *list = addList(c.kind, local, c.set, 150, 3, c.top);
         pf->open(panel, PANF_NOBUTT);
         EXPECT_EQ(itemsAsked(client), c.shown);
 
         // The first row, under the multi-list's header.
         int firstRow = 2 + (std::string(c.kind) == k::kMultiListBox ? 16 : 0) + 5;
         user.click(panel, hx(list, 20), hy(list, firstRow));
-        EXPECT_EQ(client.events, c.setUserData ? 1 : 0);
-        EXPECT_EQ(getInt(list, CTL_VALUE), c.setUserData ? 0 : -1);
+        EXPECT_EQ(client.events, setUp ? 1 : 0);
+        EXPECT_EQ(getInt(list, CTL_VALUE), setUp ? 0 : -1);
 
         std::vector<std::string> misuses = host.takeMisuses();
-        if (c.setUserData) {
+        if (setUp) {
             EXPECT_TRUE(misuses.empty());
         } else {
             ASSERT_EQ(misuses.size(), 1u);
@@ -140,7 +150,7 @@ TEST_F(OwnLists, AMultiListAsksEachColumnsTitleWithItemMinusOne) {
         ListClient client;
         client.columns = c.columns;
         client.columnWidth = 20;
-        LWControl *list = addList(k::kMultiListBox, client, true, 400);
+        LWControl *list = addList(k::kMultiListBox, client, UserData::Client, 400);
         list->draw(list, DR_RENDER);
         std::vector<int> titled;
         std::map<int, int> cellsOfFirstRow;
@@ -368,7 +378,7 @@ TEST_F(OwnLists, HugeCountsAndSizesAskOnlyForTheRowsShown) {
         client.count = INT_MAX;
         client.columnWidth = INT_MAX;
         client.columns = INT_MAX;
-        LWControl *list = addList(c.kind, client, true, c.width, c.visible);
+        LWControl *list = addList(c.kind, client, UserData::Client, c.width, c.visible);
         EXPECT_LE(getInt(list, CTL_HOTW), 2048);
         EXPECT_LE(getInt(list, CTL_HOTH), 2048);
         auto onlyShownAsked = [&](int first) {
@@ -406,8 +416,8 @@ TEST_F(OwnLists, HeaderRowExpandersAndAListNeverSetUp) {
     nodes.flags = {{1, kTreeNodeExpanded}, {3, 0}};
     nodes.children[3] = {5};  // A1 collapsed over a child of its own
     nodes.children[5] = {};
-    addList(k::kMultiListBox, multi, true, 170, 3);
-    addList(k::kListBox, never, false, 150, 3);
+    addList(k::kMultiListBox, multi, UserData::Client, 170, 3);
+    addList(k::kListBox, never, UserData::NeverSet, 150, 3);
     LWPanControlDesc d{};
     d.tree = {LWT_TREE, 150, 4 + 5 * 16, clientTreeCount, clientTreeChild, clientTreeInfo, clientTreeMove};
     LWControl *t = pf->addControl(panel, k::kTree, &d, "Tree");
