@@ -99,7 +99,8 @@ protected:
         resize(std::clamp(width, kMinWidth, kMaxSide), (visible_ + (header ? 1 : 0)) * rowH_ + 4);
     }
 
-    // Rows [first, first + n) of all the rows, and their number.
+    // Rows [first, first + n) of all the rows, and their number (or, for the tree, at
+    // least first + 2n: enough to scroll a page on).
     virtual Slice rows(void *userData, int first, int n) const = 0;
     virtual std::vector<int> columns(void *) const { return {}; }
     virtual std::vector<std::string> titles(void *, int) const { return {}; }
@@ -128,6 +129,7 @@ protected:
         return s;
     }
     int first(int total) const { return std::min(top_, std::max(total - visible_, 0)); }
+    int shownEnd() const { return top_ + visible_; }  // past the last row that can show
     Rect rowsArea(Rect hot) const {
         int headerH = header_ ? rowH_ : 0;
         return {hot.x + 2, hot.y + 2 + headerH, hot.w - look::kScrollZone - 3, hot.h - 4 - headerH};
@@ -253,19 +255,22 @@ private:
         Where where = Where::Before;
     };
 
+    // The walk stops a page past the rows asked for: a tree asks for the nodes it shows,
+    // not for all of them.
     Slice rows(void *data, int first, int n) const override {
         std::vector<Row> all;
-        if (source_.treeCount && source_.treeChild) walk(data, nullptr, 0, all);
+        int rows = std::min(first + 2 * n, kMaxTreeRows);
+        if (source_.treeCount && source_.treeChild) walk(data, nullptr, 0, rows, all);
         Slice s;
         s.total = static_cast<int>(all.size());
         for (int k = first; k < s.total && k - first < n; ++k) s.rows.push_back(std::move(all[k]));
         return s;
     }
     // The root is the null node; only expanded nodes are walked into.
-    void walk(void *data, void *node, int depth, std::vector<Row> &out) const {
+    void walk(void *data, void *node, int depth, int rows, std::vector<Row> &out) const {
         if (depth >= kMaxTreeDepth) return;
         int n = source_.treeCount(data, node);
-        for (int k = 0; k < n && static_cast<int>(out.size()) < kMaxTreeRows; ++k) {
+        for (int k = 0; k < n && static_cast<int>(out.size()) < rows; ++k) {
             Row row;
             row.node = source_.treeChild(data, node, k);
             row.parent = node;
@@ -276,7 +281,7 @@ private:
             bool open = row.hasChildren && (row.flags & kTreeNodeExpanded);
             void *child = row.node;
             out.push_back(std::move(row));
-            if (open) walk(data, child, depth + 1, out);
+            if (open) walk(data, child, depth + 1, rows, out);
         }
     }
     // The info callback asked with 0: the node's name and flags. A collapse that left no
@@ -339,7 +344,7 @@ private:
         if (!node) node = pressed_;
         Rect body = rowsArea(hot);
         if (!body.contains(x, y)) return {};
-        Slice all = rows(data, 0, kMaxTreeRows);
+        Slice all = rows(data, 0, shownEnd());  // a node's ancestors come before it
         int index = first(all.total) + (y - body.y) / rowHeight();
         Drop d;
         if (index >= all.total) {

@@ -1,5 +1,6 @@
 // Lists, trees and pop-ups among the host's own controls, as a client sees them: which
 // of its callbacks the host asks, what it hands them, and what the user can do.
+#include <algorithm>
 #include <climits>
 #include <map>
 
@@ -333,6 +334,41 @@ TEST_F(OwnTree, WithoutAMoveCallbackNodesCannotBeDragged) {
     v.type = LWT_POINTER;
     t->get(t, CTL_VALUE, &v);
     EXPECT_EQ(v.ptr.ptr, nodeOf(3));  // the press still selects
+}
+
+// A root with INT_MAX children: the tree walks no further than a page past what it shows.
+int hugeCount(void *, void *node) { return node ? 0 : INT_MAX; }
+void *hugeChild(void *, void *, int index) { return nodeOf(index + 1); }
+const char *hugeInfo(void *data, void *node, int *) {
+    static_cast<std::vector<int> *>(data)->push_back(number(node));
+    return "node";
+}
+
+TEST_F(OwnTree, AHugeTreeAsksOnlyForTheNodesNearThoseItShows) {
+    std::vector<int> asked;
+    LWPanControlDesc d{};
+    d.tree = {LWT_TREE, 150, 4 + 5 * 16, hugeCount, hugeChild, hugeInfo, nullptr};
+    LWControl *t = pf->addControl(panel, k::kTree, &d, "Tree");
+    LWValue v{};
+    v.ptr = {LWT_POINTER, &asked};
+    t->set(t, CTL_USERDATA, &v);
+    struct Case {
+        int pagesDown;
+        int firstShown;
+    };
+    for (const Case &c : {Case{0, 1}, Case{3, 16}}) {
+        SCOPED_TRACE(c.pagesDown);
+        int bottom = getInt(t, CTL_HOTH) - 4, scrollX = getInt(t, CTL_HOTW) - 7;
+        for (int i = 0; i < c.pagesDown; ++i) user.click(panel, hx(t, scrollX), hy(t, bottom - 20));
+        asked.clear();
+        t->draw(t, DR_REFRESH);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_LE(*std::max_element(asked.begin(), asked.end()), c.firstShown - 1 + 2 * 5);
+        user.click(panel, hx(t, 60), rowY(t, 0));
+        v.type = LWT_POINTER;
+        t->get(t, CTL_VALUE, &v);
+        EXPECT_EQ(v.ptr.ptr, nodeOf(c.firstShown));
+    }
 }
 
 // ---- Pop-ups ----------------------------------------------------------------------------
