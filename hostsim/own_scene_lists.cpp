@@ -86,7 +86,7 @@ public:
     void press(OwnHost &host, Rect, int, int) override {
         std::vector<std::string> names = {kNone};
         for (const SceneEntry &e : entries_) names.push_back(e.name);
-        const int choice = host.menu(names, chosenIndex(entries_, chosen_) + 1);
+        const int choice = host.menu(names, chosenIndex(entries_, chosen_) + 1, 0);  // a pop-down: "(none)" under the pointer
         if (choice < 0) return;
         chosen_ = choice == 0 ? nullptr : entries_[static_cast<size_t>(choice - 1)].id;
         host.changed();
