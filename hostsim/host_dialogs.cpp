@@ -58,9 +58,10 @@ int fileRequest(const char *title, char *name, char *path, char *fullName, int b
 int fileRequest2(int version, LWFileReqLocal *local) {
     SimHost &h = H();
     if (version != LWFILEREQ_VERSION || !local) {
-        h.log().record({"fileRequest2", {I(version)}, std::to_string(AFUNC_BADVERSION)});
+        const int code = version != LWFILEREQ_VERSION ? AFUNC_BADVERSION : AFUNC_BADLOCAL;
+        h.log().record({"fileRequest2", {I(version)}, std::to_string(code)});
         if (!local) h.misuse("fileRequest2", "the local record is null");
-        return version != LWFILEREQ_VERSION ? AFUNC_BADVERSION : AFUNC_BADLOCAL;
+        return code;
     }
     std::vector<std::string> files = h.takeFileDialogAnswer(local->title);
     h.log().record({"fileRequest2",
@@ -95,9 +96,10 @@ int fileRequest2(int version, LWFileReqLocal *local) {
 int colorPicker(int version, LWColorPickLocal *local) {
     SimHost &h = H();
     if (version != LWCOLORPICK_VERSION || !local) {
-        h.log().record({"colorPicker", {I(version)}, std::to_string(AFUNC_BADVERSION)});
+        const int code = version != LWCOLORPICK_VERSION ? AFUNC_BADVERSION : AFUNC_BADLOCAL;
+        h.log().record({"colorPicker", {I(version)}, std::to_string(code)});
         if (!local) h.misuse("colorPicker", "the local record is null");
-        return version != LWCOLORPICK_VERSION ? AFUNC_BADVERSION : AFUNC_BADLOCAL;
+        return code;
     }
     std::optional<std::array<float, 3>> colour = h.takeColorPickerAnswer();
     std::string answer = "0, result 0";

@@ -550,8 +550,6 @@ void interfaceItemColorRgba(LWItemID item, unsigned state, float rgba[4]) {
 }
 float interfaceItemIconScale(LWItemID item) { return logNumber("interfaceItemIconScale", {id(item)}, 1.0f); }
 
-const char *channelTypeName(int slot) { return kChannelNames[slot]; }
-
 }  // namespace
 
 // ---- SceneServices ---------------------------------------------------------------------------
@@ -709,7 +707,7 @@ const char *SceneServices::groupName(LWChanGroupID group) {
 
 const char *SceneServices::channelName(LWChannelID channel) {
     const int c = channelIndex(channel, "channelChannelName");
-    return c < 0 ? nullptr : channelTypeName(channels_[static_cast<size_t>(c)].slot);
+    return c < 0 ? nullptr : kChannelNames[channels_[static_cast<size_t>(c)].slot];
 }
 
 LWChanGroupID SceneServices::channelParent(LWChannelID channel) {
