@@ -9,6 +9,7 @@
 inline constexpr char kFileRequestName[] = "File Request";
 inline constexpr char kFileRequest2Name[] = "File Request 2";
 inline constexpr char kDirectoryInfoName[] = "Directory Info";
+inline constexpr char kFileTypePatternName[] = "File Type Pattern";
 inline constexpr char kColorPickerName[] = "Color Picker";
 inline constexpr char kSystemIdName[] = "System ID";
 inline constexpr char kProductInfoName[] = "Product Info";
@@ -52,6 +53,10 @@ using LWColorActivateFunc = int (*)(int version, LWColorPickLocal *local);
 // "Directory Info": a file type name ("Images", "Scenes", ...) -> the host's directory for
 // it, or null.
 using LWDirInfoFunc = const char *(*)(const char *type);
+
+// "File Type Pattern": a file type name -> the host's filter pattern for it (on Windows
+// wildcards separated by semicolons, "*.iff;*.tga"), or null.
+using LWFileTypeFunc = const char *(*)(const char *type);
 
 // The type names the file services take.
 inline constexpr const char *kFileTypeNames[] = {

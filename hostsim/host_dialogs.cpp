@@ -1,4 +1,4 @@
-// The host's requesters, colour picker, directories and numbers: what the global function
+// The host's requesters, colour picker, directories, file patterns and numbers: what the global function
 // answers for them, each call logged with its answer. The requester and the picker answer
 // what the script queued (SimHost::answerFileDialog, answerColorPicker), else cancel.
 #include <algorithm>
@@ -128,6 +128,28 @@ const char *directoryInfo(const char *type) {
     return answer;
 }
 
+// Windows patterns: this host's choice of the usual extensions, "*.*" for the other
+// types; null for "Radiosity", which has no pattern, and for names it does not know.
+struct Pattern {
+    const char *type, *pattern;
+};
+constexpr Pattern kPatterns[] = {
+    {"Scenes", "*.lws"},    {"Objects", "*.lwo;*.obj"}, {"Images", "*.png;*.tga;*.iff;*.jpg;*.bmp"},
+    {"Motions", "*.mot"},   {"Envelopes", "*.env"},     {"Surfaces", "*.srf"},
+    {"Settings", "*.cfg"},  {"Previews", "*.pvw"},      {"Animations", "*.avi;*.mov"},
+    {"Plug-ins", "*.p"},    {"Sounds", "*.wav"},
+};
+
+const char *fileTypePattern(const char *type) {
+    const char *answer = nullptr;
+    for (const char *known : kFileTypeNames)
+        if (type && std::strcmp(type, known) == 0 && std::strcmp(type, "Radiosity") != 0) answer = "*.*";
+    for (const Pattern &p : kPatterns)
+        if (answer && std::strcmp(type, p.type) == 0) answer = p.pattern;
+    H().log().record({"fileTypePattern", {Arg::string(type)}, Arg::string(answer).str()});
+    return answer;
+}
+
 void *number(unsigned value) { return reinterpret_cast<void *>(static_cast<std::uintptr_t>(value)); }
 
 }  // namespace
@@ -137,6 +159,7 @@ void *hostDialogService(const std::string &name) {
     if (name == kFileRequest2Name) return reinterpret_cast<void *>(&fileRequest2);
     if (name == kColorPickerName) return reinterpret_cast<void *>(&colorPicker);
     if (name == kDirectoryInfoName) return reinterpret_cast<void *>(&directoryInfo);
+    if (name == kFileTypePatternName) return reinterpret_cast<void *>(&fileTypePattern);
     if (name == kSystemIdName) return number(kSystemId);
     if (name == kProductInfoName) return number(kProductInfo);
     if (name == kLocaleInfoName) return number(kLocaleInfo);

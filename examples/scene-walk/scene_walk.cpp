@@ -45,6 +45,7 @@ struct Services {
     LWFileActivateFunc fileRequest2;
     LWColorActivateFunc colorPicker;
     LWDirInfoFunc directory;
+    LWFileTypeFunc pattern;
     unsigned systemId, productInfo, localeInfo;
 };
 
@@ -91,6 +92,7 @@ void obtain(GlobalFunc global, Services &s, char *missing) {
     s.fileRequest2 = reinterpret_cast<LWFileActivateFunc>(table<void>(global, kFileRequest2Name, missing));
     s.colorPicker = reinterpret_cast<LWColorActivateFunc>(table<void>(global, kColorPickerName, missing));
     s.directory = reinterpret_cast<LWDirInfoFunc>(table<void>(global, kDirectoryInfoName, missing));
+    s.pattern = reinterpret_cast<LWFileTypeFunc>(table<void>(global, kFileTypePatternName, missing));
     s.systemId = number(global, kSystemIdName);
     s.productInfo = number(global, kProductInfoName);
     s.localeInfo = number(global, kLocaleInfoName);
@@ -165,8 +167,9 @@ void walkScene(const Services &s) {
     }
     say(s, "Interface time %.3f, preview %d to %d; time info %.3f at frame %d", s.interfaceInfo->curTime,
         s.interfaceInfo->previewStart, s.interfaceInfo->previewEnd, s.time->time, s.time->frame);
-    say(s, "System 0x%08X, product 0x%08X, locale 0x%04X, images in %s", s.systemId, s.productInfo, s.localeInfo,
-        s.directory("Images"));
+    const char *images = s.directory("Images");
+    say(s, "System 0x%08X, product 0x%08X, locale 0x%04X, images in %s (%s)", s.systemId, s.productInfo,
+        s.localeInfo, images, s.pattern("Images"));
 }
 
 void showWindow(const Services &s) {

@@ -122,6 +122,16 @@ TEST(DirectoryInfo, AnswersEveryTypeNameAndNullForOthers) {
     EXPECT_EQ(directory(nullptr), nullptr);
 }
 
+TEST(FileTypePattern, AnswersAWindowsPatternForEveryTypeButRadiosity) {
+    SimHost host;
+    auto pattern = service<LWFileTypeFunc>(host, kFileTypePatternName);
+    EXPECT_STREQ(pattern("Scenes"), "*.lws");
+    EXPECT_STREQ(pattern("Images"), "*.png;*.tga;*.iff;*.jpg;*.bmp");
+    EXPECT_STREQ(pattern("Rigs"), "*.*");
+    EXPECT_EQ(pattern("Radiosity"), nullptr);  // the one type name it has no pattern for
+    EXPECT_EQ(pattern("Holidays"), nullptr);
+}
+
 TEST(NumberServices, SayLayoutOfLightWave96InUsEnglish) {
     SimHost host;
     auto number = [&](const char *name) {
