@@ -174,6 +174,11 @@ void SimUser::cancelColorPicker() {
     host_.cancelColorPicker();
 }
 
+void SimUser::answerCommand(int answer) {
+    host_.log().record({"userCommand", {Arg::integer(answer)}, {}});
+    host_.queueCommandAnswer(answer);
+}
+
 void SimUser::closeWindow(LWPanelID id) {
     Panel *p = host_.livePanel(id, "userCloseWindow");
     host_.log().record({"userCloseWindow", {Arg::handle(host_.nameOf(id))}, {}});

@@ -75,6 +75,7 @@ public:
     void cancelFileDialog();
     void answerColorPicker(float r, float g, float b);
     void cancelColorPicker();
+    void answerCommand(int answer);  // the next evaluate or execute of the "LayoutGeneric" record
     void closeWindow(LWPanelID panel);
 
     bool buttonDown() const { return down_; }

@@ -112,6 +112,7 @@ void Player::act(const Step &step, LWPanelID window) {
         else
             user_.answerFileDialog(step.files);
         break;
+    case K::Command: user_.answerCommand(step.value); break;
     case K::Color:
         if (step.value)
             user_.answerColorPicker(step.colour[0], step.colour[1], step.colour[2]);

@@ -37,6 +37,7 @@ constexpr StepWord kStepWords[] = {
     {"answer", StepKind::Answer}, {"close", StepKind::Close},       {"window", StepKind::Window},
     {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot}, {"type", StepKind::Type},
     {"key", StepKind::Key},       {"file", StepKind::File},         {"color", StepKind::Color},
+    {"command", StepKind::Command},
 };
 
 // The keys a key step names, with the host's codes; any other single character is its own code.
@@ -301,6 +302,7 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
         step.value = 1;
         return p.real("red", step.colour[0], error) && p.real("green", step.colour[1], error) &&
                p.real("blue", step.colour[2], error) && p.end(error);
+    case StepKind::Command: return p.number("the command's answer", step.value, error) && p.end(error);
     case StepKind::Close: return p.end(error);
     case StepKind::Window: return p.quoted("the window's title", step.title, error) && p.end(error);
     case StepKind::Idle:

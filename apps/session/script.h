@@ -10,6 +10,8 @@
 //     file "Scenes/shot.lws"          the next file dialog answers this file (more for a
 //                                     multi-load); file cancel cancels it
 //     color 1 0.5 0                   the next colour picker answers this colour; color cancel
+//     command 0                       the next command the client runs (evaluate, execute)
+//                                     answers 0 (commands not prepared answer 1, done)
 //     type "Key light"                these characters typed, one key each
 //     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
 //     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
@@ -26,7 +28,7 @@
 
 namespace session {
 
-enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, File, Color, Close, Window, Idle, Snapshot, Type, Key };
+enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, File, Color, Command, Close, Window, Idle, Snapshot, Type, Key };
 
 struct Step {
     StepKind kind = StepKind::Idle;
@@ -37,7 +39,8 @@ struct Step {
     int moves = 0;          // drag: moves between press and release
     int modifiers = 0;      // IQ_CTRL, IQ_SHIFT, IQ_ALT
     int button = 0;         // pointer steps: MOUSE_LEFT (the default), MOUSE_MID or MOUSE_RIGHT
-    int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code
+    int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code;
+                            // command: the answer
     std::string text;       // type: the characters
     std::vector<std::string> files;  // file: the files chosen (none: cancelled)
     float colour[3] = {};   // color: red, green, blue (value 0: cancelled)

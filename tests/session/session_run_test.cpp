@@ -465,6 +465,7 @@ TEST_F(SessionRun, TheSceneFileIsWhatTheClientReadsAndTheStepsAnswerItsRequester
              "msgInfo(\"Load requester: 1, name Kitchen v2.lws, folder Scenes, file Scenes/Kitchen v2.lws\", null)",
              "msgInfo(\"Save requester: code 0, result 0\", null)",
              "msgInfo(\"Colour picker: code 0, result 1, colour 1.000 0.500 0.250\", null)",
+             "msgInfo(\"AddNull is command 1; execute answered 0, evaluate answered 1\", null)",
          })
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
