@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     virtual void changed() = 0;      // the user changed the value: logged, event callback called
     virtual void *userData() = 0;    // the control's, for the item callbacks
     virtual int menu(const std::vector<std::string> &items, int current) = 0;  // index or -1
+    // The host's file dialog, from the path shown: the path chosen, or nothing (cancelled).
+    virtual std::optional<std::string> fileDialog(const std::string &current) = 0;
+    virtual Rect box() = 0;          // the control's box (attributes 0 to 3), in panel pixels
     virtual void takeFocus() = 0;
     virtual void dropFocus() = 0;
 

@@ -28,7 +28,6 @@ constexpr int kMargin = 10;
 constexpr int kControlGap = 4;
 const Rgb kPanelBackground = paletteColour(LWP_BACKGROUND - kPaletteBase);
 constexpr int kDefaultTextHeight = 14;
-constexpr int kPanelsVersion = 19;  // PAN_VERSION
 // The host's buttons: a row at the bottom of the panel.
 constexpr int kButtonWidth = 80, kButtonGap = 8;
 // A blocking open or handle whose panel never closes would never return.
@@ -51,6 +50,9 @@ SimHost::SimHost() : previous_(currentHost) {
     metrics_.maxColors = 1 << 24;
     metrics_.depth = 24;
     if (const char *pad = std::getenv("VESK_HOSTSIM_PADDING")) padding_ = std::max(0, std::atoi(pad));
+    // The client's own slots of the panel functions start empty for every host.
+    gPanelFuncs.user_data = nullptr;
+    gPanelFuncs.globalFun = nullptr;
 }
 
 SimHost::~SimHost() {
@@ -294,6 +296,7 @@ LWPanelID SimHost::panelCreate(const char *title) {
     p->title = p->titleText = title ? title : "";
     p->canvas = Canvas(2 * kMargin, 2 * kMargin, kPanelBackground);
     Panel *raw = p.get();
+    p->display = {this, raw};  // no window system here: handles that are this host's own
     panels_[raw] = std::move(p);
     nameHandle(raw, "panel");
     record("panelCreate", {Arg::string(title)}, nameOf(raw));
@@ -320,6 +323,8 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
     placeButtons(p);
     redrawPanel(p);
     if (p->userOpen) p->userOpen(p, p->userData);
+    // The new window takes the input focus.
+    if (isLivePanel(p) && p->open && p->userActivate) p->userActivate(p, p->userData);
     if (!blocking) return 1;
     int answer = runUntilClosed(id, "panelOpen");
     record("panelOpenEnd", {handleArg(id)}, std::to_string(answer));
@@ -353,12 +358,20 @@ int SimHost::panelHandle(LWPanelID id, int flags) {
 
 void SimHost::panelDraw(LWPanelID id, int mode) {
     record("panelDraw", {handleArg(id), I(mode)});
-    redrawPanel(livePanel(id, "panelDraw"));
+    Panel *p = livePanel(id, "panelDraw");
+    if (mode < DR_ERASE || mode > DR_REFRESH) {
+        misuse("panelDraw", "no draw mode " + std::to_string(mode));
+        return;
+    }
+    redrawPanel(p, mode);
 }
 
 void SimHost::panelClose(LWPanelID id) {
     record("panelClose", {handleArg(id)});
-    livePanel(id, "panelClose")->open = false;
+    Panel *p = livePanel(id, "panelClose");
+    if (!p->open) return;
+    p->open = false;
+    if (p->userClose) p->userClose(p, p->userData);
 }
 
 void SimHost::userClosesPanel(Panel *p, int result) {
@@ -376,7 +389,7 @@ bool panelPointerAttribute(int a) {
     switch (a) {
     case PAN_USERDRAW: case PAN_USERACTIVATE: case PAN_USEROPEN: case PAN_USERCLOSE: case PAN_TITLE:
     case PAN_USERDATA: case PAN_USERKEYS: case PAN_INSTANCE: case PAN_MOUSEBUTTON: case PAN_MOUSEMOVE:
-    case PAN_PANFUN: case PAN_HOSTDISPLAY: case PAN_USERKEYUPS:
+    case PAN_PANFUN: case PAN_HOSTDISPLAY: case PAN_USERKEYUPS: case PAN_MOUSEWHEEL:
         return true;
     default: return false;
     }
@@ -384,12 +397,16 @@ bool panelPointerAttribute(int a) {
 
 bool panelReadOnly(int a) {
     switch (a) {
-    case PAN_MOUSEX: case PAN_MOUSEY: case PAN_FLAGS: case PAN_PANFUN: case PAN_VERSION: case PAN_RESULT:
+    case PAN_MOUSEX: case PAN_MOUSEY: case PAN_FLAGS: case PAN_PANFUN: case PAN_VERSION:
     case PAN_HOSTDISPLAY: case PAN_QUALIFIERS:
         return true;
     default: return false;
     }
 }
+
+// Set only: a result handed back by a client that closes the panel itself, and raising
+// the window.
+bool panelSetOnly(int a) { return a == PAN_RESULT || a == PAN_TO_FRONT; }
 
 constexpr int kLastPanelAttribute = PAN_MOUSEWHEEL;
 
@@ -402,9 +419,9 @@ void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
         misuse("panelGet", "no panel attribute " + std::to_string(attribute));
         return;
     }
-    if (attribute == PAN_TO_FRONT) {
+    if (panelSetOnly(attribute)) {
         record("panelGet", {handleArg(id), I(attribute)});
-        misuse("panelGet", "PAN_TO_FRONT can only be set");
+        misuse("panelGet", "panel attribute " + std::to_string(attribute) + " is set only");
         return;
     }
     if (panelPointerAttribute(attribute)) {
@@ -421,7 +438,9 @@ void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
         case PAN_MOUSEMOVE: v = reinterpret_cast<void *>(p->mouseMove); break;
         case PAN_PANFUN: v = &gPanelFuncs; break;
         case PAN_USERKEYUPS: v = reinterpret_cast<void *>(p->userKeyUps); break;
-        default: break;  // instance, host display: none here
+        case PAN_MOUSEWHEEL: v = reinterpret_cast<void *>(p->mouseWheel); break;
+        case PAN_HOSTDISPLAY: v = &p->display; break;
+        default: break;  // the instance: none here
         }
         std::memcpy(out, &v, sizeof v);
         record("panelGet", {handleArg(id), I(attribute)}, attribute == PAN_TITLE ? p->titleText : nameOf(v));
@@ -437,9 +456,8 @@ void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
     case PAN_MOUSEY: value = p->mouseY; break;
     case PAN_FLAGS: value = p->openFlags; break;
     case PAN_VERSION: value = kPanelsVersion; break;
-    case PAN_RESULT: value = p->result; break;
     case PAN_QUALIFIERS: value = p->qualifiers; break;
-    default: break;  // the mouse wheel: never turned here
+    default: break;
     }
     std::memcpy(out, &value, sizeof value);
     record("panelGet", {handleArg(id), I(attribute)}, std::to_string(value));
@@ -470,6 +488,7 @@ void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
         case PAN_MOUSEBUTTON: p->mouseButton = reinterpret_cast<PanelMouseFunc>(in); break;
         case PAN_MOUSEMOVE: p->mouseMove = reinterpret_cast<PanelMouseFunc>(in); break;
         case PAN_USERKEYUPS: p->userKeyUps = reinterpret_cast<PanelKeyFunc>(in); break;
+        case PAN_MOUSEWHEEL: p->mouseWheel = reinterpret_cast<PanelMouseFunc>(in); break;
         default: break;  // the instance: nothing here uses it
         }
         return;
@@ -490,11 +509,17 @@ void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
     case PAN_Y: p->y = v; break;
     case PAN_W:
     case PAN_H:
+        if (p->open && !(p->openFlags & PANF_RESIZE)) {
+            misuse("panelSet", nameOf(id) + " is open without PANF_RESIZE: its size stays");
+            break;
+        }
         resizeCanvas(p, attribute == PAN_W ? v : p->canvas.width(), attribute == PAN_H ? v : p->canvas.height());
         p->sizeFixed = true;
         placeButtons(p);
+        if (p->open) redrawPanel(p);
         break;
-    default: break;  // to front, mouse wheel: nothing to show
+    case PAN_RESULT: p->result = v; break;
+    default: break;  // to front: one window, always in front
     }
 }
 
@@ -603,17 +628,15 @@ void SimHost::fitPanel(Panel *p) {
     resizeCanvas(p, w, h + p->buttonStrip);
 }
 
-void SimHost::redrawPanel(Panel *p) {
+// The panel's mode reaches its controls: erase leaves the background alone, ghost shows
+// every control ghosted (their flags stay), render and refresh show each in its state.
+void SimHost::redrawPanel(Panel *p, int mode) {
     p->canvas.fill(kPanelBackground);
-    for (auto &c : p->controls) {
-        if (c->flags & CTLF_INVISIBLE) continue;
-        if (c->drawFn)
-            c->drawFn(&c->base, c->userData, DR_REFRESH);
-        else
-            drawHostControl(c.get(), DR_REFRESH);
-    }
+    if (mode != DR_ERASE)
+        for (auto &c : p->controls)
+            if (!(c->flags & CTLF_INVISIBLE)) paintControl(c.get(), mode == DR_GHOST ? DR_GHOST : DR_REFRESH);
     drawHostButtons(p);
-    if (p->userDraw) p->userDraw(p, p->userData, DR_REFRESH);
+    if (p->userDraw) p->userDraw(p, p->userData, mode);
 }
 
 void SimHost::drawHostButtons(Panel *p) {
@@ -622,18 +645,30 @@ void SimHost::drawHostButtons(Panel *p) {
     for (const HostButton &b : p->buttons) drawHostButton(p->canvas, b.text, metrics_.textHeight, b.x, b.y, b.w, b.h);
 }
 
-// The host's own look for controls that draw nothing themselves.
+// The host's own part of a control: erased to the background, or its frame, face and label.
 void SimHost::drawHostControl(Control *c, int mode) {
     Canvas &cv = c->panel->canvas;
     if (mode == DR_ERASE) {
         cv.box(kPanelBackground, c->x, c->y, c->width(), c->height());
         return;
     }
-    const bool ghosted = mode == DR_GHOST || (mode == DR_REFRESH && (c->flags & CTLF_DISABLE));
+    const bool ghosted = mode == DR_GHOST;
     if (c->own)
         ownDrawWithLabel(c, ghosted);
-    else
-        drawHostField(cv, c->label, c->x, c->y + 2, c->hotX(), c->hotY(), c->hotW, c->hotH, ghosted);
+    else  // the drawing-area kinds: a framed area, no label
+        drawHostField(cv, {}, c->x, c->y + 2, c->hotX(), c->hotY(), c->hotW, c->hotH, ghosted);
+}
+
+// The host paints its part, then the draw callback adds to it. A refresh draws the
+// control in its present state: nothing for an erased one, ghost for a ghosted one.
+void SimHost::paintControl(Control *c, int mode) {
+    if (mode == DR_REFRESH && (c->flags & CTLF_INVISIBLE)) return;
+    const int shown = mode == DR_REFRESH && (c->flags & CTLF_DISABLE) ? DR_GHOST : mode;
+    drawHostControl(c, shown);
+    if (!c->drawFn || c->drawing) return;  // a callback that sets its own value draws once
+    c->drawing = true;
+    c->drawFn(&c->base, c->userData, shown);
+    c->drawing = false;
 }
 
 void SimHost::controlDraw(Control *c, int mode) {
@@ -642,17 +677,19 @@ void SimHost::controlDraw(Control *c, int mode) {
         misuse("ctlDraw", "no draw mode " + std::to_string(mode));
         return;
     }
-    if (c->drawFn)
-        c->drawFn(&c->base, c->userData, mode);
-    else if (mode != DR_REFRESH || !(c->flags & CTLF_INVISIBLE))
-        drawHostControl(c, mode);
+    paintControl(c, mode);
     // Kept once the draw is done: the callback saw the flags of the draws before.
     switch (mode) {
-    case DR_ERASE: c->flags |= CTLF_INVISIBLE; break;
+    case DR_ERASE: c->flags |= CTLF_INVISIBLE | CTLF_DISABLE; break;
     case DR_GHOST: c->flags = CTLF_DISABLE; break;
     case DR_RENDER: c->flags = 0; break;
     default: break;
     }
+}
+
+// A value the client sets while the panel is up shows at once.
+void SimHost::repaintValue(Control *c) {
+    if (c->panel->open) paintControl(c, DR_REFRESH);
 }
 
 namespace {
@@ -773,10 +810,12 @@ void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
                              : "control attribute " + std::to_string(attribute) + " is read only");
         break;
     case AttrUse::Value:
-        if (isKindIn(kHostAreaKinds, c->kind.c_str()))
+        if (isKindIn(kHostAreaKinds, c->kind.c_str())) {
             misuse("ctlSet", c->kind + " has no value");
-        else
+        } else {
             c->value = *in;
+            repaintValue(c);
+        }
         break;
     case AttrUse::Range: misuse("ctlSet", c->kind + " has no range"); break;
     case AttrUse::SetOnly: break;  // activation: nothing waits for keys here
@@ -858,6 +897,14 @@ int SimHost::question(const char *kind, int, const char *title, const char *line
     }
     record(kind, {Arg::string(title), Arg::string(line1), Arg::string(line2)}, std::to_string(answer));
     questions_.push_back({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", answer, kind});
+    return answer;
+}
+
+std::optional<std::string> SimHost::takeFileAnswer(const std::string &title, const std::string &current) {
+    if (fileAnswers_.empty() && fileDialogHook_) fileDialogHook_(title, current);
+    if (fileAnswers_.empty()) return std::nullopt;
+    std::optional<std::string> answer = std::move(fileAnswers_.front());
+    fileAnswers_.pop_front();
     return answer;
 }
 

@@ -52,6 +52,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,7 @@ struct Control {
     int flags = 0;             // attribute 12, kept from the draw modes
     int mouseButton = 0;       // attribute 22: of the last press on the control
     int mouseX = 0, mouseY = 0;  // attributes 10 and 11: the last press
+    bool drawing = false;      // its draw callback is running
     ControlDrawFunc drawFn = nullptr;
     ControlEventFunc eventFn = nullptr;
     void *userData = nullptr;
@@ -127,11 +129,12 @@ struct Panel {
     int buttonStrip = 0;          // the height added at the bottom for them
     std::string titleText;        // PAN_TITLE answers its c_str()
     void *userData = nullptr;
-    PanelMouseFunc mouseButton = nullptr, mouseMove = nullptr;
+    PanelMouseFunc mouseButton = nullptr, mouseMove = nullptr, mouseWheel = nullptr;
     PanelDrawFunc userDraw = nullptr;
     PanelHookFunc userOpen = nullptr, userClose = nullptr, userActivate = nullptr;
     PanelKeyFunc userKeys = nullptr, userKeyUps = nullptr;
     Control *focus = nullptr;     // the host's own field that has the keyboard focus
+    HostDisplayInfo display{};    // PAN_HOSTDISPLAY answers its address
     bool mouseTrap() const { return (openFlags & PANF_MOUSETRAP) != 0; }
 };
 
@@ -241,10 +244,11 @@ public:
     // A raster for tests and clients to draw on directly (not logged as a host call).
     LWRasterID newRaster(int width, int height);
 
-    // Draws a panel the way the host does: background, then every control (draw mode
-    // 3, or the host's own look for controls without a draw callback), the host's
-    // buttons, then the panel's draw callback.
-    void redrawPanel(Panel *panel);
+    // Draws a panel the way the host does: background, then every visible control (the
+    // host's part, then its draw callback, told refresh or ghost by its flags), the
+    // host's buttons, then the panel's draw callback, told the mode. An erase paints the
+    // background alone; a ghost shows every control ghosted.
+    void redrawPanel(Panel *panel, int mode = DR_REFRESH);
 
     // The user closes a panel: by its window (result 0) or one of its buttons (1 for
     // Continue, 0 for Cancel). Runs the close callback.
@@ -253,6 +257,10 @@ public:
     // ---- Scripted answers ------------------------------------------------------------
     void queueMenuChoice(int index) { menuChoices_.push_back(index); }  // -1: dismissed
     void queueAnswer(int answer) { answers_.push_back(answer); }        // 1 yes, 0 no
+    // The file answers: what the host's file dialogs answer in turn, a path or nothing
+    // (cancelled). A dialog with none queued is cancelled, after onFileDialog had its say.
+    void queueFileAnswer(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
+    std::optional<std::string> takeFileAnswer(const std::string &title, const std::string &current);
 
     // Called at the start of every handle(), before it answers: the clock of a scripted
     // session, whose user acts there, as a real user's events arrive during handle().
@@ -265,6 +273,10 @@ public:
     void onMenu(std::function<void(const Menu &menu, LWPanelID panel)> hook) { menuHook_ = std::move(hook); }
     void onQuestion(std::function<void(const Question &question)> hook) { questionHook_ = std::move(hook); }
     void onMessage(std::function<void(const Message &message)> hook) { messageHook_ = std::move(hook); }
+    // Called when a file dialog opens with no file answer queued (title, the field's path).
+    void onFileDialog(std::function<void(const std::string &title, const std::string &current)> hook) {
+        fileDialogHook_ = std::move(hook);
+    }
 
     // ---- Host operations (what the C tables call) ------------------------------------
     LWRasterID rasterCreate(int w, int h, int flags);
@@ -305,6 +317,7 @@ public:
     bool ownKey(Panel *p, int code);         // the focused field took the key
     void ownChanged(Control *c);             // logs ctlEvent, then the event callback
     int ownMenu(Control *c, const std::vector<std::string> &items, int current);
+    std::optional<std::string> ownFileDialog(Control *c, const std::string &current);
     void setFocus(Panel *p, Control *c);     // null: no field has it; the one losing it commits
     bool controlIsLive(const Control *c) const;
     bool isLivePanel(const Panel *p) const { return panels_.count(const_cast<Panel *>(p)) != 0; }
@@ -324,6 +337,8 @@ private:
     void resizeCanvas(Panel *panel, int w, int h);
     void placeButtons(Panel *panel);
     void drawHostControl(Control *c, int mode);
+    void paintControl(Control *c, int mode);
+    void repaintValue(Control *c);
     void drawHostButtons(Panel *panel);
     int runUntilClosed(LWPanelID id, const char *op);
     void makeOwn(Control *c, const LWPanControlDesc *desc);
@@ -362,6 +377,8 @@ private:
     std::map<Panel *, std::unique_ptr<Panel>> panels_;
     std::map<Menu *, std::unique_ptr<Menu>> menus_;
     std::deque<int> menuChoices_, answers_;
+    std::deque<std::optional<std::string>> fileAnswers_;
+    std::function<void(const std::string &, const std::string &)> fileDialogHook_;
     std::function<void(LWPanelID)> handleHook_;
     std::function<void(const Menu &, LWPanelID)> menuHook_;
     std::function<void(const Question &)> questionHook_;
