@@ -655,8 +655,8 @@ void SimHost::drawHostControl(Control *c, int mode) {
     const bool ghosted = mode == DR_GHOST;
     if (c->own)
         ownDrawWithLabel(c, ghosted);
-    else  // the drawing-area kinds: a framed area, no label
-        drawHostField(cv, {}, c->x, c->y + 2, c->hotX(), c->hotY(), c->hotW, c->hotH, ghosted);
+    else  // the drawing-area kinds: a frame around the client's inside, no label
+        drawHostFrame(cv, c->hotX(), c->hotY(), c->hotW, c->hotH);
 }
 
 // The host paints its part, then the draw callback adds to it. A refresh draws the
