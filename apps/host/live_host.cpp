@@ -280,6 +280,11 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
             if (panel == main_ && !panel->open) ended_ = true;
         }
         return true;
+    case EventKind::Wheel:
+        // The desktop's wheel, one click at a time, at the pointer's window pixel.
+        step = "wheel " + std::to_string(e.key) + " at " + std::to_string(e.x) + " " + std::to_string(e.y);
+        if (panel) user_.wheel(panel, e.key, e.x, e.y);
+        return true;
     case EventKind::Close:
         step = "close";
         if (panel && panel->open) {
