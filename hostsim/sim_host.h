@@ -17,14 +17,16 @@
 // - Panel tags 0 to 24 and control tags 0 to 22 with the host's meanings; the panel's
 //   mouse callbacks (PAN_MOUSEBUTTON, PAN_MOUSEMOVE) run only for panels opened with
 //   PANF_MOUSETRAP. Control flags are read only: the host keeps them from the last draw
-//   (ghost sets CTLF_DISABLE, erase CTLF_INVISIBLE, render clears both), after the draw
-//   callback has run, so a callback sees the flags of the draws before it.
+//   (ghost sets CTLF_DISABLE, erase both, render clears both), after the draw callback
+//   has run, so a callback sees the flags of the draws before it. The host paints its
+//   part of a control, then the draw callback on top, told the mode the flags decide.
 // - A blocking open (PANF_BLOCKING) or handle (EVNT_BLOCKING) runs the user's actions
 //   (the onHandle hook) until the panel closes; open then answers 1 for Continue and 0
 //   for Cancel or a closed window. Panels opened without PANF_NOBUTT show a Continue
 //   button (Abort with PANF_ABORT) and, with PANF_CANCEL, a Cancel button, in a strip
-//   added at the bottom. The close callback (PAN_USERCLOSE) runs when the user closes a
-//   panel. handle answers 0 while the panel is up and -1 once it is down.
+//   added at the bottom. The close callback (PAN_USERCLOSE) runs whenever a panel
+//   closes, the activate callback when it opens. handle answers 0 while the panel is up
+//   and -1 once it is down.
 // - The host's own control kinds (host/control_kinds.h) carry the host's values and draw
 //   themselves in a look of this host's own (own_control.h, own_look.h).
 // - Misuse that the host's documentation forbids is recorded in the call log
@@ -37,8 +39,12 @@
 //   from the left, 4 pixels apart; a control's box is its hot area grown by one pixel on
 //   every side (and by the padding right and below, setControlPadding), with the label
 //   (if any) to the left of the hot area.
-// - PAN_VERSION answers 19; the display metrics are a 1920 x 1080 screen, 24 bits deep.
-// - A closed window answers Cancel. Keys are never pressed and the wheel never turned.
+// - The display metrics are a 1920 x 1080 screen, 24 bits deep; PAN_HOSTDISPLAY answers
+//   handles of this host's own (no window system).
+// - A closed window answers Cancel. Keys, the wheel and file dialogs act when the script
+//   says so.
+// - Where the host's sources disagree: PANF_ABORT turns Continue into Abort (the
+//   header's reading, placeButtons); PANF_FRAME has no effect (the documentation's).
 // - The user's actions take effect when the script makes them; a non-blocking handle()
 //   runs the onHandle hook once, the moment a real user's events would arrive.
 // - Messages (info, error, warning) are kept by kind in messages(), and errors() picks
