@@ -221,6 +221,19 @@ Panel *SimHost::livePanel(LWPanelID id, const char *op) {
     return it->first;
 }
 
+Panel *SimHost::clientPanel(LWPanelID id, const char *op) {
+    if (auto it = panels_.find(static_cast<Panel *>(id)); it != panels_.end()) return it->first;
+    auto gone = destroyed_.find(static_cast<Panel *>(id));
+    if (gone == destroyed_.end()) badHandle(op, nameOf(id), "panel");
+    misuse(op, nameOf(id) + " was destroyed: the host would read freed memory");
+    return gone->first;
+}
+
+bool SimHost::panelUp(LWPanelID id) const {
+    auto it = panels_.find(static_cast<Panel *>(id));
+    return it != panels_.end() && it->first->open;
+}
+
 Menu *SimHost::liveMenu(void *menu, const char *op) {
     auto it = menus_.find(static_cast<Menu *>(menu));
     if (it == menus_.end()) badHandle(op, nameOf(menu), "menu");
@@ -259,7 +272,7 @@ void SimHost::rasterDestroy(LWRasterID id) {
 
 void SimHost::blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h) {
     record("blitPanel", {handleArg(r), I(sx), I(sy), handleArg(p), I(x), I(y), I(w), I(h)});
-    livePanel(p, "blitPanel")->canvas.blit(liveRaster(r, "blitPanel")->canvas, sx, sy, x, y, w, h);
+    clientPanel(p, "blitPanel")->canvas.blit(liveRaster(r, "blitPanel")->canvas, sx, sy, x, y, w, h);
 }
 
 void SimHost::blitRaster(LWRasterID r, int sx, int sy, LWRasterID to, int x, int y, int w, int h) {
@@ -270,7 +283,7 @@ void SimHost::blitRaster(LWRasterID r, int sx, int sy, LWRasterID to, int x, int
 
 Canvas &SimHost::canvasOf(void *target, bool isRaster, const char *op) {
     return isRaster ? liveRaster(static_cast<LWRasterOpaque *>(target), op)->canvas
-                    : livePanel(target, op)->canvas;
+                    : clientPanel(target, op)->canvas;  // a destroyed panel's: nobody sees it
 }
 
 // ---- Panels ----------------------------------------------------------------------------
@@ -305,17 +318,24 @@ LWPanelID SimHost::panelCreate(const char *title) {
 
 void SimHost::panelDestroy(LWPanelID id) {
     record("panelDestroy", {handleArg(id)});
-    Panel *p = livePanel(id, "panelDestroy");
+    Panel *p = clientPanel(id, "panelDestroy");
+    if (p->destroyed) return;
     if (p->open) misuse("panelDestroy", nameOf(id) + " is open: close it first");
-    for (auto &c : p->controls) forget(c.get());
-    panels_.erase(p);
-    forget(id);
+    // Kept, named, with its controls: a client that calls through them afterwards is
+    // told so rather than reading freed memory.
+    p->destroyed = true;
+    p->open = false;
+    p->focus = nullptr;
+    auto it = panels_.find(p);
+    destroyed_[p] = std::move(it->second);
+    panels_.erase(it);
 }
 
 int SimHost::panelOpen(LWPanelID id, int flags) {
     const bool blocking = flags & PANF_BLOCKING;
     record("panelOpen", {handleArg(id), I(flags)}, blocking ? "" : "1");
-    Panel *p = livePanel(id, "panelOpen");
+    Panel *p = clientPanel(id, "panelOpen");
+    if (p->destroyed) return 0;
     p->open = true;
     p->closedByUser = false;
     p->openFlags = flags;
@@ -333,7 +353,7 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
 
 // The user's actions until the panel is down; answers the panel's result.
 int SimHost::runUntilClosed(LWPanelID id, const char *op) {
-    for (long round = 0; livePanel(id, op)->open; ++round) {
+    for (long round = 0; panelUp(id); ++round) {
         if (!handleHook_ || round == kMaxBlockingRounds) {
             std::fprintf(stderr, "hostsim: a blocking %s of %s never returns: %s\n", op, nameOf(id).c_str(),
                          handleHook_ ? "the user never closes the panel" : "no user acts (SimHost::onHandle)");
@@ -341,24 +361,28 @@ int SimHost::runUntilClosed(LWPanelID id, const char *op) {
         }
         handleHook_(id);
     }
-    return livePanel(id, op)->result;
+    return isLivePanel(panel(id)) ? panel(id)->result : 0;
 }
 
 int SimHost::panelHandle(LWPanelID id, int flags) {
-    livePanel(id, "panelHandle");
+    if (clientPanel(id, "panelHandle")->destroyed) {
+        record("panelHandle", {handleArg(id), I(flags)}, "-1");
+        return -1;
+    }
     if (flags & EVNT_BLOCKING) {
-        if (livePanel(id, "panelHandle")->open) runUntilClosed(id, "panelHandle");
+        if (panelUp(id)) runUntilClosed(id, "panelHandle");
     } else if (handleHook_) {
         handleHook_(id);
     }
-    int answer = livePanel(id, "panelHandle")->open ? 0 : -1;
+    int answer = panelUp(id) ? 0 : -1;
     record("panelHandle", {handleArg(id), I(flags)}, std::to_string(answer));
     return answer;
 }
 
 void SimHost::panelDraw(LWPanelID id, int mode) {
     record("panelDraw", {handleArg(id), I(mode)});
-    Panel *p = livePanel(id, "panelDraw");
+    Panel *p = clientPanel(id, "panelDraw");
+    if (p->destroyed) return;
     if (mode < DR_ERASE || mode > DR_REFRESH) {
         misuse("panelDraw", "no draw mode " + std::to_string(mode));
         return;
@@ -368,7 +392,7 @@ void SimHost::panelDraw(LWPanelID id, int mode) {
 
 void SimHost::panelClose(LWPanelID id) {
     record("panelClose", {handleArg(id)});
-    Panel *p = livePanel(id, "panelClose");
+    Panel *p = clientPanel(id, "panelClose");
     if (!p->open) return;
     p->open = false;
     if (p->userClose) p->userClose(p, p->userData);
@@ -413,7 +437,12 @@ constexpr int kLastPanelAttribute = PAN_MOUSEWHEEL;
 }  // namespace
 
 void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
-    Panel *p = livePanel(id, "panelGet");
+    Panel *p = clientPanel(id, "panelGet");
+    if (p->destroyed) {  // nothing to read: a zero, or a null pointer
+        record("panelGet", {handleArg(id), I(attribute)});
+        std::memset(out, 0, panelPointerAttribute(attribute) ? sizeof(void *) : sizeof(int));
+        return;
+    }
     if (attribute < 0 || attribute > kLastPanelAttribute) {
         record("panelGet", {handleArg(id), I(attribute)});
         misuse("panelGet", "no panel attribute " + std::to_string(attribute));
@@ -464,7 +493,11 @@ void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
 }
 
 void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
-    Panel *p = livePanel(id, "panelSet");
+    Panel *p = clientPanel(id, "panelSet");
+    if (p->destroyed) {
+        record("panelSet", {handleArg(id), I(attribute)});
+        return;
+    }
     if (attribute < 0 || attribute > kLastPanelAttribute) {
         record("panelSet", {handleArg(id), I(attribute), handleArg(in)});
         misuse("panelSet", "no panel attribute " + std::to_string(attribute));
@@ -560,7 +593,11 @@ void SimHost::placeButtons(Panel *p) {
 // ---- Controls --------------------------------------------------------------------------
 
 LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc *desc, const char *label) {
-    Panel *p = livePanel(id, "addControl");
+    Panel *p = clientPanel(id, "addControl");
+    if (p->destroyed) {
+        record("addControl", {handleArg(id), Arg::string(kind)}, "null");
+        return nullptr;
+    }
     const bool area = desc && desc->type == LWT_AREA;
     std::vector<Arg> args = {handleArg(id), Arg::string(kind), desc ? I(desc->type) : Arg::string(nullptr),
                              I(area ? desc->area.width : 0), I(area ? desc->area.height : 0), Arg::string(label)};
@@ -596,7 +633,11 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
 }
 
 LWControl *SimHost::nextControl(LWPanelID id, LWControl *after) {
-    Panel *p = livePanel(id, "nextControl");
+    Panel *p = clientPanel(id, "nextControl");
+    if (p->destroyed) {
+        record("nextControl", {handleArg(id), handleArg(after)}, "null");
+        return nullptr;
+    }
     LWControl *next = nullptr;
     auto &cs = p->controls;
     if (!after) {
@@ -671,8 +712,16 @@ void SimHost::paintControl(Control *c, int mode) {
     c->drawing = false;
 }
 
+// A control of a destroyed panel: recorded, and answered with nothing.
+bool SimHost::controlGone(Control *c, const char *op) {
+    if (!c->panel->destroyed) return false;
+    misuse(op, nameOf(c) + " belongs to " + nameOf(c->panel) + ", which was destroyed: the host would read freed memory");
+    return true;
+}
+
 void SimHost::controlDraw(Control *c, int mode) {
     record("ctlDraw", {handleArg(c), I(mode)});
+    if (controlGone(c, "ctlDraw")) return;
     if (mode < DR_ERASE || mode > DR_REFRESH) {
         misuse("ctlDraw", "no draw mode " + std::to_string(mode));
         return;
@@ -715,6 +764,14 @@ AttrUse controlAttribute(int a) {
 }  // namespace
 
 void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
+    if (c->panel->destroyed) {
+        record("ctlGet", {handleArg(c), I(attribute)});
+        controlGone(c, "ctlGet");
+        const int type = out->type;
+        *out = LWValue{};
+        out->type = type;
+        return;
+    }
     if (ownGet(c, attribute, out)) return;
     const AttrUse use = controlAttribute(attribute);
     // The host writes a whole value record: the caller's must be as large as the union.
@@ -778,6 +835,11 @@ void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
 }
 
 void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
+    if (c->panel->destroyed) {
+        record("ctlSet", {handleArg(c), I(attribute)});
+        controlGone(c, "ctlSet");
+        return;
+    }
     if (ownSet(c, attribute, in)) return;
     const AttrUse use = controlAttribute(attribute);
     if (use == AttrUse::Pointer || use == AttrUse::ReadOnlyPointer) {

@@ -141,6 +141,7 @@ struct Panel {
     PanelKeyFunc userKeys = nullptr, userKeyUps = nullptr;
     Control *focus = nullptr;     // the host's own field that has the keyboard focus
     HostDisplayInfo display{};    // PAN_HOSTDISPLAY answers its address
+    bool destroyed = false;       // kept after destroy, so that late calls are recognised
     bool mouseTrap() const { return (openFlags & PANF_MOUSETRAP) != 0; }
 };
 
@@ -245,6 +246,10 @@ public:
     // Checked lookups: stop the program, naming op, when the handle is not live.
     Raster *liveRaster(LWRasterID id, const char *op);
     Panel *livePanel(LWPanelID id, const char *op);
+    // For the client's calls: a live panel, or a destroyed one (recorded as a misuse; the
+    // caller answers harmlessly). Stops the program for a handle that never was a panel.
+    Panel *clientPanel(LWPanelID id, const char *op);
+    bool panelUp(LWPanelID id) const;  // live and open
     Menu *liveMenu(void *menu, const char *op);
 
     // A raster for tests and clients to draw on directly (not logged as a host call).
@@ -344,6 +349,7 @@ private:
     void placeButtons(Panel *panel);
     void drawHostControl(Control *c, int mode);
     void paintControl(Control *c, int mode);
+    bool controlGone(Control *c, const char *op);
     void repaintValue(Control *c);
     void drawHostButtons(Panel *panel);
     int runUntilClosed(LWPanelID id, const char *op);
@@ -381,6 +387,7 @@ private:
     std::vector<std::string> misuses_;
     std::map<Raster *, std::unique_ptr<Raster>> rasters_;
     std::map<Panel *, std::unique_ptr<Panel>> panels_;
+    std::map<Panel *, std::unique_ptr<Panel>> destroyed_;  // with their controls, never reused
     std::map<Menu *, std::unique_ptr<Menu>> menus_;
     std::deque<int> menuChoices_, answers_;
     std::deque<std::optional<std::string>> fileAnswers_;

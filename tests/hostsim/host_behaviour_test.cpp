@@ -3,6 +3,7 @@
 // modes handed to draw callbacks, mouse positions of the area kinds, the file dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -324,3 +325,54 @@ TEST(FileDialog, AnswersThePathQueuedAndIsAMisuseWithoutTheClientsGlobalFunction
 }
 
 }  // namespace
+
+// ---- Calls after the panel was destroyed ------------------------------------------------------
+
+// The host would read freed memory: here every such call is recorded and answered with
+// nothing, in every build.
+TEST(DestroyedPanel, CallsThroughItOrItsControlsAreMisusesAnsweredHarmlessly) {
+    struct Case {
+        const char *name;
+        std::function<void(LWPanelFuncs *, LWPanelID, LWControl *)> call;
+        const char *misuse;
+    };
+    const Case cases[] = {
+        {"control get", [](LWPanelFuncs *, LWPanelID, LWControl *c) { EXPECT_EQ(ctlInt(c, CTL_HOTW), 0); },
+         "ctlGet: control 1 belongs to panel 1, which was destroyed: the host would read freed memory"},
+        {"control set",
+         [](LWPanelFuncs *, LWPanelID, LWControl *c) {
+             LWValue v{};
+             v.intv = {LWT_INTEGER, 3, 0};
+             c->set(c, CTL_X, &v);
+         },
+         "ctlSet: control 1 belongs to panel 1, which was destroyed: the host would read freed memory"},
+        {"control draw", [](LWPanelFuncs *, LWPanelID, LWControl *c) { c->draw(c, DR_REFRESH); },
+         "ctlDraw: control 1 belongs to panel 1, which was destroyed: the host would read freed memory"},
+        {"panel draw", [](LWPanelFuncs *pf, LWPanelID p, LWControl *) { pf->draw(p, DR_REFRESH); },
+         "panelDraw: panel 1 was destroyed: the host would read freed memory"},
+        {"drawing on it", [](LWPanelFuncs *pf, LWPanelID p, LWControl *) { pf->drawFuncs->drawBox(p, LWP_BLACK, 0, 0, 4, 4); },
+         "drawBox: panel 1 was destroyed: the host would read freed memory"},
+        {"panel get",
+         [](LWPanelFuncs *pf, LWPanelID p, LWControl *) {
+             int w = 7;
+             pf->get(p, PAN_W, &w);
+             EXPECT_EQ(w, 0);
+         },
+         "panelGet: panel 1 was destroyed: the host would read freed memory"},
+        {"handle", [](LWPanelFuncs *pf, LWPanelID p, LWControl *) { EXPECT_EQ(pf->handle(p, 0), -1); },
+         "panelHandle: panel 1 was destroyed: the host would read freed memory"},
+        {"destroyed twice", [](LWPanelFuncs *pf, LWPanelID p, LWControl *) { pf->destroy(p); },
+         "panelDestroy: panel 1 was destroyed: the host would read freed memory"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SimHost host;
+        LWPanelFuncs *pf = host.panelFuncs();
+        LWPanelID p = pf->create("Gone", pf);
+        LWControl *control = addArea(host, p, control_kind::kCanvas);
+        pf->destroy(p);
+        c.call(pf, p, control);
+        EXPECT_EQ(host.takeMisuses(), std::vector<std::string>{c.misuse});
+        EXPECT_TRUE(host.panels().empty());
+    }
+}
