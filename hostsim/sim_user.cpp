@@ -188,6 +188,12 @@ void SimUser::wheel(LWPanelID id, int clicks, int x, int y) {
     toPanel(p, p->mouseWheel, clicks, x, y);
 }
 
+void SimUser::returnTo(LWPanelID id) {
+    Panel *p = host_.livePanel(id, "userReturnTo");
+    host_.log().record({"userReturnTo", {Arg::handle(host_.nameOf(id))}, {}});
+    if (p->open && p->userActivate) p->userActivate(p, p->userData);
+}
+
 void SimUser::answerFile(const std::string &path) {
     host_.log().record({"userAnswerFile", {Arg::string(path.c_str())}, {}});
     host_.queueFileAnswer(path);

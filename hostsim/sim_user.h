@@ -51,7 +51,7 @@
 //   the close callback runs, handle() answers -1 until the panel is opened again.
 // - Every action is logged in the host's call log (userPress(panel 1, 10, 20, 160),
 //   userMove, userRelease, userChooseMenuItem(2), userAnswer(1), userCloseWindow(panel 1),
-//   userPressButton(panel 1, "Continue"), userType(panel 1, "text"), userKey(panel 1, code,
+//   userReturnTo(panel 1), userPressButton(panel 1, "Continue"), userType(panel 1, "text"), userKey(panel 1, code,
 //   modifiers), userKeyDown, userKeyUp, userWheel(panel 1, clicks, x, y),
 //   userAnswerFile("path")), so that a session's log shows what the user did
 //   between the host calls.
@@ -94,6 +94,9 @@ public:
     void chooseMenuItem(int index);  // -1 dismisses the menu
     void answer(int answer);         // 1 yes, 0 no
     void closeWindow(LWPanelID panel);
+    // The person comes back to the panel's window: it receives the input focus again and
+    // its activate callback runs (when it opens, the host runs it itself).
+    void returnTo(LWPanelID panel);
 
     bool buttonDown() const { return down_; }
 
