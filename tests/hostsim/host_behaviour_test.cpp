@@ -376,3 +376,100 @@ TEST(DestroyedPanel, CallsThroughItOrItsControlsAreMisusesAnsweredHarmlessly) {
         EXPECT_TRUE(host.panels().empty());
     }
 }
+
+// ---- Values and ghosted input ----------------------------------------------------------------
+
+// The host's own sample plug-ins set a field and never draw it: the set shows at once,
+// while the panel is open.
+TEST(OwnValue, ASetWhileOpenRepaintsTheControl) {
+    SimHost host;
+    LWPanelFuncs *pf = host.panelFuncs();
+    LWPanelID p = pf->create("Set", pf);
+    LWPanControlDesc d{};
+    d.type = LWT_INTEGER;
+    LWControl *num = pf->addControl(p, control_kind::kNum, &d, "N");
+    auto set = [&](int v) {
+        LWValue value{};
+        value.intv = {LWT_INTEGER, v, 0};
+        num->set(num, CTL_VALUE, &value);
+    };
+    const hostsim::Canvas &cv = host.panel(p)->canvas;
+    const hostsim::Canvas closed = cv;
+    set(5);
+    EXPECT_TRUE(cv.pixels() == closed.pixels());  // not open: nothing shown yet
+    pf->open(p, PANF_NOBUTT);
+    const hostsim::Canvas shown = cv;
+    set(888);
+    EXPECT_FALSE(cv.pixels() == shown.pixels());
+    host.redrawPanel(host.panel(p));
+    const hostsim::Canvas redrawn = cv;
+    EXPECT_TRUE(redrawn.pixels() == cv.pixels());  // what a full redraw shows
+    pf->close(p);
+}
+
+TEST(OwnValue, AGhostedControlRunsItsEventButKeepsItsValue) {
+    struct Case {
+        const char *kind;
+        LWPanControlDesc desc;
+        int dx;  // where in the hot area the user presses, then drags to +40
+    };
+    LWPanControlDesc boolean{}, range{}, text{};
+    boolean.type = LWT_BOOLEAN;
+    range.range = {LWT_RANGE, 100, 0, 100};
+    text.string = {LWT_STRING, 10};
+    const Case cases[] = {{control_kind::kBool, boolean, 3}, {control_kind::kHSlide, range, 4},
+                          {control_kind::kEdit, text, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        SimHost host;
+        SimUser user(host);
+        LWPanelFuncs *pf = host.panelFuncs();
+        LWPanelID p = pf->create("Ghosted", pf);
+        LWPanControlDesc desc = c.desc;
+        LWControl *control = pf->addControl(p, c.kind, &desc, "");
+        static int fired;
+        fired = 0;
+        LWValue fn{};
+        fn.ptr = {LWT_POINTER, reinterpret_cast<void *>(+[](LWControl *, void *) { ++fired; })};
+        control->set(control, CTL_USEREVENT, &fn);
+        events.clear();
+        pf->set(p, PAN_USERKEYS, reinterpret_cast<void *>(&onKey));
+        keyAnswer = 1;
+        pf->open(p, PANF_NOBUTT);
+        control->draw(control, DR_GHOST);
+        host.log().clear();
+        const int x = ctlInt(control, CTL_HOTX) + c.dx, y = ctlInt(control, CTL_HOTY) + 4;
+        user.press(p, x, y);
+        user.move(p, x + 40, y);
+        user.release(p, x + 40, y);
+        user.type(p, "7");
+        EXPECT_EQ(fired, 1);
+        EXPECT_EQ(events, std::vector<std::string>{"key 55"});  // no field took the key
+        EXPECT_TRUE(host.log().only({"ctlEvent"}).size() == 1u);
+        char buf[8] = {};
+        LWValue v{};
+        v.str = {LWT_STRING, buf, sizeof buf};
+        control->get(control, CTL_VALUE, &v);
+        EXPECT_EQ(host.log().calls().back().result, c.kind == control_kind::kEdit ? "\"\"" : "0");
+        pf->close(p);
+    }
+}
+
+TEST(OwnValue, DragButtonDirectionMarksGetAVisibleSize) {
+    struct Case {
+        const char *name;
+        int w, h;
+        bool taller;
+    };
+    const Case cases[] = {{"vertical", 0, -1, true}, {"horizontal", -1, 0, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SimHost host;
+        LWPanelID p = host.panelFuncs()->create("Drag", host.panelFuncs());
+        LWControl *button = addArea(host, p, control_kind::kDragButton, c.w, c.h);
+        const int w = ctlInt(button, CTL_HOTW), h = ctlInt(button, CTL_HOTH);
+        EXPECT_GT(w, 10);
+        EXPECT_GT(h, 10);
+        EXPECT_EQ(h > w, c.taller);
+    }
+}
