@@ -1,5 +1,6 @@
 // The host's own control kinds on the simulated host: buttons, check boxes, number and
-// text fields, sliders, choices, pop-ups, list boxes, a tree, text lines and borders.
+// text fields, sliders, file fields, choices, pop-ups, list boxes, a tree, text lines,
+// borders and the drag kinds.
 //
 // How one control flows through the host:
 //   addControl(kind of the catalogue)
@@ -131,8 +132,8 @@ private:
     bool labelInside_;
 };
 
-// The kind's behaviour, or null for the area kinds but BorderControl (they keep the
-// host's plain look and draw callbacks) and for kinds the host does not have.
+// The kind's behaviour, or null for the drawing areas (Area, Canvas, OpenGL: the host
+// frames them, their clients draw inside) and for kinds the host does not have.
 // textHeight is the display metrics' text height, which rows and fields are sized by.
 std::unique_ptr<OwnControl> makeOwnControl(const std::string &kind, const OwnDescription &desc,
                                            const std::string &label, int textHeight);

@@ -27,8 +27,9 @@
 //   that has an event callback calls that callback with (control, user data) and takes
 //   the click: neither the press nor the moves and release that follow it reach the
 //   panel's mouse callbacks; the control's CTL_MOUSEBUTTON answers the button (1 left,
-//   2 middle, 3 right) and CTL_MOUSEX/Y the point. Disabled controls still report the
-//   click (the callback decides); hidden ones never do. When controls overlap, the one
+//   2 middle, 3 right) and CTL_MOUSEX/Y the point (an AreaControl's relative to the
+//   control, the others' to the panel). Disabled controls still report the click (the
+//   callback decides), though the host's own kinds keep their value; hidden ones never do. When controls overlap, the one
 //   added last is on top.
 // - The host's own controls (own_control.h) take every press on their hot area, with or
 //   without an event callback, and the moves and release that follow it; a press
