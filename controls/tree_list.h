@@ -9,6 +9,8 @@
 // (host/life_cycle.h).
 #pragma once
 
+#include <cstdint>
+
 #include "controls/grow_array.h"
 #include "controls/scroll_bar.h"
 #include "controls/tree_layout.h"
@@ -60,8 +62,9 @@ struct TreeLevel {
     void *parent;
     VeskListNextChildFunc next;  // preferred when set
     VeskListChildAtFunc childAt;
-    void *previous;              // next-child: the child handled last
-    int index;                   // child-at: the index to ask for next
+    // Next-child: the child handled last (0 before the first); child-at: the index to ask
+    // for next.
+    std::intptr_t cursor;
 };
 
 struct VeskTreeList {

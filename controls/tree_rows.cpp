@@ -27,7 +27,7 @@ namespace vesk {
 namespace {
 
 TreeLevel levelOf(const VeskTreeList *list, void *parent) {
-    return {parent, list->nextChildFunc, list->childAtFunc, nullptr, 0};
+    return {parent, list->nextChildFunc, list->childAtFunc, 0};
 }
 
 // False when a callback rebuilt the rows or destroyed the list meanwhile. `above` holds
@@ -38,11 +38,11 @@ bool collectRows(VeskTreeList *list, GrowArray<TreeLevel> &above, int &deepest) 
     for (;;) {
         void *child = nullptr;
         if (level.next) {
-            child = level.next(list, list->userData, level.parent, level.previous);
+            child = level.next(list, list->userData, level.parent, reinterpret_cast<void *>(level.cursor));
             if (list->generation != generation) return false;
-            level.previous = child;
-        } else if (level.childAt && level.index < std::numeric_limits<int>::max()) {
-            child = level.childAt(list, list->userData, level.parent, level.index++);
+            level.cursor = reinterpret_cast<std::intptr_t>(child);
+        } else if (level.childAt && level.cursor < std::numeric_limits<int>::max()) {
+            child = level.childAt(list, list->userData, level.parent, static_cast<int>(level.cursor++));
             if (list->generation != generation) return false;
         }
         if (!child) {
