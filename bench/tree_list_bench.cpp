@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bare_walk.h"
 #include "controls/tree_list.h"
 #include "hostsim/null_host.h"
 #include "module/tables.h"
@@ -81,62 +82,7 @@ int selectItem(VeskTreeList *, void *, void *item, int, int action) {
 }
 void *drop(VeskTreeList *, void *, void *, void *target, int *, int) { return target; }
 
-// ---- The floor: the same walk into a std::vector ----------------------------------------------
-
-struct Row {
-    void *item;
-    int depth;
-    unsigned char hasChildren;
-};
-struct Callbacks {
-    VeskListNextChildFunc next;
-    VeskListStateFunc state;
-};
-
-void bareWalk(const Callbacks &f, std::vector<Row> &rows, void *parent, int depth) {
-    for (void *child = f.next(nullptr, nullptr, parent, nullptr); child;
-         child = f.next(nullptr, nullptr, parent, child)) {
-        bool has = f.state(nullptr, nullptr, child, VESK_LIST_HAS_CHILDREN) != 0;
-        rows.push_back({child, depth + 1, static_cast<unsigned char>(has)});
-        if (has && !f.state(nullptr, nullptr, child, VESK_LIST_COLLAPSED)) bareWalk(f, rows, child, depth + 1);
-    }
-}
-
-// ---- A chain: item i's only child is i + 1 ------------------------------------------------------
-
-constexpr std::uintptr_t kChainLevels = 1000000;
-
-void *chainNext(VeskTreeList *, void *, void *parent, void *previous) {
-    auto p = reinterpret_cast<std::uintptr_t>(parent);
-    return previous || p >= kChainLevels ? nullptr : reinterpret_cast<void *>(p + 1);
-}
-int chainState(VeskTreeList *, void *, void *item, int query) {
-    return query == VESK_LIST_HAS_CHILDREN && reinterpret_cast<std::uintptr_t>(item) < kChainLevels;
-}
-
-// The same callbacks in the same order as bareWalk, on a stack of (parent, previous).
-struct Frame {
-    void *parent, *previous;
-};
-void bareStackWalk(const Callbacks &f, std::vector<Row> &rows, std::vector<Frame> &stack) {
-    Frame top{nullptr, nullptr};
-    for (;;) {
-        void *child = f.next(nullptr, nullptr, top.parent, top.previous);
-        if (!child) {
-            if (stack.empty()) return;
-            top = stack.back();
-            stack.pop_back();
-            continue;
-        }
-        top.previous = child;
-        bool has = f.state(nullptr, nullptr, child, VESK_LIST_HAS_CHILDREN) != 0;
-        rows.push_back({child, static_cast<int>(stack.size()) + 1, static_cast<unsigned char>(has)});
-        if (has && !f.state(nullptr, nullptr, child, VESK_LIST_COLLAPSED)) {
-            stack.push_back(top);
-            top = {child, nullptr};
-        }
-    }
-}
+using bench::Callbacks, bench::Frame, bench::Row;
 
 // ---- Lists ------------------------------------------------------------------------------------
 
@@ -177,7 +123,7 @@ void BareWalk(benchmark::State &state) {
     std::vector<Row> out;  // kept, as the list keeps its block: the stricter floor
     for (auto _ : state) {
         out.clear();
-        bareWalk(f, out, nullptr, 0);
+        bench::bareWalk(f, out, nullptr, 0);
         rows = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -215,8 +161,8 @@ void Toggle(benchmark::State &state) {
 
 void Chain(benchmark::State &state) {
     VeskTreeList *list = newList(0);
-    pc.listSetStateFunc(list, chainState);
-    pc.listSetNextChildFunc(list, chainNext);
+    pc.listSetStateFunc(list, bench::chainState);
+    pc.listSetNextChildFunc(list, bench::chainNext);
     for (auto _ : state) pc.listRefresh(list);
     setRows(state, list);
     state.SetItemsProcessed(state.iterations() * pc.listRowCount(list));
@@ -224,13 +170,13 @@ void Chain(benchmark::State &state) {
 }
 
 void BareChain(benchmark::State &state) {
-    Callbacks f{chainNext, chainState};
+    Callbacks f{bench::chainNext, bench::chainState};
     benchmark::DoNotOptimize(f);
     std::vector<Row> rows;
     std::vector<Frame> stack;  // kept, as the rows
     for (auto _ : state) {
         rows.clear();
-        bareStackWalk(f, rows, stack);
+        bench::bareStackWalk(f, rows, stack);
         benchmark::DoNotOptimize(rows.data());
     }
     state.counters["rows"] = static_cast<double>(rows.size());
