@@ -1,9 +1,12 @@
-// The host's requesters, colour picker, directories, file patterns and numbers: what the global function
-// answers for them, each call logged with its answer. The requester and the picker answer
-// what the script queued (SimHost::answerFileDialog, answerColorPicker), else cancel.
+// The host's requesters, colour picker, directories, file patterns and numbers: what the
+// global function answers for them, each call logged with its answer. The requesters take
+// the host's file answers (SimHost::queueFileAnswer, the session's file step), as the
+// host's own file controls do; a multi-load takes each answer queued up to a cancel. The
+// picker answers what answerColorPicker queued. With nothing queued both are cancelled.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "host/host_dialogs.h"
 #include "host/module_record.h"
@@ -28,6 +31,20 @@ void copyInto(char *buffer, int size, const std::string &text) {
     buffer[n] = '\0';
 }
 
+// The chosen files: one, or for a multi-load every answer queued up to a cancel.
+std::vector<std::string> chosenFiles(SimHost &h, const char *title, const std::string &current, bool multi) {
+    std::vector<std::string> files;
+    for (std::optional<std::string> f = h.takeFileAnswer(title ? title : "", current); f;
+         f = multi && h.fileAnswerQueued() ? h.takeFileAnswer(title ? title : "", current) : std::nullopt)
+        files.push_back(*f);
+    return files;
+}
+
+std::string joined(const char *folder, const char *name) {
+    std::string f = folder ? folder : "", n = name ? name : "";
+    return f.empty() || n.empty() ? f + n : f + "/" + n;
+}
+
 // "dir/name.ext" -> "dir", "name.ext"; a path without a folder has the folder "".
 void splitPath(const std::string &full, std::string &folder, std::string &name) {
     const size_t slash = full.find_last_of("/\\");
@@ -39,7 +56,8 @@ int fileRequest(const char *title, char *name, char *path, char *fullName, int b
     SimHost &h = H();
     const char *start = name && *name ? name : "";
     const char *kind = *start == '<' ? "load" : *start == '>' ? "save" : "file";
-    std::vector<std::string> files = h.takeFileDialogAnswer(title);
+    const char *startName = *start == '<' || *start == '>' ? start + 1 : start;
+    std::vector<std::string> files = chosenFiles(h, title, joined(path, startName), false);
     std::string answer = files.empty() ? "0" : "1 \"" + files.front() + "\"";
     h.log().record({"fileRequest", {Arg::string(title), Arg::string(kind), Arg::string(path), I(bufLen)}, answer});
     if (bufLen <= 0 || !name || !path || !fullName) {
@@ -63,7 +81,8 @@ int fileRequest2(int version, LWFileReqLocal *local) {
         if (!local) h.misuse("fileRequest2", "the local record is null");
         return code;
     }
-    std::vector<std::string> files = h.takeFileDialogAnswer(local->title);
+    const bool multi = local->reqType == FREQ_MULTILOAD;
+    std::vector<std::string> files = chosenFiles(h, local->title, joined(local->path, local->baseName), multi);
     h.log().record({"fileRequest2",
                     {I(version), I(local->reqType), Arg::string(local->title), Arg::string(local->fileType),
                      Arg::string(local->path), I(local->bufLen)},
@@ -75,8 +94,6 @@ int fileRequest2(int version, LWFileReqLocal *local) {
         local->result = -1;
         return AFUNC_OK;
     }
-    const bool multi = local->reqType == FREQ_MULTILOAD;
-    if (!multi) files.resize(1);
     for (const std::string &file : files) {
         std::string folder, base;
         splitPath(file, folder, base);

@@ -1,6 +1,7 @@
 #include "apps/host/live_host.h"
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 
 #include "apps/host/dialogs.h"
@@ -16,8 +17,6 @@ constexpr int kModalWaitMs = 100;
 constexpr int kFirstWindowAt = 40, kCascadeStep = 30, kCascadeCount = 8;
 
 std::string quoted(const std::string &s) { return "\"" + s + "\""; }
-
-constexpr int kLineWidth = 48;  // characters of room for a typed path
 
 int userModifiers(int desktopModifiers) {
     return ((desktopModifiers & kCtrl) ? IQ_CTRL : 0) | ((desktopModifiers & kShift) ? IQ_SHIFT : 0) |
@@ -67,7 +66,7 @@ LiveHost::LiveHost(Desktop &desktop, hostsim::SimHost &host, Recorder &recorder,
     host_.onMenu([this](const hostsim::Menu &menu, LWPanelID panel) { onMenu(menu, panel); });
     host_.onQuestion([this](const hostsim::Question &q) { onQuestion(q); });
     host_.onMessage([this](const hostsim::Message &m) { onMessage(m); });
-    host_.onFileDialog([this](const std::string &title) { onFileDialog(title); });
+    host_.onFileDialog([this](const std::string &title, const std::string &current) { onFileDialog(title, current); });
 }
 
 LiveHost::~LiveHost() {
@@ -165,6 +164,7 @@ bool LiveHost::playMain(const DesktopEvent &event) {
         presentWhole(e.window);
         return false;
     }
+    if (focusEvent(e)) return false;
     hostsim::Panel *panel = panelOf(e.window);
     if (!panel) return false;
     std::string step;
@@ -214,6 +214,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
             presentWhole(e.window);
             continue;
         }
+        if (focusEvent(e)) continue;
         hostsim::Panel *target = panelOf(e.window);
         if (target != panel) {
             if (target) deferred_.push_back(e);
@@ -284,6 +285,11 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
             if (panel == main_ && !panel->open) ended_ = true;
         }
         return true;
+    case EventKind::Wheel:
+        // The desktop's wheel, one click at a time, at the pointer's window pixel.
+        step = "wheel " + std::to_string(e.key) + " at " + std::to_string(e.x) + " " + std::to_string(e.y);
+        if (panel) user_.wheel(panel, e.key, e.x, e.y);
+        return true;
     case EventKind::Close:
         step = "close";
         if (panel && panel->open) {
@@ -297,6 +303,22 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
 }
 
 // ---- Windows -----------------------------------------------------------------------------
+
+// A panel's window that gets the focus back (not the first time, at its opening): the
+// panel receives the input focus, and its activate callback runs. Not a step: a session
+// has no windows to come back to.
+bool LiveHost::focusEvent(const DesktopEvent &e) {
+    if (e.kind != EventKind::Focus) return false;
+    for (auto &[panel, window] : windows_) {
+        if (window.id != e.window) continue;
+        if (std::exchange(window.focused, true)) {
+            user_.returnTo(panel);
+            presentChanges();
+        }
+        break;
+    }
+    return true;
+}
 
 hostsim::Panel *LiveHost::panelOf(WindowId id) {
     for (auto &[panel, window] : windows_)
@@ -500,18 +522,21 @@ void LiveHost::onQuestion(const hostsim::Question &q) {
     say(step);
 }
 
-// The dialog of a question with OK and Cancel, whose second line is the text typed so far:
-// characters add to it, backspace takes the last one off, Return or OK answers it.
-bool LiveHost::askLine(const std::string &title, const std::string &prompt, std::string &text) {
+// The path is typed into the window (backspace takes a character back); Return or OK
+// answers it, Esc, Cancel or the close box cancels. A quote cannot be written in a
+// session's file step: it is not taken.
+void LiveHost::onFileDialog(const std::string &title, const std::string &current) {
+    say("file dialog " + quoted(title));
+    std::string path = current;
     hostsim::Panel *near = current_ ? current_ : main_;
     ScreenPoint at = nearPanel(near, 60, 60);
-    DialogPicture picture = questionPicture("msgOkCancel", prompt, std::string(kLineWidth, ' '));
-    WindowId id = desktop_.open(WindowKind::Dialog, title, picture.w, picture.h, &at);
+    DialogPicture picture = filePicture(title, path);
+    WindowId id = desktop_.open(WindowKind::Dialog, "File", picture.w, picture.h, &at);
     int pressed = -1;
     bool chosen = false;
     auto show = [&](int button) {
         pressed = button;
-        picture.lines.back() = text + "_";
+        picture = filePicture(title, path);
         ownCanvases_[id] = picture.draw(button);
         presentWhole(id);
     };
@@ -522,28 +547,30 @@ bool LiveHost::askLine(const std::string &title, const std::string &prompt, std:
             return false;
         }
         if (closes(e)) return true;
-        if (accepts(e)) return chosen = !text.empty(), true;
-        if (e.kind == EventKind::Type && e.key >= ' ' && e.key < 0x7F) text += static_cast<char>(e.key);
-        if (e.kind == EventKind::Key && e.key == KEY_BACKSPACE && !text.empty()) text.pop_back();
-        const int button = picture.buttonAt(e.x, e.y);
-        if (e.kind == EventKind::Release && button >= 0 && button == pressed)
-            return chosen = picture.buttons[static_cast<size_t>(button)].answer == 1 && !text.empty(), true;
-        show(e.kind == EventKind::Press ? button : e.kind == EventKind::Release ? -1 : pressed);
+        if (accepts(e)) return chosen = true;
+        if (e.kind == EventKind::Type && e.key != '"') {
+            path += static_cast<char>(e.key);
+            show(-1);
+        } else if (e.kind == EventKind::Key && e.key == KEY_BACKSPACE && !path.empty()) {
+            path.pop_back();
+            show(-1);
+        }
+        int button = picture.buttonAt(e.x, e.y);
+        if (e.kind == EventKind::Press) show(button);
+        if (e.kind == EventKind::Release) {
+            if (button >= 0 && button == pressed) {
+                chosen = picture.buttons[static_cast<size_t>(button)].answer == 1;
+                return true;
+            }
+            show(-1);
+        }
         return false;
     });
-    return chosen;
-}
-
-void LiveHost::onFileDialog(const std::string &title) {
-    say("file dialog " + quoted(title));
-    std::string path;
-    std::string step = "file cancel";
-    if (askLine(title.empty() ? "File" : title, "The file's path:", path)) {
-        user_.answerFileDialog({path});
-        step = "file " + quoted(path);
-    } else {
-        user_.cancelFileDialog();
-    }
+    std::string step = chosen ? "file " + quoted(path) : "file cancel";
+    if (chosen)
+        user_.answerFile(path);
+    else
+        user_.cancelFile();
     recorder_.prepare(step);
     say(step);
 }

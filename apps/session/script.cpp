@@ -36,8 +36,8 @@ constexpr StepWord kStepWords[] = {
     {"click", StepKind::Click},   {"drag", StepKind::Drag},         {"choose", StepKind::Choose},
     {"answer", StepKind::Answer}, {"close", StepKind::Close},       {"window", StepKind::Window},
     {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot}, {"type", StepKind::Type},
-    {"key", StepKind::Key},       {"file", StepKind::File},         {"color", StepKind::Color},
-    {"command", StepKind::Command},
+    {"key", StepKind::Key},       {"wheel", StepKind::Wheel},       {"file", StepKind::File},
+    {"color", StepKind::Color},   {"command", StepKind::Command},
 };
 
 // The keys a key step names, with the host's codes; any other single character is its own code.
@@ -285,20 +285,8 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
             return false;
         }
         return p.end(error);
-    case StepKind::File:
-        if (p.word("cancel")) return p.end(error);
-        do {
-            std::string file;
-            if (!p.quoted("the file (or cancel)", file, error)) return false;
-            if (file.empty()) {
-                error = "a file's name cannot be empty";
-                return false;
-            }
-            step.files.push_back(std::move(file));
-        } while (!p.done());
-        return true;
     case StepKind::Color:
-        if (p.word("cancel")) return p.end(error);
+        if (p.word("cancel")) return p.end(error);  // value 0
         step.value = 1;
         return p.real("red", step.colour[0], error) && p.real("green", step.colour[1], error) &&
                p.real("blue", step.colour[2], error) && p.end(error);
@@ -328,8 +316,31 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
             return false;
         }
         p.word(t->text.c_str());
+        if (p.word("down"))
+            step.keyAction = KeyAction::Down;
+        else if (p.word("up"))
+            step.keyAction = KeyAction::Up;
         return p.keyModifiers(step.modifiers, error);
     }
+    case StepKind::Wheel:
+        if (!p.number("the wheel clicks", step.value, error)) return false;
+        if (step.value == 0) {
+            error = "wheel needs a number of clicks other than 0 (+ away from the user)";
+            return false;
+        }
+        if (p.word("at")) {
+            step.at = true;
+            if (!p.number("x", step.x, error) || !p.number("y", step.y, error)) return false;
+        }
+        return p.end(error);
+    case StepKind::File:
+        if (p.word("cancel")) {
+            step.value = 0;
+            return p.end(error);
+        }
+        step.value = 1;
+        if (!p.quoted("the path (or cancel)", step.text, error)) return false;
+        return p.end(error);
     case StepKind::Snapshot: {
         const Token *t = p.peek();
         if (!t || t->quoted || !validFrameName(t->text)) {

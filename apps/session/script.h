@@ -15,6 +15,10 @@
 //     type "Key light"                these characters typed, one key each
 //     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
 //     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
+//     key shift down                  a key pressed and held; later: key shift up
+//     wheel -2                        two wheel clicks towards the user, at the pointer
+//     wheel 1 at 60 20                one click away from the user, the pointer at (60, 20)
+//     file "/tmp/scene.lws"           the next file dialog answers this path (file cancel: cancelled)
 //     close                           the window is closed by the user
 //     idle 3                          three event rounds with nothing done
 //     snapshot menu-open "caption"    a PNG frame of the window
@@ -28,7 +32,13 @@
 
 namespace session {
 
-enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, File, Color, Command, Close, Window, Idle, Snapshot, Type, Key };
+enum class StepKind {
+    Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot, Type, Key, Wheel, File, Color,
+    Command
+};
+
+// A key step presses and releases its key, or only presses (down) or releases (up) it.
+enum class KeyAction { PressAndRelease, Down, Up };
 
 struct Step {
     StepKind kind = StepKind::Idle;
@@ -40,10 +50,12 @@ struct Step {
     int modifiers = 0;      // IQ_CTRL, IQ_SHIFT, IQ_ALT
     int button = 0;         // pointer steps: MOUSE_LEFT (the default), MOUSE_MID or MOUSE_RIGHT
     int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code;
-                            // command: the answer
-    std::string text;       // type: the characters
-    std::vector<std::string> files;  // file: the files chosen (none: cancelled)
-    float colour[3] = {};   // color: red, green, blue (value 0: cancelled)
+                            // wheel: the clicks; file: 1 a path, 0 cancelled; color: 1 a colour,
+                            // 0 cancelled; command: the answer
+    KeyAction keyAction = KeyAction::PressAndRelease;
+    bool at = false;        // wheel: at (x, y) rather than at the pointer
+    std::string text;       // type: the characters; file: the path
+    float colour[3] = {};   // color: red, green, blue
     std::string name;       // snapshot: the frame's name
     std::string caption;    // snapshot: optional text under the frame
     std::string title;      // window: the window's title

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "host/generic_server.h"
@@ -45,19 +46,19 @@ TEST_P(FileRequest, AnswersTheQueuedFileWithinTheBuffers) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, FileRequest,
     ::testing::Values(
-        Pick{"Chosen", [](SimHost &h) { h.answerFileDialog("Scenes/Shots/one.lws"); }, 64, 1, "one.lws",
+        Pick{"Chosen", [](SimHost &h) { h.queueFileAnswer("Scenes/Shots/one.lws"); }, 64, 1, "one.lws",
              "Scenes/Shots", "Scenes/Shots/one.lws"},
-        Pick{"NoFolder", [](SimHost &h) { h.answerFileDialog("one.lws"); }, 64, 1, "one.lws", "", "one.lws"},
-        Pick{"CutShortToBufLen", [](SimHost &h) { h.answerFileDialog("Scenes/Shots/one.lws"); }, 8, 1, "one.lws",
+        Pick{"NoFolder", [](SimHost &h) { h.queueFileAnswer("one.lws"); }, 64, 1, "one.lws", "", "one.lws"},
+        Pick{"CutShortToBufLen", [](SimHost &h) { h.queueFileAnswer("Scenes/Shots/one.lws"); }, 8, 1, "one.lws",
              "Scenes/", "Scenes/"},
-        Pick{"Cancelled", [](SimHost &h) { h.cancelFileDialog(); }, 64, 0, "<start.lws", "Scenes", "old"},
+        Pick{"Cancelled", [](SimHost &h) { h.queueFileAnswer(std::nullopt); }, 64, 0, "<start.lws", "Scenes", "old"},
         Pick{"NothingQueuedCancels", [](SimHost &) {}, 64, 0, "<start.lws", "Scenes", "old"}),
     [](const ::testing::TestParamInfo<Pick> &info) { return std::string(info.param.what); });
 
 TEST(FileRequest, AnswersQueueInOrderAndAreLogged) {
     SimHost host;
-    host.answerFileDialog("a.lwo");
-    host.cancelFileDialog();
+    host.queueFileAnswer("a.lwo");
+    host.queueFileAnswer(std::nullopt);
     char name[32] = ">", path[32] = "", full[32];
     auto request = service<LWFileReqFunc>(host, kFileRequestName);
     EXPECT_EQ(request("Save", name, path, full, 32), 1);
@@ -81,16 +82,21 @@ TEST(FileRequest2, RunsTheRequestAndCallsPickNameOncePerFile) {
     char path[16] = "Images", base[16] = "*.png", full[16];
     LWFileReqLocal local{FREQ_MULTILOAD, -5, "Images", "Images", path, base, full, 16, pickTwo};
     pickedLocal = &local;
-    host.answerFileDialog(std::vector<std::string>{"Images/a.png", "Images/b.png", "Images/c.png"});
+    for (const char *file : {"Images/a.png", "Images/b.png", "Images/c.png"}) host.queueFileAnswer(file);
+    host.queueFileAnswer(std::nullopt);  // the end of this load's files
+    host.queueFileAnswer("Images/next.png");
     EXPECT_EQ(request(LWFILEREQ_VERSION, &local), AFUNC_OK);
     EXPECT_EQ(local.result, 1);
-    EXPECT_EQ(picked, "Images/a.png;Images/b.png;");  // the callback stopped it at the second
+    EXPECT_EQ(picked, "Images/a.png;Images/b.png;");  // pickName answered non-zero at the second
     EXPECT_STREQ(base, "b.png");
 
+    // The callback stopped it at the second: the third was taken with it, the cancel ended it.
     local.reqType = FREQ_LOAD;
-    host.cancelFileDialog();
     EXPECT_EQ(request(LWFILEREQ_VERSION, &local), AFUNC_OK);
-    EXPECT_EQ(local.result, 0);
+    EXPECT_EQ(local.result, 1);
+    EXPECT_STREQ(full, "Images/next.png");
+    EXPECT_EQ(request(LWFILEREQ_VERSION, &local), AFUNC_OK);
+    EXPECT_EQ(local.result, 0);  // nothing queued: cancelled
     EXPECT_EQ(request(2, &local), AFUNC_BADVERSION);
 }
 

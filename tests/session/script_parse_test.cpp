@@ -54,23 +54,17 @@ TEST(SessionScript, StepsReadTheirArguments) {
     EXPECT_EQ(s.steps[8].caption, "what # it shows");  // a # inside quotes is text
 }
 
-TEST(SessionScript, FileColorAndCommandStepsReadWhatTheyAnswer) {
-    Script s = parse("file \"Scenes/a b.lws\"\n"
-                     "file \"Images/1.png\" \"Images/2.png\"\n"
-                     "file cancel\n"
-                     "color 1 0.5 -0.25\n"
+TEST(SessionScript, ColorAndCommandStepsReadWhatTheyAnswer) {
+    Script s = parse("color 1 0.5 -0.25\n"
                      "color cancel\n"
                      "command 0\n");
-    ASSERT_EQ(s.steps.size(), 6u);
-    EXPECT_EQ(s.steps[0].files, (std::vector<std::string>{"Scenes/a b.lws"}));
-    EXPECT_EQ(s.steps[1].files, (std::vector<std::string>{"Images/1.png", "Images/2.png"}));
-    EXPECT_TRUE(s.steps[2].files.empty());  // cancelled
-    EXPECT_EQ(s.steps[3].value, 1);
-    EXPECT_EQ((std::vector<float>{s.steps[3].colour[0], s.steps[3].colour[1], s.steps[3].colour[2]}),
+    ASSERT_EQ(s.steps.size(), 3u);
+    EXPECT_EQ(s.steps[0].value, 1);
+    EXPECT_EQ((std::vector<float>{s.steps[0].colour[0], s.steps[0].colour[1], s.steps[0].colour[2]}),
               (std::vector<float>{1, 0.5f, -0.25f}));  // outside 0..1 is allowed
-    EXPECT_EQ(s.steps[4].value, 0);
-    EXPECT_EQ(s.steps[5].kind, StepKind::Command);
-    EXPECT_EQ(s.steps[5].value, 0);
+    EXPECT_EQ(s.steps[1].value, 0);
+    EXPECT_EQ(s.steps[2].kind, StepKind::Command);
+    EXPECT_EQ(s.steps[2].value, 0);
 }
 
 TEST(SessionScript, PointerStepsPressTheButtonTheyName) {
@@ -117,6 +111,30 @@ TEST(SessionScript, TypeAndKeyStepsReadTheTextAndTheHostsKeyCodes) {
     }
 }
 
+TEST(SessionScript, HeldKeysWheelAndFileStepsReadTheirArguments) {
+    Script s = parse("key down down\n"
+                     "key a up ctrl\n"
+                     "wheel -2\n"
+                     "wheel 3 at 40 -5\n"
+                     "file \"/tmp/a b.lws\"\n"
+                     "file cancel\n");
+    ASSERT_EQ(s.steps.size(), 6u);
+    EXPECT_EQ(s.steps[0].value, LWDK_CURSOR_DOWN);
+    EXPECT_EQ(s.steps[0].keyAction, session::KeyAction::Down);
+    EXPECT_EQ(s.steps[1].keyAction, session::KeyAction::Up);
+    EXPECT_EQ(s.steps[1].modifiers, IQ_CTRL);
+    EXPECT_EQ(s.steps[2].kind, StepKind::Wheel);
+    EXPECT_EQ(s.steps[2].value, -2);
+    EXPECT_FALSE(s.steps[2].at);
+    EXPECT_TRUE(s.steps[3].at);
+    EXPECT_EQ(s.steps[3].x, 40);
+    EXPECT_EQ(s.steps[3].y, -5);
+    EXPECT_EQ(s.steps[4].kind, StepKind::File);
+    EXPECT_EQ(s.steps[4].text, "/tmp/a b.lws");
+    EXPECT_EQ(s.steps[4].value, 1);
+    EXPECT_EQ(s.steps[5].value, 0);
+}
+
 TEST(SessionScript, ScheduledStepsNameTheWindowAndTheCall) {
     Script s = parse("at handle 6 of \"Rebuilding scene\": close\n"
                      "at handle 7 of \"Rebuilding scene\" : snapshot mid \"half way\"\n");
@@ -161,9 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"drag 1 2 to 3 4 in 0", "1 to"},
                       BadLine{"choose -2", "counts from 0"},
                       BadLine{"answer maybe", "yes or no"},
-                      BadLine{"file", "missing the file (or cancel) in quotes"},
-                      BadLine{"file \"\"", "cannot be empty"},
-                      BadLine{"file cancel \"a.lws\"", "unexpected 'a.lws'"},
                       BadLine{"color 1 0.5", "missing blue"},
                       BadLine{"color red 0 0", "red must be a number, not 'red'"},
                       BadLine{"command yes", "must be a whole number"},
@@ -186,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key \"a\"", "key needs a key"},
                       BadLine{"key", "key needs a key"},
                       BadLine{"key return left", "a key's modifiers are ctrl, shift and alt"},
-                      BadLine{"key tab shift shift", "given twice"}));
+                      BadLine{"key tab shift shift", "given twice"},
+                      BadLine{"wheel 0", "other than 0"},
+                      BadLine{"wheel 2 at 5", "missing y"},
+                      BadLine{"file /tmp/a", "in quotes"}));
 
 TEST(SessionScript, AMissingFileIsNamed) {
     Script script;

@@ -461,7 +461,7 @@ TEST_F(SessionRun, TheSceneFileIsWhatTheClientReadsAndTheStepsAnswerItsRequester
              "0.000 0.000, scaled 0.500 0.500 0.500\", null)",
              "msgInfo(\"Selected: Cup (flags 1)\", null)\n",
              "msgInfo(\"Interface time 0.500, preview 1 to 120; time info 0.500 at frame 12\", null)",
-             "userFile(\"Scenes/Kitchen v2.lws\")\n", "userFile(null)\n", "userColor(1.0, 0.5, 0.25)\n",
+             "userAnswerFile(\"Scenes/Kitchen v2.lws\")\n", "userAnswerFile(null)\n", "userColor(1.0, 0.5, 0.25)\n",
              "msgInfo(\"Load requester: 1, name Kitchen v2.lws, folder Scenes, file Scenes/Kitchen v2.lws\", null)",
              "msgInfo(\"Save requester: code 0, result 0\", null)",
              "msgInfo(\"Colour picker: code 0, result 1, colour 1.000 0.500 0.250\", null)",
