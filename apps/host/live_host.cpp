@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "apps/host/dialogs.h"
 #include "apps/session/script.h"
@@ -80,6 +81,20 @@ void LiveHost::say(const std::string &line) {
     std::fflush(out_);
 }
 
+// Every wait for the person goes through here, so that a signal to end (SIGTERM, Ctrl+C)
+// is seen within one wait wherever the client is: the recording gets what it holds back
+// and the host exits with the signal's status, without calling into the client again.
+bool LiveHost::next(DesktopEvent &event, int timeoutMs) {
+    bool got = desktop_.next(event, timeoutMs);
+    if (int signal = options_.endSignal ? options_.endSignal() : 0) {
+        recorder_.finish();
+        say("ended by signal " + std::to_string(signal) +
+            (recorder_.path().empty() ? std::string() : "; every step played is in " + recorder_.path()));
+        std::_Exit(128 + signal);
+    }
+    return got;
+}
+
 // ---- Runs --------------------------------------------------------------------------------
 
 void LiveHost::beginRun() {
@@ -101,7 +116,7 @@ void LiveHost::endRun() {
 void LiveHost::waitForChange() {
     DesktopEvent e;
     while (!options_.filesChanged || !options_.filesChanged())
-        while (desktop_.next(e, kWaitMs)) {
+        while (next(e, kWaitMs)) {
         }
 }
 
@@ -133,7 +148,7 @@ void LiveHost::waitForStep() {
             deferred_.pop_front();
             got = true;
         } else {
-            got = desktop_.next(e, kWaitMs);
+            got = next(e, kWaitMs);
         }
         // The files are looked at every kWaitMs, however busy the window system is.
         auto now = std::chrono::steady_clock::now();
@@ -170,7 +185,7 @@ bool LiveHost::playMain(const DesktopEvent &event) {
         if (!act(e, nullptr, step)) return false;
         current_ = panel;
         deferred_.push_front(e);
-        step = "window " + quoted(panel->title);
+        step = "window " + session::quoteText(panel->title);
     } else {
         playing_ = true;
         bool made = act(e, panel, step);
@@ -204,7 +219,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         DesktopEvent e;
-        if (!desktop_.next(e, static_cast<int>(std::max<long long>(left.count(), 0)))) return;
+        if (!next(e, static_cast<int>(std::max<long long>(left.count(), 0)))) return;
         e = ownRelease(e);
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
@@ -271,10 +286,8 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         }
         return true;
     case EventKind::Type:
-        // Into the field that has the keyboard focus, or the panel's key callbacks. A quote
-        // cannot be written inside a type step's text: not played either.
-        if (e.key == '"') return false;
-        step = "type " + quoted(std::string(1, static_cast<char>(e.key)));
+        // Into the field that has the keyboard focus, or the panel's key callbacks.
+        step = "type " + session::quoteText(std::string(1, static_cast<char>(e.key)));
         if (panel) {
             user_.type(panel, std::string(1, static_cast<char>(e.key)));
             if (panel == main_ && !panel->open) ended_ = true;
@@ -386,7 +399,7 @@ void LiveHost::deferRelease(const DesktopEvent &e) {
 void LiveHost::modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle) {
     for (;;) {
         DesktopEvent e;
-        if (!desktop_.next(e, kModalWaitMs)) continue;
+        if (!next(e, kModalWaitMs)) continue;
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
             continue;

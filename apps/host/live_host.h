@@ -45,6 +45,7 @@ struct DialogPicture;
 struct LiveOptions {
     int paceMs = 20;                       // how long each handle() of a window inside a long operation waits
     std::function<bool()> filesChanged;    // asked while waiting: reload when it answers true
+    std::function<int()> endSignal;        // asked after every wait: a signal that ends the host, or 0
 };
 
 class LiveHost {
@@ -92,6 +93,7 @@ private:
     void modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle);
     int dialog(const std::string &title, const DialogPicture &picture);
     void say(const std::string &line);
+    bool next(DesktopEvent &event, int timeoutMs);
 
     Desktop &desktop_;
     hostsim::SimHost &host_;

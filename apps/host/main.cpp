@@ -5,6 +5,7 @@
 // of its own, with the mouse and keyboard as its user. --record writes what the person
 // does as a session script for vesk-session; a client file that changes on disk is
 // reloaded and its command started again.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,12 +29,17 @@ int usage(std::FILE *to) {
                  "take every key).\n"
                  "  --module FILE   the module (default %s)\n"
                  "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
+                 "                  (beside FILE under a fresh name if FILE exists)\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
                  "                  milliseconds for you (default 20)\n"
                  "A client file that changes on disk is reloaded and started again.\n",
                  VESK_DEFAULT_CLIENT, VESK_DEFAULT_MODULE);
     return to == stdout ? 0 : 2;
 }
+
+volatile std::sig_atomic_t endSignal = 0;
+
+extern "C" void onEndSignal(int signal) { endSignal = signal; }
 
 int failed(const std::string &why) {
     std::fprintf(stderr, "vesk-host: %s\n", why.c_str());
@@ -83,10 +89,16 @@ int main(int argc, char **argv) {
 
     live::Recorder recorder;
     if (!recordFile.empty()) {
-        std::string replay = "vesk-session --module " + module + " --client " + clients.front() + " " + recordFile;
+        std::string replay = "vesk-session --module " + module + " --client " + clients.front();
         if (!recorder.open(recordFile, replay, error)) return failed(error);
+        if (recorder.path() != recordFile)
+            std::printf("%s exists and is left as it is: recording to %s\n", recordFile.c_str(), recorder.path().c_str());
     }
 
+    // After the desktop opened: SDL's own handlers turn these into an event nobody reads.
+    std::signal(SIGTERM, onEndSignal);
+    std::signal(SIGINT, onEndSignal);
+    options.endSignal = [] { return static_cast<int>(endSignal); };
     options.filesChanged = [&launcher] { return launcher.changed(); };
     live::LiveHost live(*desktop, host, recorder, stdout, options);
     std::printf("Started %s\n", launcher.command().c_str());

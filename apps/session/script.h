@@ -7,7 +7,8 @@
 //     drag 40 100 to 40 180 in 6      press, 6 moves, release
 //     choose 2                        the next context menu answers item 2 (none: -1)
 //     answer no                       the next question is answered no (or yes)
-//     type "Key light"                these characters typed, one key each
+//     type "Key light"                these characters typed, one key each; \" and \\ in a
+//                                     quoted text are a quote and a backslash
 //     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
 //     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
 //     close                           the window is closed by the user
@@ -59,6 +60,10 @@ bool parseScript(const std::string &text, const std::string &file, Script &scrip
 bool loadScript(const std::string &file, Script &script, std::string &error);
 
 const char *stepName(StepKind kind);
+
+// A text as a script writes it: in quotes, with its quotes and backslashes escaped, so
+// that the parser reads back exactly the text.
+std::string quoteText(const std::string &text);
 
 // The word of a key step for a key code ("return", "F12", "a"); empty for a code that no
 // key step can name.
