@@ -402,7 +402,7 @@ bool tableInImage(const std::vector<Section> &sections, std::uint64_t rva, std::
 // functions, and each function's address inside the image.
 bool checkExports(const Bytes &f, const std::vector<Section> &sections, std::uint64_t rva,
                   std::uint64_t imageSize, std::string &why) {
-    std::uint64_t dir, left, functions, names, ordinals;
+    std::uint64_t dir, left, functions = 0, names = 0, ordinals = 0;
     if (!fileOffset(sections, rva, dir, left) || left < kExportSize)
         return fail(why, "its export directory does not lie within the file's sections");
     std::uint64_t functionCount = f.u32(dir + 20), nameCount = f.u32(dir + 24);

@@ -14,7 +14,7 @@ TEST(TempFolder, IsNewUnderTheTemporaryFolderAndGoesWithAllItHolds) {
         hostsim::TempFolder a("vesk-temp-test"), b("vesk-temp-test");
         made = a.path();
         EXPECT_NE(a.path(), b.path());
-        EXPECT_EQ(a.path().parent_path(), std::filesystem::temp_directory_path());
+        EXPECT_TRUE(std::filesystem::equivalent(a.path().parent_path(), std::filesystem::temp_directory_path()));
         EXPECT_EQ(a.path().filename().string().rfind("vesk-temp-test-", 0), 0u);
         std::filesystem::create_directories(a / "x" / "y");
     }

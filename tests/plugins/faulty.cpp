@@ -20,8 +20,10 @@
 
 namespace {
 
-// A store to an address no process maps, which the sanitizers let through to the fault.
-void crash() { *reinterpret_cast<volatile int *>(static_cast<std::uintptr_t>(16)) = 1; }
+// A store to an address no process maps, which neither the compiler nor the sanitizers
+// see coming: it reaches the fault.
+volatile std::uintptr_t nowhere = 16;
+void crash() { *reinterpret_cast<volatile int *>(nowhere) = 1; }
 
 volatile bool forever = true;
 
