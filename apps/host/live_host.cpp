@@ -447,8 +447,11 @@ void LiveHost::onMenu(const hostsim::Menu &menu, LWPanelID id) {
             return false;
         }
         if (e.kind == EventKind::Press) {
-            choice = e.window == popup ? item : -1;  // a press elsewhere dismisses the menu
-            return e.window != popup || item >= 0;
+            // An item is chosen by its release, so that the pop-up takes the whole click:
+            // closed at the press, its release would be lost to the window system's
+            // record of the buttons held and the next press taken for a repeat.
+            if (e.window == popup) show(item);
+            return e.window != popup;  // a press elsewhere dismisses the menu
         }
         return false;
     });
