@@ -58,11 +58,12 @@ bool Recorder::open(const std::string &path, const std::string &replayCommand, s
     return true;
 }
 
+// The characters typed so far are the file's last line, written again longer at each one:
+// the file holds every step played at every moment.
 void Recorder::writeTyped() {
-    if (typed_.empty()) return;
-    std::string text;
-    text.swap(typed_);
-    write("type " + session::quoteText(text));
+    if (!file_) return;
+    std::fseek(file_, typedAt_, SEEK_SET);
+    write("type " + session::quoteText(typed_));
 }
 
 void Recorder::write(const std::string &line) {
@@ -83,24 +84,26 @@ void Recorder::step(const std::string &line) {
         const std::string text = line.substr(kType.size());
         const char c = text.size() >= 3 ? text[text.size() - 2] : '\0';  // before the closing quote
         if (c && text == session::quoteText(std::string(1, c))) {
-            if (file_) typed_ += c;
+            if (typed_.empty() && file_) typedAt_ = std::ftell(file_);
+            typed_ += c;
+            writeTyped();
             return;
         }
     }
-    writeTyped();
+    typed_.clear();
     for (const std::string &p : prepared_) write(p);
     prepared_.clear();
     write(line);
 }
 
 void Recorder::note(const std::string &comment) {
-    writeTyped();
+    typed_.clear();
     write("# " + comment);
 }
 
 void Recorder::finish() {
     if (!file_) return;
-    writeTyped();
+    typed_.clear();
     for (const std::string &p : prepared_) write(p);
     prepared_.clear();
     std::fclose(file_);
@@ -108,7 +111,7 @@ void Recorder::finish() {
 }
 
 std::string Recorder::scheduled(int handleCall, const std::string &title, const std::string &step) {
-    return "at handle " + std::to_string(handleCall) + " of \"" + title + "\": " + step;
+    return "at handle " + std::to_string(handleCall) + " of " + session::quoteText(title) + ": " + step;
 }
 
 }  // namespace live

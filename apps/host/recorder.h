@@ -7,7 +7,8 @@
 // just before it; steps at another window's handle() calls are written as scheduled steps.
 // Characters typed one after another make one type step ("Final " rather than six): the
 // panel gets the same keys in the same order, though the runner types them in one
-// handle() where the person took six.
+// handle() where the person took six. The step is the file's last line, written again at
+// each character, so that a host that is killed leaves every character typed.
 #pragma once
 
 #include <cstdio>
@@ -44,7 +45,8 @@ private:
     std::FILE *file_ = nullptr;
     std::string path_;
     std::vector<std::string> prepared_;
-    std::string typed_;  // characters of a type step not yet written
+    std::string typed_;  // the characters of the type step on the last line
+    long typedAt_ = 0;   // where that line starts in the file
 };
 
 }  // namespace live

@@ -28,10 +28,13 @@ TEST(Recorder, TypedCharactersJoinIntoOneStepThatReadsBackTheSameText) {
         ASSERT_TRUE(recorder.open(file, "vesk-session", error)) << error;
         recorder.step("window " + session::quoteText("a \"quoted\" title"));
         for (char c : typed) recorder.step("type " + session::quoteText(std::string(1, c)));
+        // On the file at once, as one step, for a host that is killed now.
+        const std::string now = contents(file);
+        EXPECT_EQ(now.substr(now.rfind('\n', now.size() - 2) + 1), "type " + session::quoteText(typed) + "\n");
         recorder.prepare("choose 1");
         recorder.step("type \"x\"");  // after a prepared line: a step of its own, after it
         for (char c : std::string("\\\"")) recorder.step("type " + session::quoteText(std::string(1, c)));
-    }  // ends with held-back text, written when the recorder finishes
+    }
     session::Script script;
     std::string error;
     ASSERT_TRUE(session::parseScript(contents(file), file, script, error)) << error << "\n" << contents(file);
