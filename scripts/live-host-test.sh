@@ -13,6 +13,8 @@
 #    against the runner's frames and the recording's, and the dialog's result.
 # 3. The reload: a client file replaced under the running host; the window before and
 #    after is compared with the frames of the two builds.
+# 4. The recording kept: --record onto the client's own file, and the host ended while
+#    text is being typed.
 # Every wait is for something the host says, a window that shows or a file written, each
 # bounded only against a broken host (LIVE_TEST_BOUND seconds, default 180).
 # The reference frames come from the native build given second (or the first); for
@@ -282,3 +284,30 @@ for n in 1:first 2:second; do
   expect_same "$work/greeting-${n%%:*}.png" "$work/greeting-${n#*:}/01-greeting.png"
 done
 echo "live-host-test: the reload: the window shows the first build, then the second"
+
+# ---- 4. The recording kept ----------------------------------------------------------------
+
+# --record onto the client's own file leaves it as it is and records beside it; a host
+# ended by SIGTERM (killed outright under wine, whose programs see no signal) leaves every
+# step played in the recording, the text being typed included.
+script=/dev/null
+cp "$build/examples/panel-test/settings.$ext" "$work/kept.$ext"
+start_host "$work/kept.$ext" --record "$work/kept.$ext"
+wait_for 'opened' 1
+grep -qF "$work/kept.$ext exists and is left as it is: recording to $work/kept-2.$ext" "$work/host.out" ||
+  fail "the recording did not go beside the client's file"
+main=$(window_of Settings)
+xdotool windowfocus --sync "$main"
+click 120 74
+xdotool windowfocus --sync "$main" type --delay 30 'say "hi"'; step_done 8
+if [ -z "$own_prefix" ]; then
+  kill -TERM "$hostpid"
+  status=0; wait "$hostpid" || status=$?
+  [ "$status" = 143 ] || fail "vesk-host ended by SIGTERM with status $status"
+  grep -q '^ended by signal 15' "$work/host.out" || fail "vesk-host did not say it was ended"
+else
+  kill -KILL "$hostpid"; wait "$hostpid" || true
+fi
+cmp -s "$work/kept.$ext" "$build/examples/panel-test/settings.$ext" || fail "the client's file was written over"
+[ "$(tail -1 "$work/kept-2.$ext")" = 'type "say \"hi\""' ] || { cat "$work/kept-2.$ext" >&2; fail "the recording lost what was typed"; }
+echo "live-host-test: the recording: beside the client's file, every step kept when the host is ended"

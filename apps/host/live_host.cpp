@@ -84,15 +84,22 @@ void LiveHost::say(const std::string &line) {
 // Every wait for the person goes through here, so that a signal to end (SIGTERM, Ctrl+C)
 // is seen within one wait wherever the client is: the recording gets what it holds back
 // and the host exits with the signal's status, without calling into the client again.
+// A long wait is cut into short ones, each counted in waits(), so that a watchdog sees
+// the host at work while the person takes their time.
 bool LiveHost::next(DesktopEvent &event, int timeoutMs) {
-    bool got = desktop_.next(event, timeoutMs);
-    if (int signal = options_.endSignal ? options_.endSignal() : 0) {
-        recorder_.finish();
-        say("ended by signal " + std::to_string(signal) +
-            (recorder_.path().empty() ? std::string() : "; every step played is in " + recorder_.path()));
-        std::_Exit(128 + signal);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        waits_.fetch_add(1, std::memory_order_relaxed);
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        bool got = desktop_.next(event, static_cast<int>(std::clamp<long long>(left.count(), 0, kWaitMs)));
+        if (int signal = options_.endSignal ? options_.endSignal() : 0) {
+            recorder_.finish();
+            say("ended by signal " + std::to_string(signal) +
+                (recorder_.path().empty() ? std::string() : "; every step played is in " + recorder_.path()));
+            std::_Exit(128 + signal);
+        }
+        if (got || std::chrono::steady_clock::now() >= deadline) return got;
     }
-    return got;
 }
 
 // ---- Runs --------------------------------------------------------------------------------

@@ -26,6 +26,8 @@
 // snapshot in the recording.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -63,6 +65,9 @@ public:
 
     // Waits for a change of the files while no client runs (a reload that failed).
     void waitForChange();
+
+    // Waits for the person so far: grows while the host waits, read from another thread.
+    std::uint64_t waits() const { return waits_.load(std::memory_order_relaxed); }
 
 private:
     struct Window {
@@ -116,6 +121,7 @@ private:
     WindowId buttonWindow_ = 0;  // and the window it was pressed in
     ScreenPoint downAt_;         // where the pointer was at its last press or move (window pixels)
     int steps_ = 0, snapshots_ = 0, windowsOpened_ = 0;
+    std::atomic<std::uint64_t> waits_{0};
 };
 
 }  // namespace live

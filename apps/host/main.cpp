@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "apps/host/launcher.h"
 #include "apps/host/live_host.h"
 #include "apps/host/recorder.h"
+#include "apps/session/client_guard.h"
+#include "apps/session/session.h"
 #include "hostsim/sim_host.h"
 
 namespace {
@@ -36,6 +39,8 @@ int usage(std::FILE *to) {
                  VESK_DEFAULT_CLIENT, VESK_DEFAULT_MODULE);
     return to == stdout ? 0 : 2;
 }
+
+constexpr size_t kReportedCalls = 8;  // of a plug-in that crashed or hung
 
 volatile std::sig_atomic_t endSignal = 0;
 
@@ -77,8 +82,36 @@ int main(int argc, char **argv) {
 
     hostsim::SimHost host;
     live::Launcher launcher(host, module, clients, command);
+    live::Recorder recorder;
+    const live::LiveHost *shown = nullptr;
+    // A plug-in that crashes or stops calling the host ends the live host with a report;
+    // the recording keeps every step played.
+    std::string part;
+    auto ended = [&](const std::string &what) {
+        recorder.finish();
+        std::fflush(stdout);
+        std::fprintf(stderr, "vesk-host: %s %s in %s\n", launcher.running().c_str(), what.c_str(), part.c_str());
+        const auto &calls = host.log().calls();
+        std::fprintf(stderr, "vesk-host: %s\n", calls.empty() ? "it made no host call" : "its last host calls:");
+        for (size_t i = calls.size() > kReportedCalls ? calls.size() - kReportedCalls : 0; i < calls.size(); ++i)
+            std::fprintf(stderr, "  %s\n", calls[i].str().c_str());
+        if (recorder.active() || !recorder.path().empty())
+            std::fprintf(stderr, "vesk-host: every step played is in %s\n", recorder.path().c_str());
+        std::fflush(stderr);
+    };
+    session::ClientGuard guard(
+        session::kDefaultStepTimeout, [&] { return host.log().recorded() + (shown ? shown->waits() : 0); },
+        [&](const std::string &fault) { ended("crashed (" + fault + ")"); },
+        [&] { ended("ran for " + std::to_string(session::kDefaultStepTimeout.count()) + " s without calling the host"); });
+    auto guarded = [&](const std::string &what, const std::function<bool()> &call) {
+        part = what;
+        bool ok = false;
+        guard.run([&] { ok = call(); });
+        return ok;
+    };
+
     std::string error;
-    if (!launcher.load(error)) {
+    if (!guarded("its start-up", [&] { return launcher.load(error); })) {
         for (const std::string &c : launcher.commands()) std::fprintf(stderr, "  %s\n", c.c_str());
         return failed(error);
     }
@@ -87,7 +120,6 @@ int main(int argc, char **argv) {
     std::unique_ptr<live::Desktop> desktop = live::openDesktop(error);
     if (!desktop) return failed(error);
 
-    live::Recorder recorder;
     if (!recordFile.empty()) {
         std::string replay = "vesk-session --module " + module + " --client " + clients.front();
         if (!recorder.open(recordFile, replay, error)) return failed(error);
@@ -101,11 +133,12 @@ int main(int argc, char **argv) {
     options.endSignal = [] { return static_cast<int>(endSignal); };
     options.filesChanged = [&launcher] { return launcher.changed(); };
     live::LiveHost live(*desktop, host, recorder, stdout, options);
+    shown = &live;
     std::printf("Started %s\n", launcher.command().c_str());
     std::fflush(stdout);
     for (bool first = true;; first = false) {
         live.beginRun();
-        bool ran = launcher.start(error);
+        bool ran = guarded("its command " + launcher.command(), [&] { return launcher.start(error); });
         live.endRun();
         if (!ran && first) return failed(error);
         if (ran && !live.reloadRequested()) break;
@@ -115,7 +148,7 @@ int main(int argc, char **argv) {
         }
         // Reload: the client's panels are down; load the new files (until they load).
         launcher.unloadClients();
-        while (!launcher.load(error)) {
+        while (!guarded("its start-up", [&] { return launcher.load(error); })) {
             std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
             live.waitForChange();
         }
