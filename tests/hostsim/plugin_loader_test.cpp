@@ -102,7 +102,7 @@ TEST(PluginLoader, RefusesABuiltFileWhoseLoaderTablesPointAway) {
     std::vector<Spoilt> spoilt;
 #if defined(_WIN32)
     const size_t optional = u32(client, 0x3C) + 24;
-    spoilt.push_back({"export directory", optional + 96});
+    spoilt.push_back({"export directory", optional + (sizeof(void *) == 8 ? 112 : 96)});
 #else
     // The tags a linker writes into every shared object it makes.
     const std::pair<std::uint64_t, const char *> kTags[] = {
