@@ -14,7 +14,9 @@ TEST(TempFolder, IsNewUnderTheTemporaryFolderAndGoesWithAllItHolds) {
         hostsim::TempFolder a("vesk-temp-test"), b("vesk-temp-test");
         made = a.path();
         EXPECT_NE(a.path(), b.path());
-        EXPECT_TRUE(std::filesystem::equivalent(a.path().parent_path(), std::filesystem::temp_directory_path()));
+        std::filesystem::path temp = std::filesystem::temp_directory_path();
+        if (!temp.has_filename()) temp = temp.parent_path();  // Windows ends it with a separator
+        EXPECT_EQ(a.path().parent_path(), temp);
         EXPECT_EQ(a.path().filename().string().rfind("vesk-temp-test-", 0), 0u);
         std::filesystem::create_directories(a / "x" / "y");
     }
