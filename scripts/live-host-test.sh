@@ -308,7 +308,7 @@ if [ -z "$own_prefix" ]; then
   [ "$status" = 143 ] || fail "vesk-host ended by SIGTERM with status $status"
   grep -q '^ended by signal 15' "$work/host.out" || fail "vesk-host did not say it was ended"
 else
-  kill -KILL "$hostpid"; wait "$hostpid" || true
+  kill -KILL "$hostpid"; wait "$hostpid" 2>/dev/null || true
 fi
 cmp -s "$work/kept.$ext" "$build/examples/panel-test/settings.$ext" || fail "the client's file was written over"
 [ "$(tail -1 "$work/kept-2.$ext")" = 'type "say \"hi\""' ] || { cat "$work/kept-2.$ext" >&2; fail "the recording lost what was typed"; }
