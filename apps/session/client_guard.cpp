@@ -15,8 +15,10 @@ namespace {
 
 constexpr std::chrono::milliseconds kWatchdogTick{50};
 
-// The guarded call under way: one in the program at a time.
-ClientGuard *guarded = nullptr;
+// The guarded call under way: one in the program at a time. Read by the fault handler,
+// on the thread that set it.
+std::atomic<ClientGuard *> guarded{nullptr};
+static_assert(std::atomic<ClientGuard *>::is_always_lock_free);
 
 #if defined(_WIN32)
 
@@ -73,9 +75,12 @@ extern "C" void onFaultSignal(int signal) {
         caughtSignal = signal;
         siglongjmp(faultJump, 1);
     }
-    // Not a guarded call: the fault ends the program as it would have without the guard.
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    // Not a guarded call: the fault goes to the handler there was before (a sanitizer's, or
+    // the default), as it would have without the guard. A fault of an instruction happens
+    // again on return; an abort is raised again.
+    for (std::size_t i = 0; i < std::size(kFaultSignals); ++i)
+        if (kFaultSignals[i] == signal) sigaction(signal, &previous[i], nullptr);
+    if (signal == SIGABRT) std::raise(signal);
 }
 
 #endif
