@@ -589,7 +589,7 @@ void LiveHost::onFileDialog(const std::string &title, const std::string &current
         }
         return false;
     });
-    std::string step = chosen ? "file " + quoted(path) : "file cancel";
+    std::string step = chosen ? "file " + session::quoteText(path) : "file cancel";
     if (chosen)
         user_.answerFile(path);
     else

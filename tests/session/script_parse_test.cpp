@@ -191,14 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"file /tmp/a", "in quotes"}));
 
 TEST(SessionScript, QuotedTextsRoundTripThroughTheFormatter) {
-    const char *const texts[] = {"Key light", "say \"hi\"", "\"", "\\", "C:\\scenes\\", "a \\\" b", "# not a comment", "\\n"};
+    const char *const texts[] = {"Key light", "say \"hi\"", "\"", "\\", "C:\\scenes\\", "\\\\server\\share\\a.lws", "a \\\" b", "# not a comment", "\\n"};
     for (const char *text : texts) {
         SCOPED_TRACE(text);
         const std::string quoted = session::quoteText(text);
-        Script s = parse("window " + quoted + "\ntype " + quoted + "\nat handle 2 of " + quoted + ": close\n");
-        ASSERT_EQ(s.steps.size(), 2u);
+        Script s = parse("window " + quoted + "\ntype " + quoted + "\nfile " + quoted + "\nat handle 2 of " + quoted +
+                         ": close\n");
+        ASSERT_EQ(s.steps.size(), 3u);
         EXPECT_EQ(s.steps[0].title, text);
         EXPECT_EQ(s.steps[1].text, text);
+        EXPECT_EQ(s.steps[2].text, text);
         ASSERT_EQ(s.scheduled.size(), 1u);
         EXPECT_EQ(s.scheduled[0].title, text);
     }
