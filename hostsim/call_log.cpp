@@ -57,6 +57,7 @@ std::string Call::str() const {
 }
 
 void CallLog::record(Call call) {
+    recorded_.fetch_add(1, std::memory_order_relaxed);
     calls_.push_back(std::move(call));
 }
 

@@ -3,6 +3,7 @@
 // order of first appearance ("ptr 3"), so that a log does not depend on addresses.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -43,6 +44,9 @@ public:
     void record(Call call);
     void clear() { calls_.clear(); }
     void answer(size_t index, std::string result) { calls_.at(index).result = std::move(result); }
+    // Calls recorded since the log was made, cleared or not; safe to read from another
+    // thread (a watchdog that sees whether a client still calls the host).
+    std::uint64_t recorded() const { return recorded_.load(std::memory_order_relaxed); }
     const std::vector<Call> &calls() const { return calls_; }
 
     // Calls whose operation is one of ops (all calls when ops is empty).
@@ -53,6 +57,7 @@ public:
 
 private:
     std::vector<Call> calls_;
+    std::atomic<std::uint64_t> recorded_{0};
 };
 
 // Empty when actual matches expected call for call; otherwise the first call that

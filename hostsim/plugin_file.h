@@ -1,8 +1,12 @@
 // What the loader checks in a plug-in file's bytes before the platform's loader maps it:
 // that the file is a shared library of this machine whose headers, and every part that
 // the loader maps, lie within the file (a file cut short passes the platform's own
-// checks on Linux and then faults inside dlopen). Both formats are checked on every
-// platform, so that either can be tested and fuzzed anywhere; the loader checks its own.
+// checks on Linux and then faults inside dlopen); for ELF, that the load segments are in
+// order without overlap and that every address the dynamic section gives (string and
+// symbol tables, hashes, relocations and what they write, versions, init and fini) lies
+// in them; for PE, that the export directory and the import table lie in the sections.
+// Both formats are checked on every platform, so that either can be tested and fuzzed
+// anywhere; the loader checks its own.
 #pragma once
 
 #include <cstddef>

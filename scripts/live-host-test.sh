@@ -14,7 +14,10 @@
 #    against the runner's frames and the recording's, and the dialog's result.
 # 3. The reload: a client file replaced under the running host; the window before and
 #    after is compared with the frames of the two builds.
-# Every wait is for something the host says or a window that shows, each bounded.
+# 4. The recording kept: --record onto the client's own file, and the host ended while
+#    text is being typed.
+# Every wait is for something the host says, a window that shows or a file written, each
+# bounded only against a broken host (LIVE_TEST_BOUND seconds, default 180).
 # The reference frames come from the native build given second (or the first); for
 # vesk-host.exe, whose build has no FreeType, they are drawn with the same fallback text.
 set -euo pipefail
@@ -74,7 +77,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+until=$((SECONDS + ${LIVE_TEST_BOUND:-180}))
+while [ ! -s "$work/display" ] && [ "$SECONDS" -lt "$until" ] && kill -0 "${pids[0]}" 2>/dev/null; do sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "live-host-test: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
@@ -85,20 +89,23 @@ fail() {
   exit 1
 }
 
+bound=${LIVE_TEST_BOUND:-180}  # seconds: a busy machine makes the test slower, never fail
+
 # Waits until vesk-host's output has COUNT lines matching PATTERN.
 wait_for() {
-  local pattern=$1 count=$2
-  for _ in $(seq 600); do
+  local pattern=$1 count=$2 until=$((SECONDS + bound))
+  while [ "$SECONDS" -lt "$until" ]; do
     [ "$(grep -c -- "$pattern" "$work/host.out" 2>/dev/null || true)" -ge "$count" ] && return 0
+    kill -0 "$hostpid" 2>/dev/null || { sleep 0.2; [ "$(grep -c -- "$pattern" "$work/host.out" 2>/dev/null || true)" -ge "$count" ] && return 0; fail "vesk-host ended while waiting for $count lines of '$pattern'"; }
     sleep 0.05
   done
-  fail "timed out waiting for $count lines of '$pattern'"
+  fail "no $count lines of '$pattern' within ${bound} s"
 }
 
 steps=0
 step_done() { steps=$((steps + $1)); wait_for '^step ' "$steps"; }
 window_of() {  # TITLE: the window once it shows
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -1 | grep . || fail "no window \"$1\" showed"
+  timeout "$bound" xdotool search --sync --onlyvisible --name "^$1\$" | tail -1 | grep . || fail "no window \"$1\" showed"
 }
 
 start_host() {
@@ -120,9 +127,9 @@ expect_same() {  # SCREENSHOT FRAME
 script="$work/expected.session"  # the runner's script for the same steps
 : >"$script"
 shots=()
-# Each handle() of the progress window waits 100 ms for the person: the rebuild lasts long
-# enough for a loaded machine to close its window.
-start_host "$build/showcase.$ext" --record "$work/recorded.session" --pace 100
+# Each handle() of the progress window waits up to 10 s for the person: the rebuild is
+# still under way when its window is closed, however busy the machine.
+start_host "$build/showcase.$ext" --record "$work/recorded.session" --pace 10000
 wait_for 'opened' 1
 main=$(window_of "Scene Browser")
 
@@ -279,3 +286,30 @@ for n in 1:first 2:second; do
   expect_same "$work/greeting-${n%%:*}.png" "$work/greeting-${n#*:}/01-greeting.png"
 done
 echo "live-host-test: the reload: the window shows the first build, then the second"
+
+# ---- 4. The recording kept ----------------------------------------------------------------
+
+# --record onto the client's own file leaves it as it is and records beside it; a host
+# ended by SIGTERM (killed outright under wine, whose programs see no signal) leaves every
+# step played in the recording, the text being typed included.
+script=/dev/null
+cp "$build/examples/panel-test/settings.$ext" "$work/kept.$ext"
+start_host "$work/kept.$ext" --record "$work/kept.$ext"
+wait_for 'opened' 1
+grep -qF "$work/kept.$ext exists and is left as it is: recording to $work/kept-2.$ext" "$work/host.out" ||
+  fail "the recording did not go beside the client's file"
+main=$(window_of Settings)
+xdotool windowfocus --sync "$main"
+click 120 74
+xdotool windowfocus --sync "$main" type --delay 30 'say "hi"'; step_done 8
+if [ -z "$own_prefix" ]; then
+  kill -TERM "$hostpid"
+  status=0; wait "$hostpid" || status=$?
+  [ "$status" = 143 ] || fail "vesk-host ended by SIGTERM with status $status"
+  grep -q '^ended by signal 15' "$work/host.out" || fail "vesk-host did not say it was ended"
+else
+  kill -KILL "$hostpid"; wait "$hostpid" 2>/dev/null || true
+fi
+cmp -s "$work/kept.$ext" "$build/examples/panel-test/settings.$ext" || fail "the client's file was written over"
+[ "$(tail -1 "$work/kept-2.$ext")" = 'type "say \"hi\""' ] || { cat "$work/kept-2.$ext" >&2; fail "the recording lost what was typed"; }
+echo "live-host-test: the recording: beside the client's file, every step kept when the host is ended"

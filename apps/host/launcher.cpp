@@ -70,6 +70,7 @@ Launcher::Stamp Launcher::stampOf(const std::string &path) {
 
 bool Launcher::load(std::string &error) {
     if (!module_) {
+        running_ = modulePath_;
         module_ = hostsim::Plugin::load(host_, modulePath_, error);
         if (!module_) return false;
         std::set<std::string> names;
@@ -106,6 +107,7 @@ bool Launcher::load(std::string &error) {
             unloadClients();
             return false;
         }
+        running_ = path;
         std::unique_ptr<hostsim::Plugin> client = hostsim::Plugin::load(host_, copy.string(), error);
         if (!client) {
             replaceAll(error, copy.string(), path);  // name the developer's file, not the copy
@@ -147,6 +149,8 @@ void Launcher::unloadClients() {
 }
 
 bool Launcher::start(std::string &error) {
+    for (size_t i = 0; i < clients_.size(); ++i)
+        if (clients_[i].get() == commandPlugin_) running_ = clientPaths_[i];
     int result = commandPlugin_->activate(*commandServer_, host_.layoutGenericLocal());
     if (result == AFUNC_OK) return true;
     error = "the client " + command_ + " refused to run: its activation answered " + hostsim::activationAnswer(result);

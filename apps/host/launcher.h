@@ -44,6 +44,9 @@ public:
 
     bool changed();
 
+    // The file whose code runs: the one being loaded, else the command's.
+    const std::string &running() const { return running_; }
+
 private:
     struct Stamp {
         std::uint64_t time = 0;  // the last write, in the platform's ticks
@@ -56,7 +59,7 @@ private:
     std::string modulePath_;
     std::vector<std::string> pluginPaths_;
     std::vector<std::string> clientPaths_;
-    std::string wanted_, command_;
+    std::string wanted_, command_, running_;
     std::filesystem::path shadowDir_;
     int loads_ = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 #include <chrono>
+#include <cstdlib>
 
 #include "apps/host/dialogs.h"
 #include "apps/session/script.h"
@@ -83,6 +84,27 @@ void LiveHost::say(const std::string &line) {
     std::fflush(out_);
 }
 
+// Every wait for the person goes through here, so that a signal to end (SIGTERM, Ctrl+C)
+// is seen within one wait wherever the client is: the recording gets what it holds back
+// and the host exits with the signal's status, without calling into the client again.
+// A long wait is cut into short ones, each counted in waits(), so that a watchdog sees
+// the host at work while the person takes their time.
+bool LiveHost::next(DesktopEvent &event, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        waits_.fetch_add(1, std::memory_order_relaxed);
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        bool got = desktop_.next(event, static_cast<int>(std::clamp<long long>(left.count(), 0, kWaitMs)));
+        if (int signal = options_.endSignal ? options_.endSignal() : 0) {
+            recorder_.finish();
+            say("ended by signal " + std::to_string(signal) +
+                (recorder_.path().empty() ? std::string() : "; every step played is in " + recorder_.path()));
+            std::_Exit(128 + signal);
+        }
+        if (got || std::chrono::steady_clock::now() >= deadline) return got;
+    }
+}
+
 // ---- Runs --------------------------------------------------------------------------------
 
 void LiveHost::beginRun() {
@@ -104,7 +126,7 @@ void LiveHost::endRun() {
 void LiveHost::waitForChange() {
     DesktopEvent e;
     while (!options_.filesChanged || !options_.filesChanged())
-        while (desktop_.next(e, kWaitMs)) {
+        while (next(e, kWaitMs)) {
         }
 }
 
@@ -136,7 +158,7 @@ void LiveHost::waitForStep() {
             deferred_.pop_front();
             got = true;
         } else {
-            got = desktop_.next(e, kWaitMs);
+            got = next(e, kWaitMs);
         }
         // The files are looked at every kWaitMs, however busy the window system is.
         auto now = std::chrono::steady_clock::now();
@@ -174,7 +196,7 @@ bool LiveHost::playMain(const DesktopEvent &event) {
         if (!act(e, nullptr, step)) return false;
         current_ = panel;
         deferred_.push_front(e);
-        step = "window " + quoted(panel->title);
+        step = "window " + session::quoteText(panel->title);
     } else {
         playing_ = true;
         bool made = act(e, panel, step);
@@ -208,7 +230,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         DesktopEvent e;
-        if (!desktop_.next(e, static_cast<int>(std::max<long long>(left.count(), 0)))) return;
+        if (!next(e, static_cast<int>(std::max<long long>(left.count(), 0)))) return;
         e = ownRelease(e);
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
@@ -276,10 +298,8 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         }
         return true;
     case EventKind::Type:
-        // Into the field that has the keyboard focus, or the panel's key callbacks. A quote
-        // cannot be written inside a type step's text: not played either.
-        if (e.key == '"') return false;
-        step = "type " + quoted(std::string(1, static_cast<char>(e.key)));
+        // Into the field that has the keyboard focus, or the panel's key callbacks.
+        step = "type " + session::quoteText(std::string(1, static_cast<char>(e.key)));
         if (panel) {
             user_.type(panel, std::string(1, static_cast<char>(e.key)));
             if (panel == main_ && !panel->open) ended_ = true;
@@ -412,7 +432,7 @@ void LiveHost::deferRelease(const DesktopEvent &e) {
 void LiveHost::modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle) {
     for (;;) {
         DesktopEvent e;
-        if (!desktop_.next(e, kModalWaitMs)) continue;
+        if (!next(e, kModalWaitMs)) continue;
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
             continue;
@@ -461,8 +481,11 @@ void LiveHost::onMenu(const hostsim::Menu &menu, LWPanelID id) {
             return false;
         }
         if (e.kind == EventKind::Press) {
-            choice = e.window == popup ? item : -1;  // a press elsewhere dismisses the menu
-            return e.window != popup || item >= 0;
+            // An item is chosen by its release, so that the pop-up takes the whole click:
+            // closed at the press, its release would be lost to the window system's
+            // record of the buttons held and the next press taken for a repeat.
+            if (e.window == popup) show(item);
+            return e.window != popup;  // a press elsewhere dismisses the menu
         }
         return false;
     });
@@ -566,7 +589,7 @@ void LiveHost::onFileDialog(const std::string &title, const std::string &current
         }
         return false;
     });
-    std::string step = chosen ? "file " + quoted(path) : "file cancel";
+    std::string step = chosen ? "file " + session::quoteText(path) : "file cancel";
     if (chosen)
         user_.answerFile(path);
     else

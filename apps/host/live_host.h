@@ -27,6 +27,8 @@
 // snapshot in the recording.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -46,6 +48,7 @@ struct DialogPicture;
 struct LiveOptions {
     int paceMs = 20;                       // how long each handle() of a window inside a long operation waits
     std::function<bool()> filesChanged;    // asked while waiting: reload when it answers true
+    std::function<int()> endSignal;        // asked after every wait: a signal that ends the host, or 0
 };
 
 class LiveHost {
@@ -63,6 +66,9 @@ public:
 
     // Waits for a change of the files while no client runs (a reload that failed).
     void waitForChange();
+
+    // Waits for the person so far: grows while the host waits, read from another thread.
+    std::uint64_t waits() const { return waits_.load(std::memory_order_relaxed); }
 
 private:
     struct Window {
@@ -96,6 +102,7 @@ private:
     void modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle);
     int dialog(const std::string &title, const DialogPicture &picture);
     void say(const std::string &line);
+    bool next(DesktopEvent &event, int timeoutMs);
 
     Desktop &desktop_;
     hostsim::SimHost &host_;
@@ -118,6 +125,7 @@ private:
     WindowId buttonWindow_ = 0;  // and the window it was pressed in
     ScreenPoint downAt_;         // where the pointer was at its last press or move (window pixels)
     int steps_ = 0, snapshots_ = 0, windowsOpened_ = 0;
+    std::atomic<std::uint64_t> waits_{0};
 };
 
 }  // namespace live

@@ -5,8 +5,10 @@
 // of its own, with the mouse and keyboard as its user. --record writes what the person
 // does as a session script for vesk-session; a client file that changes on disk is
 // reloaded and its command started again.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "apps/host/live_host.h"
 #include "apps/host/recorder.h"
 #include "hostsim/scene.h"
+#include "apps/session/client_guard.h"
+#include "apps/session/session.h"
 #include "hostsim/sim_host.h"
 
 namespace {
@@ -33,12 +37,19 @@ int usage(std::FILE *to) {
                  "                  (stand-ins of your own); repeatable\n"
                  "  --scene FILE    the scene the host's scene services answer from\n"
                  "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
+                 "                  (beside FILE under a fresh name if FILE exists)\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
                  "                  milliseconds for you (default 20)\n"
                  "A client file that changes on disk is reloaded and started again.\n",
                  VESK_DEFAULT_CLIENT, VESK_DEFAULT_MODULE);
     return to == stdout ? 0 : 2;
 }
+
+constexpr size_t kReportedCalls = 8;  // of a plug-in that crashed or hung
+
+volatile std::sig_atomic_t endSignal = 0;
+
+extern "C" void onEndSignal(int signal) { endSignal = signal; }
 
 int failed(const std::string &why) {
     std::fprintf(stderr, "vesk-host: %s\n", why.c_str());
@@ -84,7 +95,35 @@ int main(int argc, char **argv) {
     hostsim::SimHost host;
     host.setScene(std::move(scene));
     live::Launcher launcher(host, module, plugins, clients, command);
-    if (!launcher.load(error)) {
+    live::Recorder recorder;
+    const live::LiveHost *shown = nullptr;
+    // A plug-in that crashes or stops calling the host ends the live host with a report;
+    // the recording keeps every step played.
+    std::string part;
+    auto ended = [&](const std::string &what) {
+        recorder.finish();
+        std::fflush(stdout);
+        std::fprintf(stderr, "vesk-host: %s %s in %s\n", launcher.running().c_str(), what.c_str(), part.c_str());
+        const auto &calls = host.log().calls();
+        std::fprintf(stderr, "vesk-host: %s\n", calls.empty() ? "it made no host call" : "its last host calls:");
+        for (size_t i = calls.size() > kReportedCalls ? calls.size() - kReportedCalls : 0; i < calls.size(); ++i)
+            std::fprintf(stderr, "  %s\n", calls[i].str().c_str());
+        if (recorder.active() || !recorder.path().empty())
+            std::fprintf(stderr, "vesk-host: every step played is in %s\n", recorder.path().c_str());
+        std::fflush(stderr);
+    };
+    session::ClientGuard guard(
+        session::kDefaultStepTimeout, [&] { return host.log().recorded() + (shown ? shown->waits() : 0); },
+        [&](const std::string &fault) { ended("crashed (" + fault + ")"); },
+        [&] { ended("ran for " + std::to_string(session::kDefaultStepTimeout.count()) + " s without calling the host"); });
+    auto guarded = [&](const std::string &what, const std::function<bool()> &call) {
+        part = what;
+        bool ok = false;
+        guard.run([&] { ok = call(); });
+        return ok;
+    };
+
+    if (!guarded("its start-up", [&] { return launcher.load(error); })) {
         for (const std::string &c : launcher.commands()) std::fprintf(stderr, "  %s\n", c.c_str());
         return failed(error);
     }
@@ -93,22 +132,27 @@ int main(int argc, char **argv) {
     std::unique_ptr<live::Desktop> desktop = live::openDesktop(error);
     if (!desktop) return failed(error);
 
-    live::Recorder recorder;
     if (!recordFile.empty()) {
         std::string replay = "vesk-session --module " + module + " --client " + clients.front();
         for (const std::string &p : plugins) replay += " --plugin " + p;
         if (!sceneFile.empty()) replay += " --scene " + sceneFile;
-        replay += " " + recordFile;
         if (!recorder.open(recordFile, replay, error)) return failed(error);
+        if (recorder.path() != recordFile)
+            std::printf("%s exists and is left as it is: recording to %s\n", recordFile.c_str(), recorder.path().c_str());
     }
 
+    // After the desktop opened: SDL's own handlers turn these into an event nobody reads.
+    std::signal(SIGTERM, onEndSignal);
+    std::signal(SIGINT, onEndSignal);
+    options.endSignal = [] { return static_cast<int>(endSignal); };
     options.filesChanged = [&launcher] { return launcher.changed(); };
     live::LiveHost live(*desktop, host, recorder, stdout, options);
+    shown = &live;
     std::printf("Started %s\n", launcher.command().c_str());
     std::fflush(stdout);
     for (bool first = true;; first = false) {
         live.beginRun();
-        bool ran = launcher.start(error);
+        bool ran = guarded("its command " + launcher.command(), [&] { return launcher.start(error); });
         live.endRun();
         if (!ran && first) return failed(error);
         if (ran && !live.reloadRequested()) break;
@@ -118,7 +162,7 @@ int main(int argc, char **argv) {
         }
         // Reload: the client's panels are down; load the new files (until they load).
         launcher.unloadClients();
-        while (!launcher.load(error)) {
+        while (!guarded("its start-up", [&] { return launcher.load(error); })) {
             std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
             live.waitForChange();
         }

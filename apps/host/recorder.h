@@ -7,7 +7,8 @@
 // just before it; steps at another window's handle() calls are written as scheduled steps.
 // Characters typed one after another make one type step ("Final " rather than six): the
 // panel gets the same keys in the same order, though the runner types them in one
-// handle() where the person took six.
+// handle() where the person took six. The step is the file's last line, written again at
+// each character, so that a host that is killed leaves every character typed.
 #pragma once
 
 #include <cstdio>
@@ -18,12 +19,16 @@ namespace live {
 
 class Recorder {
 public:
-    // Starts the file with a comment saying how to play it; answers false if it cannot be
-    // written, with error naming it.
+    // Starts the file with a comment saying how to play it: replayCommand and the file's
+    // name. A file that exists already (an earlier script, a plug-in file) is never
+    // written over: the recording goes beside it under a fresh name, NAME-2.EXT and on,
+    // created anew so that no file made meanwhile is taken either. Answers false if no
+    // file can be made, with error naming it.
     bool open(const std::string &path, const std::string &replayCommand, std::string &error);
     ~Recorder() { finish(); }
 
     bool active() const { return file_ != nullptr; }
+    const std::string &path() const { return path_; }  // the file written
     void prepare(const std::string &line);  // a choose or answer line for the step under way
     void step(const std::string &line);     // a played step, after its prepared lines;
                                             // type "c" steps are joined until another line
@@ -38,8 +43,10 @@ private:
     void writeTyped();
 
     std::FILE *file_ = nullptr;
+    std::string path_;
     std::vector<std::string> prepared_;
-    std::string typed_;  // characters of a type step not yet written
+    std::string typed_;  // the characters of the type step on the last line
+    long typedAt_ = 0;   // where that line starts in the file
 };
 
 }  // namespace live

@@ -1,9 +1,11 @@
-// vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE] [--out DIR] [SCRIPT]
+// vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE] [--out DIR]
+//              [--step-timeout SECONDS] [SCRIPT]
 //
 // Plays a session script (by default the showcase's) with the module and a client
 // plug-in loaded on the simulated host, writes a PNG frame at every snapshot, an index
 // page and the complete host-call log, and names the folder on its last line.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -11,10 +13,12 @@
 
 namespace {
 
+constexpr long kMaxStepTimeout = 3600;
+
 int usage(std::FILE *to) {
     std::fprintf(to,
                  "usage: vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE]\n"
-                 "                    [--out DIR] [SCRIPT]\n"
+                 "                    [--out DIR] [--step-timeout SECONDS] [SCRIPT]\n"
                  "Plays SCRIPT (default %s) with the module and the client plug-in on the\n"
                  "simulated host and writes frames, index.html and %s to DIR\n"
                  "(default %s/<script name>).\n"
@@ -24,9 +28,12 @@ int usage(std::FILE *to) {
                  "                  (stand-ins of your own); repeatable\n"
                  "  --scene FILE    the scene the host's scene services answer from (default: a\n"
                  "                  camera, a light and two objects)\n"
+                 "  --step-timeout SECONDS\n"
+                 "                  end the run when a plug-in runs this long without calling\n"
+                 "                  the host (default %lld, at most %ld)\n"
                  "The script format is described in docs/sessions.md.\n",
                  VESK_DEFAULT_SCRIPT, session::kLogFile, VESK_DEFAULT_OUTPUT, VESK_DEFAULT_MODULE,
-                 VESK_DEFAULT_CLIENT);
+                 VESK_DEFAULT_CLIENT, static_cast<long long>(session::kDefaultStepTimeout.count()), kMaxStepTimeout);
     return to == stdout ? 0 : 2;
 }
 
@@ -48,6 +55,13 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "-h" || a == "--help") return usage(stdout);
+        if (a == "--step-timeout") {
+            char *end = nullptr;
+            long seconds = ++i < argc ? std::strtol(argv[i], &end, 10) : 0;
+            if (!end || *end || seconds < 1 || seconds > kMaxStepTimeout) return usage(stderr);
+            options.stepTimeout = std::chrono::seconds(seconds);
+            continue;
+        }
         std::string *value = a == "--module" ? &options.module
                            : a == "--client" ? &options.client
                            : a == "--out"    ? &options.output

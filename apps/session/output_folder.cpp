@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "apps/session/device_name.h"
 #include "apps/session/session.h"
 
 namespace fs = std::filesystem;
@@ -60,7 +61,7 @@ bool OutputFolder::replaceable(std::string &error) const {
 }
 
 bool OutputFolder::stage(std::string &error) {
-    if (!replaceable(error)) return false;
+    if (!notADevice(name_, error) || !replaceable(error)) return false;
     std::error_code ec;
     fs::create_directories(final_.parent_path(), ec);
     for (int n = 1; !ec && n <= kStagingNames; ++n) {

@@ -79,7 +79,10 @@ void Player::play(const Step &step, LWPanelID window) {
     lineOpen_ = true;
     if (step.kind != StepKind::Snapshot) sinceFrame_.push_back(&step);
     ++depth_;
+    const Step *outer = under_;
+    under_ = &step;
     act(step, window);
+    under_ = outer;
     printNotes();
     if (--depth_ == 0) {
         std::fprintf(out_, "\n");

@@ -31,6 +31,7 @@ public:
 
     void onHandle(LWPanelID panel);
 
+    const Step *stepUnderWay() const { return under_; }  // the innermost, or null
     const Step *nextStep() const { return next_ < script_.steps.size() ? &script_.steps[next_] : nullptr; }
     const std::string &error() const { return error_; }
     const std::vector<Frame> &frames() const { return frames_; }
@@ -65,6 +66,7 @@ private:
     bool playingScheduled_ = false;
     int played_ = 0;
     int depth_ = 0;                // steps under way, nested when a step plays scheduled ones
+    const Step *under_ = nullptr;
     int handlesAfterEnd_ = 0;
     int idleRounds_ = 0;           // handle() calls an idle step still lets pass
     bool lineOpen_ = false;        // the last step's line is not ended yet

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "apps/session/device_name.h"
 #include "host/key_characters.h"
 #include "host/panel_services.h"
 
@@ -110,14 +111,19 @@ bool tokenize(const std::string &line, std::vector<Token> &tokens, std::string &
         if (c == '#') break;
         Token t;
         if (c == '"') {
-            size_t close = line.find('"', i + 1);
-            if (close == std::string::npos) {
-                error = "a quoted text has no closing quote";
-                return false;
+            // \" and \\ stand for a quote and a backslash; any other backslash is itself,
+            // so that a Windows path needs no doubling.
+            for (++i;; ++i) {
+                if (i == end) {
+                    error = "a quoted text has no closing quote";
+                    return false;
+                }
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < end && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                t.text += line[i];
             }
-            t.text = line.substr(i + 1, close - i - 1);
             t.quoted = true;
-            i = close + 1;
+            ++i;
         } else {
             size_t start = i;
             while (i < end && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#' &&
@@ -423,6 +429,15 @@ std::vector<Token> splitColons(std::vector<Token> tokens) {
 
 }  // namespace
 
+std::string quoteText(const std::string &text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 const char *stepName(StepKind kind) {
     for (const StepWord &w : kStepWords)
         if (w.kind == kind) return w.word;
@@ -482,6 +497,7 @@ bool parseScript(const std::string &text, const std::string &file, Script &scrip
 // anything waits on it, and no more of it than a script may hold.
 bool loadScript(const std::string &file, Script &script, std::string &error) {
     namespace fs = std::filesystem;
+    if (!notADevice(file, error)) return false;
     std::error_code ec;
     fs::file_status status = fs::status(file, ec);
     if (status.type() == fs::file_type::directory) {

@@ -12,7 +12,8 @@
 //     color 1 0.5 0                   the next colour picker answers this colour; color cancel
 //     command 0                       the next command the client runs (evaluate, execute)
 //                                     answers 0 (commands not prepared answer 1, done)
-//     type "Key light"                these characters typed, one key each
+//     type "Key light"                these characters typed, one key each; \" and \\ in a
+//                                     quoted text are a quote and a backslash
 //     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
 //     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
 //     key shift down                  a key pressed and held; later: key shift up
@@ -79,6 +80,10 @@ bool parseScript(const std::string &text, const std::string &file, Script &scrip
 bool loadScript(const std::string &file, Script &script, std::string &error);
 
 const char *stepName(StepKind kind);
+
+// A text as a script writes it: in quotes, with its quotes and backslashes escaped, so
+// that the parser reads back exactly the text.
+std::string quoteText(const std::string &text);
 
 // The word of a key step for a key code ("return", "F12", "a"); empty for a code that no
 // key step can name.

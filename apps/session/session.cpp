@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "apps/session/client_guard.h"
 #include "apps/session/index_page.h"
 #include "apps/session/output_folder.h"
 #include "apps/session/player.h"
@@ -65,6 +66,7 @@ std::string unanswered(const hostsim::SimHost &host) {
     for (const std::string &name : host.unanswered()) s += (s.empty() ? "" : ", ") + ("\"" + name + "\"");
     return s.empty() ? s : "; it asked for services nothing answered: " + s;
 }
+constexpr size_t kReportedCalls = 8;  // of a plug-in that crashed or hung
 
 int failed(std::FILE *err, const std::string &why) {
     std::fprintf(err, "vesk-session: %s\n", why.c_str());
@@ -91,14 +93,47 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     host.setScene(std::move(scene));
     if (options.prepareHost) options.prepareHost(host);
 
-    std::unique_ptr<hostsim::Plugin> module = hostsim::Plugin::load(host, options.module, error);
+    // What of which file runs, for the report of a plug-in that crashes or hangs there.
+    std::string running, part;
+    const Player *playerPtr = nullptr;
+    auto ended = [&](const std::string &what) {
+        output.discard();
+        std::string where;
+        if (const Step *step = playerPtr ? playerPtr->stepUnderWay() : nullptr) {
+            where = ", at " + script.file + ":" + std::to_string(step->line) + " (" + step->source + ")";
+            std::fputc('\n', out);  // the step's line, left open
+        }
+        std::fflush(out);
+        std::fprintf(err, "vesk-session: %s %s in %s%s; nothing was written\n", running.c_str(), what.c_str(),
+                     part.c_str(), where.c_str());
+        const auto &calls = host.log().calls();
+        std::fprintf(err, "vesk-session: %s\n", calls.empty() ? "it made no host call" : "its last host calls:");
+        for (size_t i = calls.size() > kReportedCalls ? calls.size() - kReportedCalls : 0; i < calls.size(); ++i)
+            std::fprintf(err, "  %s\n", calls[i].str().c_str());
+        std::fflush(err);
+    };
+    char timeout[32];
+    std::snprintf(timeout, sizeof timeout, "%g s", std::chrono::duration<double>(options.stepTimeout).count());
+    ClientGuard guard(
+        options.stepTimeout, [&host] { return host.log().recorded(); },
+        [&](const std::string &fault) { ended("crashed (" + fault + ")"); },
+        [&] { ended(std::string("ran for ") + timeout + " without calling the host (--step-timeout)"); });
+    auto load = [&](const std::string &path) {
+        running = path;
+        part = "its start-up";
+        std::unique_ptr<hostsim::Plugin> plugin;
+        guard.run([&] { plugin = hostsim::Plugin::load(host, path, error); });
+        return plugin;
+    };
+
+    std::unique_ptr<hostsim::Plugin> module = load(options.module);
     if (!module || !checkModule(*module, error)) return failed(err, error);
     std::vector<std::unique_ptr<hostsim::Plugin>> plugins;
     for (const std::string &file : options.plugins) {
-        plugins.push_back(hostsim::Plugin::load(host, file, error));
+        plugins.push_back(load(file));
         if (!plugins.back()) return failed(err, error);
     }
-    std::unique_ptr<hostsim::Plugin> client = hostsim::Plugin::load(host, options.client, error);
+    std::unique_ptr<hostsim::Plugin> client = load(options.client);
     if (!client) return failed(err, error);
     const hostsim::PluginServer *command = commandServer(*client);
     if (!command)
@@ -126,7 +161,11 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     host.onHandle([&player](LWPanelID panel) { player.onHandle(panel); });
     host.log().record({"activate", {hostsim::Arg::string(command->className.c_str()),
                                     hostsim::Arg::string(command->name.c_str())}, {}});
-    int result = client->activate(*command, host.layoutGenericLocal());
+    running = options.client;
+    part = "its command " + command->name;
+    playerPtr = &player;
+    int result = AFUNC_OK;
+    guard.run([&] { result = client->activate(*command, host.layoutGenericLocal()); });
     host.log().record({"activate", {hostsim::Arg::string(command->name.c_str())}, std::to_string(result)});
     host.onHandle(nullptr);
 

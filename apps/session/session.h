@@ -18,6 +18,7 @@
 // it is empty; the staging folder beside it is always one this run created.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -29,6 +30,8 @@ class SimHost;
 
 namespace session {
 
+inline constexpr std::chrono::seconds kDefaultStepTimeout{20};
+
 struct SessionOptions {
     std::string module;  // the module file (vesk.so, vesk.p)
     std::string client;  // the client plug-in file
@@ -36,12 +39,16 @@ struct SessionOptions {
     std::string scene;   // the scene file the scene services answer from ("": the default scene)
     std::string script;  // the session script
     std::string output;  // the folder for frames, index and log; replaced as a whole
+    // How long a plug-in may run without calling the host before the run is ended.
+    std::chrono::milliseconds stepTimeout = kDefaultStepTimeout;
     // Called with the host before anything is loaded (tests use it to make the host refuse).
     std::function<void(hostsim::SimHost &)> prepareHost;
 };
 
 // Prints one line per step on out and errors on err; answers the exit status: 0 when the
 // whole script was played and everything was written, else 1, with nothing written.
+// A plug-in that crashes or hangs (client_guard.h) ends the program with status 1 and a
+// report naming the file, what of it ran, the step under way and the last host calls.
 int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err);
 
 // The files inside the output folder: the host-call log, the index page, and the mark

@@ -163,10 +163,12 @@ TEST(LayoutGeneric, CommandsAreLookedUpAndAnsweredAsScripted) {
     EXPECT_EQ(local->execute(local->data, addNull, 0, nullptr, nullptr), 0);
     EXPECT_EQ(local->evaluate(local->data, "GoToFrame 12"), 1);  // done, unless another answer was queued
     EXPECT_EQ(local->saveScene("out.lws"), 0);
+    EXPECT_EQ(local->loadScene("in.lws", "In"), 0);
     EXPECT_CALLS(host.log().calls(),
                  {Call{"lookup", {S("AddNull")}, "1"}, Call{"lookup", {S("GoToFrame")}, "2"},
                   Call{"lookup", {S("AddNull")}, "1"}, Call{"execute", {I(1), S("AddNull"), I(0)}, "0"},
-                  Call{"evaluate", {S("GoToFrame 12")}, "1"}, Call{"saveScene", {S("out.lws")}, "0"}});
+                  Call{"evaluate", {S("GoToFrame 12")}, "1"}, Call{"saveScene", {S("out.lws")}, "0"},
+                  Call{"loadScene", {S("in.lws"), S("In")}, "0"}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "hostsim/plugin_image.h"
 
@@ -82,6 +83,35 @@ TEST(PluginImage, DescriptorAndServerListMustLieWithinTheImage) {
             EXPECT_FALSE(accepted);
             EXPECT_NE(why.find(c.why), std::string::npos) << why;
             EXPECT_TRUE(servers.empty());
+        }
+    }
+}
+
+// A list that goes on through the image: its null record must come within 1024 records,
+// the null one counted, wherever the image ends.
+TEST(PluginImage, TheServerListEndsWithin1024Records) {
+    struct Case {
+        size_t servers;  // records before the null one
+        bool accepted;
+    };
+    const Case cases[] = {{1, true}, {1023, true}, {1024, false}, {1025, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.servers);
+        const char name[] = "Global";
+        std::vector<ServerRecord> records(c.servers + 2, ServerRecord{name, name, activate, nullptr});
+        records[c.servers] = {nullptr, nullptr, nullptr, nullptr};
+        ModuleDescriptor descriptor = {kModuleSysSync, kModuleSysVersion, kModuleSysMachine, nullptr, nullptr,
+                                       records.data()};
+        const std::vector<ImageSegment> image = {
+            {Image::address(&descriptor), Image::address(&descriptor + 1)},
+            {Image::address(records.data()), Image::address(records.data() + records.size())},
+            {Image::address(name), Image::address(name + sizeof name)}};
+        std::vector<const ServerRecord *> servers;
+        std::string why;
+        EXPECT_EQ(hostsim::checkDescriptor(image, &descriptor, sizeof descriptor, servers, why), c.accepted) << why;
+        EXPECT_EQ(servers.size(), c.accepted ? c.servers : 0u);
+        if (!c.accepted) {
+            EXPECT_NE(why.find("no null record within 1024 records"), std::string::npos) << why;
         }
     }
 }

@@ -84,6 +84,62 @@ TEST(PluginLoader, RefusesFilesThatAreNoModuleNamingThem) {
     }
 }
 
+// The client plug-in as the compiler built it, with one address of what the platform's
+// loader reads first (the dynamic section's tables and init on Linux, the export
+// directory on Windows) sent far away: refused before the platform sees the file.
+TEST(PluginLoader, RefusesABuiltFileWhoseLoaderTablesPointAway) {
+    hostsim::TempFolder dir("vesk-loader-test");
+    const std::vector<char> client = readBytes(VESK_PLUGIN_CLIENT);
+    auto u32 = [](const std::vector<char> &b, size_t at) {
+        std::uint32_t v;
+        std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    struct Spoilt {
+        std::string name;
+        size_t at;  // the field sent away
+    };
+    std::vector<Spoilt> spoilt;
+#if defined(_WIN32)
+    const size_t optional = u32(client, 0x3C) + 24;
+    spoilt.push_back({"export directory", optional + (sizeof(void *) == 8 ? 112 : 96)});
+#else
+    // The tags a linker writes into every shared object it makes.
+    const std::pair<std::uint64_t, const char *> kTags[] = {
+        {5, "string table"}, {6, "symbol table"}, {0x6ffffef5, "GNU hash table"}, {25, "init functions"},
+        {23, "PLT relocations"}, {7, "relocations"}};
+    std::uint64_t phoff, dynamic = 0;
+    std::memcpy(&phoff, client.data() + 32, 8);
+    for (std::uint16_t i = 0, n = static_cast<std::uint16_t>(u32(client, 56)); i < n; ++i)
+        if (u32(client, phoff + 56 * i) == 2) std::memcpy(&dynamic, client.data() + phoff + 56 * i + 8, 8);
+    ASSERT_NE(dynamic, 0u);
+    for (auto [tag, name] : kTags)
+        for (size_t at = dynamic;; at += 16) {
+            std::uint64_t t;
+            std::memcpy(&t, client.data() + at, 8);
+            if (t == 0) break;
+            if (t == tag) {
+                spoilt.push_back({name, at + 8});
+                break;
+            }
+        }
+    ASSERT_GE(spoilt.size(), 4u);  // at least the tables and the init functions
+#endif
+    for (const Spoilt &c : spoilt) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> bytes = client;
+        const std::uint32_t away = 0x7FFF0000;
+        std::memcpy(bytes.data() + c.at, &away, 4);
+        std::string path = (dir / ("away.p")).string();
+        writeBytes(path, bytes);
+        SimHost host;
+        std::string error;
+        EXPECT_EQ(Plugin::load(host, path, error), nullptr);
+        EXPECT_NE(error.find(path + ": its "), std::string::npos) << error;
+        EXPECT_NE(error.find("does not lie within"), std::string::npos) << error;
+    }
+}
+
 // The platform says which library is missing (dlopen), or only that one is (Windows): the
 // loader names it either way.
 TEST(PluginLoader, NamesTheLibraryAPlugInNeedsThatIsMissing) {
@@ -93,6 +149,21 @@ TEST(PluginLoader, NamesTheLibraryAPlugInNeedsThatIsMissing) {
     EXPECT_NE(error.find(VESK_PLUGIN_NEEDS_MISSING), std::string::npos) << error;
 #if defined(_WIN32)
     EXPECT_NE(error.find("it needs vesk_test_missing.dll, which was not found"), std::string::npos) << error;
+#else
+    EXPECT_NE(error.find("vesk_test_missing.so"), std::string::npos) << error;
+#endif
+}
+
+// A library that is there but cannot load for one of its own: the missing one is named.
+TEST(PluginLoader, FollowsTheImportChainDownToTheLibraryThatIsMissing) {
+    SimHost host;
+    std::string error;
+    EXPECT_EQ(Plugin::load(host, VESK_PLUGIN_NEEDS_CHAIN, error), nullptr);
+    EXPECT_NE(error.find(VESK_PLUGIN_NEEDS_CHAIN), std::string::npos) << error;
+#if defined(_WIN32)
+    EXPECT_NE(error.find("it needs vesk_test_missing.dll (needed by vesk_test_chain.dll), which was not found"),
+              std::string::npos)
+        << error;
 #else
     EXPECT_NE(error.find("vesk_test_missing.so"), std::string::npos) << error;
 #endif

@@ -206,6 +206,68 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wheel 2 at 5", "missing y"},
                       BadLine{"file /tmp/a", "in quotes"}));
 
+TEST(SessionScript, QuotedTextsRoundTripThroughTheFormatter) {
+    const char *const texts[] = {"Key light", "say \"hi\"", "\"", "\\", "C:\\scenes\\", "\\\\server\\share\\a.lws", "a \\\" b", "# not a comment", "\\n"};
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        const std::string quoted = session::quoteText(text);
+        Script s = parse("window " + quoted + "\ntype " + quoted + "\nfile " + quoted + "\nat handle 2 of " + quoted +
+                         ": close\n");
+        ASSERT_EQ(s.steps.size(), 3u);
+        EXPECT_EQ(s.steps[0].title, text);
+        EXPECT_EQ(s.steps[1].text, text);
+        EXPECT_EQ(s.steps[2].text, text);
+        ASSERT_EQ(s.scheduled.size(), 1u);
+        EXPECT_EQ(s.scheduled[0].title, text);
+    }
+}
+
+TEST(SessionScript, OnlyAQuoteOrABackslashIsEscaped) {
+    struct Case {
+        const char *written, *read;
+    };
+    const Case cases[] = {
+        {R"(type "C:\scenes\a.lws")", R"(C:\scenes\a.lws)"},  // a path as written by hand
+        {R"(type "a\\b")", R"(a\b)"},
+        {R"(type "say \"hi\" # there")", R"(say "hi" # there)"},
+        {R"(type "\\")", R"(\)"},
+        {R"(type "\n\t")", R"(\n\t)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        Script s = parse(c.written);
+        ASSERT_EQ(s.steps.size(), 1u);
+        EXPECT_EQ(s.steps[0].text, c.read);
+    }
+    Script script;
+    std::string error;
+    EXPECT_FALSE(session::parseScript("type \"ends in \\\"\n", "t.session", script, error));
+    EXPECT_NE(error.find("no closing quote"), std::string::npos) << error;
+}
+
+TEST(SessionScript, FrameNamesTakeLettersDigitsDashAndUnderscoreUpTo64) {
+    struct Case {
+        std::string name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"A", true},          {"Z", true},   {"a", true},   {"z", true},  {"0", true},  {"9", true},
+        {"-", true},          {"_", true},   {"Menu-Open_2", true},       {std::string(64, 'x'), true},
+        {std::string(65, 'x'), false},       {"a.b", false}, {"a/b", false}, {"@", false}, {"[", false},
+        {"`", false},         {"{", false},  {":", false},  {"/", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Script script;
+        std::string error;
+        EXPECT_EQ(session::parseScript("snapshot " + c.name + "\n", "t.session", script, error), c.taken) << error;
+        if (c.taken) {
+            ASSERT_EQ(script.steps.size(), 1u);
+            EXPECT_EQ(script.steps[0].name, c.name);
+        }
+    }
+}
+
 TEST(SessionScript, AMissingFileIsNamed) {
     Script script;
     std::string error;

@@ -167,6 +167,23 @@ TEST_F(SessionRun, EachStepLineSaysWhatTheHostShowedDuringIt) {
     EXPECT_NE(out_.find(": 4 steps, 2 scheduled\n"), std::string::npos) << out_;
 }
 
+// A menu's answer goes on the line of the press that showed it.
+TEST_F(SessionRun, AStepLineSaysWhichMenuItemWasChosen) {
+    script("choose 2\n"
+           "press 60 20\n"
+           "release 60 20\n"
+           "choose none\n"
+           "press 60 20\n"
+           "release 60 20\n");
+    ASSERT_EQ(run(), 0) << err_;
+    EXPECT_NE(out_.find("  2  line 2   press 60 20  [menu: chose item 2]\n"
+                        "  3  line 3   release 60 20\n"
+                        "  4  line 4   choose none\n"
+                        "  5  line 5   press 60 20  [menu dismissed]\n"),
+              std::string::npos)
+        << out_;
+}
+
 TEST_F(SessionRun, TheLogIsTheSameOnEveryRun) {
     ASSERT_EQ(run(), 0) << err_;
     std::string first = readFile(root_ / "out" / session::kLogFile);

@@ -1,0 +1,67 @@
+// A client plug-in that faults where VESK_TEST_FAULT says, built once for each: in its
+// startup, in its command's activation, in its panel's key callback (a crash), or there
+// in a loop that never calls the host. The session runner must end the run with a report
+// and leave nothing written.
+#include <cstdint>
+
+#include "host/generic_server.h"
+#include "host/panel_services.h"
+
+#if defined(_WIN32)
+#define TEST_EXPORT __declspec(dllexport)
+#else
+#define TEST_EXPORT __attribute__((visibility("default")))
+#endif
+
+#define FAULT_IN_STARTUP 1
+#define FAULT_IN_ACTIVATION 2
+#define FAULT_IN_KEY 3
+#define LOOP_IN_KEY 4
+
+namespace {
+
+// A store to an address no process maps, which neither the compiler nor the sanitizers
+// see coming: it reaches the fault.
+volatile std::uintptr_t nowhere = 16;
+void crash() { *reinterpret_cast<volatile int *>(nowhere) = 1; }
+
+volatile bool forever = true;
+
+int onKey(LWPanelID, void *, int) {
+    if (VESK_TEST_FAULT == LOOP_IN_KEY)
+        while (forever) {
+        }
+    crash();
+    return 1;
+}
+
+void *startup() {
+    if (VESK_TEST_FAULT == FAULT_IN_STARTUP) crash();
+    return nullptr;
+}
+
+int activateFaulty(int, GlobalFunc global, void *, void *) {
+    auto *panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_TRANSIENT));
+    if (!panels) return AFUNC_BADGLOBAL;
+    LWPanelID panel = panels->create("Faulty", panels);
+    if (VESK_TEST_FAULT == FAULT_IN_ACTIVATION) crash();
+    panels->set(panel, PAN_USERKEYS, reinterpret_cast<void *>(&onKey));
+    panels->open(panel, PANF_NOBUTT | PANF_PASSALLKEYS);
+    while (panels->handle(panel, 0) != -1) {
+    }
+    panels->destroy(panel);
+    return AFUNC_OK;
+}
+
+const ServerRecord servers[] = {
+    {LAYOUT_GENERIC_CLASS, "VeskTest_Faulty", activateFaulty, nullptr},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+extern "C" {
+TEST_EXPORT ModuleDescriptor _mod_descrip = {
+    kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, nullptr, servers,
+};
+}
