@@ -105,7 +105,15 @@ wait_for() {
 steps=0
 step_done() { steps=$((steps + $1)); wait_for '^step ' "$steps"; }
 window_of() {  # TITLE: the window once it shows
-  timeout "$bound" xdotool search --sync --onlyvisible --name "^$1\$" | tail -1 | grep . || fail "no window \"$1\" showed"
+  # A search walks every window; one that closes under it ends the search with an X error,
+  # so it is asked again until the window is there.
+  local until=$((SECONDS + bound)) id
+  while [ "$SECONDS" -lt "$until" ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  fail "no window \"$1\" showed"
 }
 
 start_host() {
