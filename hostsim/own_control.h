@@ -72,6 +72,9 @@ public:
     virtual int menu(const std::vector<std::string> &items, int current) = 0;  // index or -1
     virtual void takeFocus() = 0;
     virtual void dropFocus() = 0;
+    // False once a client callback (the event callback of changed(), a commit when the
+    // focus moves) has taken the control's panel down: nothing of the kind may be touched.
+    virtual bool alive() const = 0;
 
 protected:
     ~OwnHost() = default;

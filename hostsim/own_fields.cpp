@@ -83,7 +83,7 @@ public:
 
     void press(OwnHost &host, Rect hot, int x, int y) override {
         for (int k = 0; k < spec_.cells; ++k)
-            if (cell(hot, k).contains(x, y)) edit(host, k);
+            if (cell(hot, k).contains(x, y)) return edit(host, k);
     }
     void activate(OwnHost &host) override { edit(host, 0); }
 
@@ -140,8 +140,9 @@ private:
 
     void edit(OwnHost &host, int k) {
         if (spec_.readOnly || editing_ == k) return;
-        if (editing_ >= 0) commit(host, false);
-        host.takeFocus();
+        if (editing_ >= 0 && !commit(host, false)) return;
+        host.takeFocus();  // another field commits: its event callback may take this one down
+        if (!host.alive()) return;
         editing_ = k;
         pending_ = cellText(k);
         cursor_ = pending_.size();
@@ -153,11 +154,12 @@ private:
         edited_ = true;
     }
 
-    // Return commits even an unchanged text (the user confirmed it); leaving the field only an edited one.
-    void commit(OwnHost &host, bool confirmed) {
+    // Return commits even an unchanged text (the user confirmed it); leaving the field only an
+    // edited one. Answers whether the control outlived the event callback.
+    bool commit(OwnHost &host, bool confirmed) {
         int k = editing_;
         editing_ = -1;
-        if (!confirmed && !edited_) return;
+        if (!confirmed && !edited_) return true;
         const char *s = pending_.c_str();
         char *end = nullptr;
         errno = 0;
@@ -175,6 +177,7 @@ private:
         case CellType::String: text_ = pending_; break;
         }
         host.changed();
+        return host.alive();
     }
 
     FieldSpec spec_;

@@ -17,6 +17,7 @@ public:
     Site(SimHost &host, Control &control) : host_(host), c_(control) {}
 
     void changed() override { host_.ownChanged(&c_); }
+    bool alive() const override { return host_.controlIsLive(&c_); }
     void *userData() override { return c_.userData; }
     int menu(const std::vector<std::string> &items, int current) override { return host_.ownMenu(&c_, items, current); }
     void takeFocus() override { host_.setFocus(c_.panel, &c_); }
@@ -100,8 +101,8 @@ bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
     case CTL_ACTIVATE: {
         record("ctlSet", {handleArg(c), I(attribute), I(in->intv.value)});
         Site site(*this, *c);
-        c->own->activate(site);
-        if (!(c->flags & CTLF_INVISIBLE)) ownDraw(c, c->flags & CTLF_DISABLE);
+        c->own->activate(site);  // the field that loses the focus commits: its callback may take the panel down
+        if (controlIsLive(c) && !(c->flags & CTLF_INVISIBLE)) ownDraw(c, c->flags & CTLF_DISABLE);
         return true;
     }
     default: return false;
@@ -115,12 +116,7 @@ void SimHost::ownDrawWithLabel(Control *c, bool ghosted) {
 }
 
 // An event callback may take the panel down; nothing of its controls is touched after.
-bool SimHost::controlIsLive(const Control *c) const {
-    for (auto &entry : panels_)
-        for (auto &control : entry.first->controls)
-            if (control.get() == c) return true;
-    return false;
-}
+bool SimHost::controlIsLive(const Control *c) const { return liveControls_.count(c) != 0; }
 
 void SimHost::ownDraw(Control *c, bool ghosted) {
     // The kinds paint over what they showed before, not over what is beside them.
@@ -134,7 +130,7 @@ void SimHost::ownChanged(Control *c) {
     for (Arg &a : ownValueArgs(c)) args.push_back(std::move(a));
     record("ctlEvent", std::move(args));
     if (!(c->flags & CTLF_INVISIBLE)) ownDraw(c, c->flags & CTLF_DISABLE);
-    if (c->eventFn) c->eventFn(&c->base, c->userData);
+    if (controlIsLive(c) && c->eventFn) c->eventFn(&c->base, c->userData);
 }
 
 int SimHost::ownMenu(Control *c, const std::vector<std::string> &items, int current) {

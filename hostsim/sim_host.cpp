@@ -304,7 +304,10 @@ void SimHost::panelDestroy(LWPanelID id) {
     record("panelDestroy", {handleArg(id)});
     Panel *p = livePanel(id, "panelDestroy");
     if (p->open) misuse("panelDestroy", nameOf(id) + " is open: close it first");
-    for (auto &c : p->controls) forget(c.get());
+    for (auto &c : p->controls) {
+        forget(c.get());
+        liveControls_.erase(c.get());
+    }
     panels_.erase(p);
     forget(id);
 }
@@ -318,17 +321,21 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
     p->openFlags = flags;
     p->result = 0;
     placeButtons(p);
+    // The client's draw and open callbacks may take the panel down: it then answers as closed.
+    const std::string name = nameOf(id);
     redrawPanel(p);
-    if (p->userOpen) p->userOpen(p, p->userData);
+    if (isLivePanel(p) && p->userOpen) p->userOpen(p, p->userData);
     if (!blocking) return 1;
     int answer = runUntilClosed(id, "panelOpen");
-    record("panelOpenEnd", {handleArg(id)}, std::to_string(answer));
+    record("panelOpenEnd", {Arg::handle(name)}, std::to_string(answer));
     return answer;
 }
 
-// The user's actions until the panel is down; answers the panel's result.
+// The user's actions until the panel is down (closed, or destroyed by the client from a
+// callback: then Cancel); answers the panel's result.
 int SimHost::runUntilClosed(LWPanelID id, const char *op) {
-    for (long round = 0; livePanel(id, op)->open; ++round) {
+    Panel *p = livePanel(id, op);
+    for (long round = 0; isLivePanel(p) && p->open; ++round) {
         if (!handleHook_ || round == kMaxBlockingRounds) {
             std::fprintf(stderr, "hostsim: a blocking %s of %s never returns: %s\n", op, nameOf(id).c_str(),
                          handleHook_ ? "the user never closes the panel" : "no user acts (SimHost::onHandle)");
@@ -336,18 +343,19 @@ int SimHost::runUntilClosed(LWPanelID id, const char *op) {
         }
         handleHook_(id);
     }
-    return livePanel(id, op)->result;
+    return isLivePanel(p) ? p->result : 0;
 }
 
 int SimHost::panelHandle(LWPanelID id, int flags) {
-    livePanel(id, "panelHandle");
+    Panel *p = livePanel(id, "panelHandle");
+    const std::string name = nameOf(id);
     if (flags & EVNT_BLOCKING) {
-        if (livePanel(id, "panelHandle")->open) runUntilClosed(id, "panelHandle");
+        if (p->open) runUntilClosed(id, "panelHandle");
     } else if (handleHook_) {
         handleHook_(id);
     }
-    int answer = livePanel(id, "panelHandle")->open ? 0 : -1;
-    record("panelHandle", {handleArg(id), I(flags)}, std::to_string(answer));
+    int answer = isLivePanel(p) && p->open ? 0 : -1;
+    record("panelHandle", {Arg::handle(name), I(flags)}, std::to_string(answer));
     return answer;
 }
 
@@ -559,6 +567,7 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
     c->labelWidth = c->label.empty() ? 0 : textWidth(c->label) + 6 + padding_;
     makeOwn(c.get(), desc);
     Control *raw = c.get();
+    liveControls_.insert(raw);
     layout(p, raw);
     p->controls.push_back(std::move(c));
     fitPanel(p);
@@ -603,14 +612,17 @@ void SimHost::fitPanel(Panel *p) {
     resizeCanvas(p, w, h + p->buttonStrip);
 }
 
+// A draw callback may take the panel down (the drawing stops there) or add controls.
 void SimHost::redrawPanel(Panel *p) {
     p->canvas.fill(kPanelBackground);
-    for (auto &c : p->controls) {
+    for (size_t i = 0; i < p->controls.size(); ++i) {
+        Control *c = p->controls[i].get();
         if (c->flags & CTLF_INVISIBLE) continue;
         if (c->drawFn)
             c->drawFn(&c->base, c->userData, DR_REFRESH);
         else
-            drawHostControl(c.get(), DR_REFRESH);
+            drawHostControl(c, DR_REFRESH);
+        if (!isLivePanel(p)) return;
     }
     drawHostButtons(p);
     if (p->userDraw) p->userDraw(p, p->userData, DR_REFRESH);
@@ -646,6 +658,7 @@ void SimHost::controlDraw(Control *c, int mode) {
         c->drawFn(&c->base, c->userData, mode);
     else if (mode != DR_REFRESH || !(c->flags & CTLF_INVISIBLE))
         drawHostControl(c, mode);
+    if (!controlIsLive(c)) return;  // the draw callback took its panel down
     // Kept once the draw is done: the callback saw the flags of the draws before.
     switch (mode) {
     case DR_ERASE: c->flags |= CTLF_INVISIBLE; break;

@@ -52,6 +52,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -360,6 +361,7 @@ private:
     std::vector<std::string> misuses_;
     std::map<Raster *, std::unique_ptr<Raster>> rasters_;
     std::map<Panel *, std::unique_ptr<Panel>> panels_;
+    std::set<const Control *> liveControls_;  // of every live panel
     std::map<Menu *, std::unique_ptr<Menu>> menus_;
     std::deque<int> menuChoices_, answers_;
     std::function<void(LWPanelID)> handleHook_;

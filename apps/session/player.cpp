@@ -32,6 +32,7 @@ void Player::onHandle(LWPanelID panel) {
             playingScheduled_ = false;
         }
     }
+    if (!isLive(panel)) return;  // a scheduled step's client callback took it down
     if (!main_) {
         main_ = current_ = panel;
         currentTitle_ = title;
@@ -96,13 +97,14 @@ void Player::act(const Step &step, LWPanelID window) {
     case K::Release: user_.release(window, step.x, step.y, step.modifiers); break;
     case K::Click: user_.click(window, step.x, step.y, step.modifiers, step.button); break;
     case K::Drag:
+        // A client callback may take the window down part-way: the drag ends there.
         user_.press(window, step.x, step.y, step.modifiers, step.button);
-        for (int i = 1; i <= step.moves; ++i) {
+        for (int i = 1; i <= step.moves && isLive(window); ++i) {
             long long x = step.x + (static_cast<long long>(step.toX) - step.x) * i / step.moves;
             long long y = step.y + (static_cast<long long>(step.toY) - step.y) * i / step.moves;
             user_.move(window, static_cast<int>(x), static_cast<int>(y), step.modifiers);
         }
-        user_.release(window, step.toX, step.toY, step.modifiers);
+        if (isLive(window)) user_.release(window, step.toX, step.toY, step.modifiers);
         break;
     case K::Choose: user_.chooseMenuItem(step.value); break;
     case K::Answer: user_.answer(step.value); break;
