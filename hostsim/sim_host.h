@@ -299,6 +299,7 @@ public:
     // the control has no part in.
     bool ownGet(Control *c, int attribute, LWValue *out);
     bool ownSet(Control *c, int attribute, LWValue *in);
+    bool typeWordFits(Control *c, const LWValue &record, const char *op);  // else a misuse
     void ownDraw(Control *c, bool ghosted);
     void ownDrawWithLabel(Control *c, bool ghosted);
     enum class OwnPointer { Press, Drag, Release };

@@ -30,8 +30,10 @@ protected:
             char text[] = "Sample";
             LWValue v{};
             v.ivec = {LWT_VINT, {200, 60, 120}, 0};
-            if (kind.find("Float") != std::string::npos || kind.find("FVec") != std::string::npos)
+            if (kind.find("FVec") != std::string::npos)
                 v.fvec = {LWT_VFLOAT, {1.5, -2.25, 0.5}, 0};
+            else if (kind.find("Float") != std::string::npos)
+                v.flt = {LWT_FLOAT, 1.5, 0};
             else if (descriptionOf(kind.c_str()).type == LWT_STRING)
                 v.str = {LWT_STRING, text, sizeof text};
             else if (descriptionOf(kind.c_str()).type == LWT_RANGE)
