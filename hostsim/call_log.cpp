@@ -57,7 +57,24 @@ std::string Call::str() const {
 }
 
 void CallLog::record(Call call) {
+    ++recorded_;
+    if (stream_) {
+        const std::string line = call.str() + "\n";
+        if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size()) {
+            streamFailed_ = true;
+            stream_ = nullptr;
+        }
+    }
+    if (watcher_) watcher_(call);
+    if (window_ == 0) return;
+    // Dropping half at a time keeps each call's share of the copying constant.
+    if (calls_.size() >= 2 * window_) calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(window_) + 1);
     calls_.push_back(std::move(call));
+}
+
+void CallLog::keep(size_t calls) {
+    window_ = calls;
+    if (calls_.size() > window_) calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(window_));
 }
 
 std::vector<Call> CallLog::only(std::initializer_list<const char *> ops) const {

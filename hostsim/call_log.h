@@ -1,12 +1,20 @@
 // The record of every host call: what a test asserts against and what a session prints.
 // Handles are named by kind and number ("panel 1", "raster 7") and other pointers by
 // order of first appearance ("ptr 3"), so that a log does not depend on addresses.
+//
+// The log is bounded: it keeps at least the last `window()` calls in memory (kWindow
+// unless keep() says otherwise) and at most twice as many, dropping the oldest, so that
+// a client that calls the host without end costs a bounded amount. streamTo() writes
+// every call as it is recorded, one line each as text() would, so that nothing is lost.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hostsim {
@@ -40,9 +48,29 @@ struct Call {
 
 class CallLog {
 public:
+    static constexpr size_t kWindow = 1 << 16;  // calls; more than any test makes between two clears
+
     void record(Call call);
     void clear() { calls_.clear(); }
+    // The calls in memory, oldest first: at least the last window() calls recorded since
+    // the last clear().
     const std::vector<Call> &calls() const { return calls_; }
+    // Calls recorded since the log began, and how many of them are no longer in calls().
+    size_t recorded() const { return recorded_; }
+    size_t dropped() const { return recorded_ - calls_.size(); }
+
+    // How many calls to keep in memory from now on; 0 keeps none (only the count and the
+    // stream).
+    void keep(size_t calls);
+    size_t window() const { return window_; }
+    // Every call from now on also goes to `file` as its line of text(); null stops. The
+    // file stays the caller's (to flush and close). A write that fails stops the stream
+    // and is remembered.
+    void streamTo(std::FILE *file) { stream_ = file; }
+    bool streamFailed() const { return streamFailed_; }
+    // Called with every call as it is recorded (null: no one), for a reader that must
+    // see each one whatever the window keeps.
+    void watch(std::function<void(const Call &)> watcher) { watcher_ = std::move(watcher); }
 
     // Calls whose operation is one of ops (all calls when ops is empty).
     std::vector<Call> only(std::initializer_list<const char *> ops) const;
@@ -52,6 +80,11 @@ public:
 
 private:
     std::vector<Call> calls_;
+    size_t recorded_ = 0;
+    size_t window_ = kWindow;
+    std::FILE *stream_ = nullptr;
+    bool streamFailed_ = false;
+    std::function<void(const Call &)> watcher_;
 };
 
 // Empty when actual matches expected call for call; otherwise the first call that

@@ -55,8 +55,11 @@ SimHost::SimHost() : previous_(currentHost) {
 
 SimHost::~SimHost() {
     if (currentHost == this) currentHost = previous_;
-    if (misuseReporter)
-        for (const std::string &m : misuses_) misuseReporter(m);
+    if (!misuseReporter) return;
+    for (const std::string &m : misuses_) misuseReporter(m);
+    for (const MisuseCount &m : misuseCounts_)
+        if (m.count > kMisusesKeptPerKind)
+            misuseReporter(m.first + " (and " + std::to_string(m.count - kMisusesKeptPerKind) + " more like it)");
 }
 
 void reportUnclaimedMisusesTo(void (*report)(const std::string &)) { misuseReporter = report; }
@@ -79,12 +82,48 @@ void SimHost::setTextHeight(int height) {
 
 // ---- Misuse ------------------------------------------------------------------------------
 
-void SimHost::misuse(const std::string &op, const std::string &what) {
-    record("misuse", {Arg::string(op.c_str()), Arg::string(what.c_str())});
-    misuses_.push_back(op + ": " + what);
+namespace {
+
+// A misuse's kind: its text without the numbers and quoted names that vary between
+// occurrences ("no panel attribute 99" is "no panel attribute #").
+std::string misuseKind(const std::string &text) {
+    std::string kind;
+    bool quoted = false;
+    for (char ch : text) {
+        if (ch == '"') {
+            if (!quoted) kind += "\"...\"";
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (ch >= '0' && ch <= '9') {
+            if (kind.empty() || kind.back() != '#') kind += '#';
+        } else {
+            kind += ch;
+        }
+    }
+    return kind;
 }
 
-std::vector<std::string> SimHost::takeMisuses() { return std::exchange(misuses_, {}); }
+}  // namespace
+
+void SimHost::misuse(const std::string &op, const std::string &what) {
+    record("misuse", {Arg::string(op.c_str()), Arg::string(what.c_str())});
+    std::string text = op + ": " + what;
+    std::string kind = misuseKind(text);
+    auto found = misuseKindIndex_.find(kind);
+    if (found == misuseKindIndex_.end()) {
+        if (misuseKindIndex_.size() + 1 >= kMisuseKinds) kind.clear();  // the last kind takes every new one
+        found = misuseKindIndex_.try_emplace(kind, misuseCounts_.size()).first;
+        if (found->second == misuseCounts_.size()) misuseCounts_.push_back({text, 0});
+    }
+    if (++misuseCounts_[found->second].count <= kMisusesKeptPerKind) misuses_.push_back(std::move(text));
+}
+
+std::vector<std::string> SimHost::takeMisuses() {
+    misuseCounts_.clear();
+    misuseKindIndex_.clear();
+    return std::exchange(misuses_, {});
+}
 
 Paint SimHost::rgbPaint(const char *op, int r, int g, int b) {
     for (int v : {r, g, b})

@@ -217,9 +217,19 @@ public:
     LWLayoutGeneric *layoutGenericLocal();
 
     // ---- Misuse ----------------------------------------------------------------------
-    // What the host's documentation forbids, in order: also in the log as
-    // misuse(op, "what"). takeMisuses() answers them and forgets them.
+    // What the host's documentation forbids ("op: what"), also in the log as misuse(op,
+    // "what"). Bounded: misuses are counted by kind (the text with its numbers and quoted
+    // names left out, at most kMisuseKinds kinds; later kinds are counted as one), and the
+    // first kMisusesKeptPerKind of each kind are kept in full, in order, in misuses().
+    // takeMisuses() answers those and forgets every count.
+    static constexpr int kMisusesKeptPerKind = 8;
+    static constexpr size_t kMisuseKinds = 256;
+    struct MisuseCount {
+        std::string first;  // the kind's first occurrence in full
+        long long count = 0;
+    };
     const std::vector<std::string> &misuses() const { return misuses_; }
+    const std::vector<MisuseCount> &misuseCounts() const { return misuseCounts_; }  // in order of first occurrence
     std::vector<std::string> takeMisuses();
     void misuse(const std::string &op, const std::string &what);
 
@@ -360,6 +370,8 @@ private:
     LWDisplayMetrics metrics_{};
     int padding_ = 0;
     std::vector<std::string> misuses_;
+    std::vector<MisuseCount> misuseCounts_;
+    std::map<std::string, size_t> misuseKindIndex_;  // kind -> misuseCounts_
     std::map<Raster *, std::unique_ptr<Raster>> rasters_;
     std::map<Panel *, std::unique_ptr<Panel>> panels_;
     std::set<const Control *> liveControls_;  // of every live panel

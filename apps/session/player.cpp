@@ -1,6 +1,7 @@
 #include "apps/session/player.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "hostsim/png.h"
 
@@ -17,7 +18,11 @@ std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 Player::Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out,
                std::function<void(const std::string &why)> abandon)
     : script_(script), host_(host), user_(host), frameDir_(std::move(frameDir)), out_(out),
-      abandon_(std::move(abandon)), scheduledPlayed_(script.scheduled.size()) {}
+      abandon_(std::move(abandon)), scheduledPlayed_(script.scheduled.size()) {
+    host_.log().watch([this](const hostsim::Call &c) { note(c); });
+}
+
+Player::~Player() { host_.log().watch(nullptr); }
 
 void Player::onHandle(LWPanelID panel) {
     const std::string title = host_.panel(panel)->title;
@@ -171,19 +176,19 @@ LWPanelID Player::findWindow(const std::string &title) {
 // What the host showed the user since the last notes: menus and questions, with the
 // answers, and new windows.
 void Player::printNotes() {
-    const auto &calls = host_.log().calls();
-    for (; noted_ < calls.size(); ++noted_) {
-        const hostsim::Call &c = calls[noted_];
-        std::string note;
-        if (c.op == "menuDeploy" || c.op == "ctlMenu")
-            note = c.result == "-1" ? "[menu dismissed]" : "[menu: chose item " + c.result + "]";
-        else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
-            note = "[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
-                   (c.result == "1" ? "yes" : "no") + "]";
-        else if (c.op == "panelCreate")
-            note = "[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]";
-        if (!note.empty() && lineOpen_) std::fprintf(out_, "  %s", note.c_str());
-    }
+    for (const std::string &note : std::exchange(notes_, {}))
+        if (lineOpen_) std::fprintf(out_, "  %s", note.c_str());
+}
+
+// Taken as the host records each call: the log keeps only the last ones.
+void Player::note(const hostsim::Call &c) {
+    if (c.op == "menuDeploy" || c.op == "ctlMenu")
+        notes_.push_back(c.result == "-1" ? "[menu dismissed]" : "[menu: chose item " + c.result + "]");
+    else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
+        notes_.push_back("[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
+                         (c.result == "1" ? "yes" : "no") + "]");
+    else if (c.op == "panelCreate")
+        notes_.push_back("[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]");
 }
 
 const Scheduled *Player::unplayedScheduled() const {
