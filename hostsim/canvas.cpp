@@ -19,19 +19,6 @@ Canvas::Area Canvas::takeChanges() {
     return a.empty() ? Area{} : a;
 }
 
-void Canvas::put(size_t at, Paint paint) {
-    if (paint == kPaintInvert)
-        pixels_[at] ^= 0xFFFFFF;
-    else if (paint != kPaintNone)
-        pixels_[at] = paint;
-}
-
-void Canvas::pixel(Paint colour, long long x, long long y) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    put(static_cast<size_t>(y) * width_ + x, colour);
-    touch(x, y, x + 1, y + 1);
-}
-
 void Canvas::line(Paint colour, long long x1, long long y1, long long x2, long long y2) {
     // Walk the dominant axis, inside the canvas only, rounding the other coordinate to the
     // nearest pixel; both end points are painted.
@@ -66,8 +53,14 @@ void Canvas::box(Paint colour, long long x, long long y, long long w, long long 
     long long y1 = std::min(y + h, static_cast<long long>(height_));
     if (x0 >= x1 || y0 >= y1) return;
     touch(x0, y0, x1, y1);
-    for (long long yy = y0; yy < y1; ++yy)
-        for (long long xx = x0; xx < x1; ++xx) put(static_cast<size_t>(yy) * width_ + xx, colour);
+    for (long long yy = y0; yy < y1; ++yy) {
+        const size_t row = static_cast<size_t>(yy) * width_;
+        if (colour == kPaintInvert || colour == kPaintNone)
+            for (long long xx = x0; xx < x1; ++xx) put(row + xx, colour);
+        else  // a colour: one fill per row, as every field and face of the host's controls is
+            std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(row + x0),
+                      pixels_.begin() + static_cast<std::ptrdiff_t>(row + x1), static_cast<Rgb>(colour));
+    }
 }
 
 void Canvas::text(Paint colour, long long x, long long y, const std::string &s) {

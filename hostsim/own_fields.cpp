@@ -67,12 +67,17 @@ public:
             bool editable = !spec_.readOnly && !p.ghosted;
             look::well(p.canvas, r, editable ? look::style().edit : look::style().info);
             bool editingHere = p.focused && editing_ == k;
-            std::string shown = editingHere ? pending_ : cellText(k);
+            std::string other;
+            const std::string &shown = editingHere ? pending_ : (other = cellText(k));
             look::textIn(p.canvas, r, shown, look::textColour(p.ghosted), p.textHeight);
             if (editingHere) {
                 look::focusFrame(p.canvas, r);
-                int caret = r.x + look::kTextInset + textWidth(pending_.substr(0, cursor_));
-                p.canvas.box(look::style().focus, std::min(caret, r.x + r.w - 3), r.y + 3, 1, r.h - 6);
+                // Only the shown start is measured: a caret past it stands at the cell's end.
+                const int room = r.w - 2 * look::kTextInset, end = r.x + r.w - 3;
+                int caret = cursor_ <= fittingBytes(pending_, room)
+                                ? r.x + look::kTextInset + textWidth(pending_.substr(0, cursor_))
+                                : end;
+                p.canvas.box(look::style().focus, std::min(caret, end), r.y + 3, 1, r.h - 6);
             }
         }
         if (spec_.swatch) {
