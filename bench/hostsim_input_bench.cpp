@@ -1,5 +1,6 @@
 // The simulated host under input of the sizes a script allows: a million characters typed
-// into a field (each key redraws it with its caret), a press on a choice of 100,000 items,
+// into a field (each key redraws it with its caret), a press on a choice of 10,000 items
+// (more would make its panel, laid out to fit it, gigabytes of pixels),
 // and a million misuses of the host. Each must grow linearly with its size.
 // Targets: a million typed characters in under 2 s; a million misuses in under 2 s, with
 // the misuse record and the call log no larger than at a thousand.
@@ -62,7 +63,7 @@ void choicePress(benchmark::State &state) {
     const int x = s.hot(choice, CTL_HOTX) + 3, y = s.hot(choice, CTL_HOTY) + 3;
     for (auto _ : state) s.user.click(s.panel, x, y);
 }
-BENCHMARK(choicePress)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(choicePress)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void misuses(benchmark::State &state) {
     for (auto _ : state) {
