@@ -557,7 +557,8 @@ void SimHost::resizeCanvas(Panel *p, int w, int h) {
 void SimHost::placeButtons(Panel *p) {
     const int flags = p->openFlags;
     p->buttons.clear();
-    const int strip = (flags & PANF_NOBUTT) ? 0 : metrics_.textHeight + 16;
+    // Only an open panel shows them: a size set before the open is the size without them.
+    const int strip = !p->open || (flags & PANF_NOBUTT) ? 0 : metrics_.textHeight + 16;
     if (strip != p->buttonStrip) {
         const int h = p->canvas.height() - p->buttonStrip + strip;
         p->buttonStrip = strip;
