@@ -51,6 +51,10 @@ public:
     static constexpr size_t kWindow = 1 << 16;  // calls; more than any test makes between two clears
 
     void record(Call call);
+    // Whether a call recorded now would be kept, streamed or watched; when not, count()
+    // stands for record() without the cost of building the call.
+    bool wanted() const { return window_ > 0 || stream_ || watcher_; }
+    void count() { ++recorded_; }
     void clear() { calls_.clear(); }
     // The calls in memory, oldest first: at least the last window() calls recorded since
     // the last clear().

@@ -13,6 +13,13 @@ Canvas::Canvas(int width, int height, Rgb fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill), changeX1_(width_), changeY1_(height_) {}
 
+Canvas Canvas::unpainted(int width, int height) {
+    Canvas c;
+    c.width_ = std::max(width, 0);
+    c.height_ = std::max(height, 0);
+    return c;
+}
+
 Canvas::Area Canvas::takeChanges() {
     Area a{changeX0_, changeY0_, changeX1_ - changeX0_, changeY1_ - changeY0_};
     changeX0_ = width_, changeY0_ = height_, changeX1_ = changeY1_ = 0;
@@ -20,6 +27,7 @@ Canvas::Area Canvas::takeChanges() {
 }
 
 void Canvas::line(Paint colour, long long x1, long long y1, long long x2, long long y2) {
+    if (!painted()) return;
     // Walk the dominant axis, inside the canvas only, rounding the other coordinate to the
     // nearest pixel; both end points are painted.
     bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
@@ -47,7 +55,7 @@ void Canvas::line(Paint colour, long long x1, long long y1, long long x2, long l
 }
 
 void Canvas::box(Paint colour, long long x, long long y, long long w, long long h) {
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || !painted()) return;
     long long x0 = std::max(x, 0LL), y0 = std::max(y, 0LL);
     long long x1 = std::min(x + w, static_cast<long long>(width_));
     long long y1 = std::min(y + h, static_cast<long long>(height_));
@@ -64,11 +72,12 @@ void Canvas::box(Paint colour, long long x, long long y, long long w, long long 
 }
 
 void Canvas::text(Paint colour, long long x, long long y, const std::string &s) {
-    drawText(*this, colour, x, y, s);
+    if (painted()) drawText(*this, colour, x, y, s);
 }
 
 void Canvas::blit(const Canvas &src, long long sx, long long sy, long long x, long long y,
                   long long w, long long h) {
+    if (!painted() || !src.painted()) return;
     // Clip the block against both canvases first: a client may pass any size.
     long long i0 = std::max({0LL, -sx, -x});
     long long j0 = std::max({0LL, -sy, -y});

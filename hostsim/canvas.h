@@ -16,6 +16,10 @@ class Canvas {
 public:
     Canvas() = default;
     Canvas(int width, int height, Rgb fill = 0x000000);
+    // A canvas of a size with no pixels, on which painting does nothing (a light host's):
+    // at() and pixels() are not for it.
+    static Canvas unpainted(int width, int height);
+    bool painted() const { return !pixels_.empty(); }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -25,7 +29,7 @@ public:
     // Each paints a colour or one of the paints kPaintNone and kPaintInvert. Text is drawn
     // pixel by pixel, and a field redraws its text at every key: pixel is inlined.
     void pixel(Paint paint, long long x, long long y) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        if (x < 0 || y < 0 || x >= width_ || y >= height_ || !painted()) return;
         put(static_cast<size_t>(y) * width_ + x, paint);
         touch(x, y, x + 1, y + 1);
     }

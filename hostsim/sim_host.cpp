@@ -42,8 +42,9 @@ Arg I(long long v) { return Arg::integer(v); }
 
 }  // namespace
 
-SimHost::SimHost() : previous_(currentHost) {
+SimHost::SimHost(Weight weight) : previous_(currentHost), light_(weight == Weight::Light) {
     currentHost = this;
+    if (light_) log_.keep(0);
     setTextHeight(kDefaultTextHeight);
     metrics_.width = 1920;
     metrics_.height = 1080;
@@ -153,6 +154,13 @@ std::string SimHost::nameOf(const void *pointer) {
 
 void SimHost::nameHandle(const void *pointer, const std::string &kind) {
     names_[pointer] = kind + " " + std::to_string(++kindCounts_[kind]);
+}
+
+void SimHost::record(std::string op, std::initializer_list<Arg> args, std::string result) {
+    if (log_.wanted())
+        log_.record({std::move(op), std::vector<Arg>(args), std::move(result)});
+    else
+        log_.count();
 }
 
 void SimHost::record(std::string op, std::vector<Arg> args, std::string result) {
@@ -268,7 +276,7 @@ Menu *SimHost::liveMenu(void *menu, const char *op) {
 
 LWRasterID SimHost::newRaster(int width, int height) {
     auto r = std::make_unique<Raster>();
-    r->canvas = Canvas(width, height);
+    r->canvas = newCanvas(width, height, 0x000000);
     Raster *raw = r.get();
     rasters_[raw] = std::move(r);
     nameHandle(raw, "raster");
@@ -331,7 +339,7 @@ LWPanelID SimHost::panelCreate(const char *title) {
     }
     auto p = std::make_unique<Panel>();
     p->title = p->titleText = title ? title : "";
-    p->canvas = Canvas(2 * kMargin, 2 * kMargin, kPanelBackground);
+    p->canvas = newCanvas(2 * kMargin, 2 * kMargin, kPanelBackground);
     Panel *raw = p.get();
     panels_[raw] = std::move(p);
     nameHandle(raw, "panel");
@@ -547,7 +555,7 @@ void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
 
 void SimHost::resizeCanvas(Panel *p, int w, int h) {
     if (w == p->canvas.width() && h == p->canvas.height()) return;
-    Canvas grown(w, h, kPanelBackground);
+    Canvas grown = newCanvas(w, h, kPanelBackground);
     grown.blit(p->canvas, 0, 0, 0, 0, p->canvas.width(), p->canvas.height());
     p->canvas = std::move(grown);
 }

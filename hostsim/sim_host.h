@@ -50,6 +50,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -163,7 +164,11 @@ void reportUnclaimedMisusesTo(void (*report)(const std::string &misuse));
 
 class SimHost {
 public:
-    SimHost();  // becomes the current host
+    // A light host answers and behaves as a full one but keeps no pixels (its canvases
+    // have their sizes only) and no call log (only its count): for fuzzing and
+    // measuring, where painting and logging would be most of the cost.
+    enum class Weight { Full, Light };
+    explicit SimHost(Weight weight = Weight::Full);  // becomes the current host
     ~SimHost();
     SimHost(const SimHost &) = delete;
     SimHost &operator=(const SimHost &) = delete;
@@ -328,9 +333,11 @@ public:
     int question(const char *kind, int choices, const char *title, const char *line1, const char *line2);
 
 private:
+    // A braced list is made a call only when the log wants it (a light host's does not).
+    void record(std::string op, std::initializer_list<Arg> args, std::string result = {});
     void record(std::string op, std::vector<Arg> args, std::string result = {});
     void *serviceNamed(const std::string &n, const char *name);  // null for an unknown name
-    Arg handleArg(const void *pointer) { return Arg::handle(nameOf(pointer)); }
+    Arg handleArg(const void *pointer) { return light_ ? Arg{} : Arg::handle(nameOf(pointer)); }  // nothing to name unlogged
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
     void resizeCanvas(Panel *panel, int w, int h);
@@ -341,8 +348,10 @@ private:
     void makeOwn(Control *c, const LWPanControlDesc *desc);
     std::vector<Arg> ownValueArgs(const Control *c);
     void forget(const void *pointer) { names_.erase(pointer); }
+    Canvas newCanvas(int w, int h, Rgb fill) const { return light_ ? Canvas::unpainted(w, h) : Canvas(w, h, fill); }
 
     SimHost *previous_;
+    bool light_;
     CallLog log_;
     std::map<const void *, std::string> names_;
     std::map<std::string, int> kindCounts_;
