@@ -373,7 +373,7 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
     redrawPanel(p);
     if (isLivePanel(p) && p->userOpen) p->userOpen(p, p->userData);
     if (!blocking) return 1;
-    int answer = runUntilClosed(id, "panelOpen");
+    int answer = isLivePanel(p) ? runUntilClosed(id, "panelOpen") : 0;
     record("panelOpenEnd", {Arg::handle(name)}, std::to_string(answer));
     return answer;
 }

@@ -207,6 +207,15 @@ const Case kCases[] = {
          s.pf->set(s.own, PAN_USEROPEN, s.fn(onHook));
      },
      [](Stage &s) { EXPECT_EQ(s.pf->open(s.own, kTrap), 1); }},
+    {"blocking open: a control's draw callback while the panel opens", -1,
+     [](Stage &s) {
+         s.a = s.add(s.own, k::kCanvas, LWT_AREA);
+         s.set(s.a, CTL_USERDRAW, s.fn(onDraw));
+     },
+     [](Stage &s) {
+         s.host.onHandle([&s](LWPanelID p) { s.user.closeWindow(p); });
+         EXPECT_EQ(s.pf->open(s.own, kTrap | PANF_BLOCKING), 0);
+     }},
     {"blocking open: the user closes the window, the close callback destroys", -1,
      [](Stage &s) { s.pf->set(s.own, PAN_USERCLOSE, s.fn(onHook)); },
      [](Stage &s) {
