@@ -74,7 +74,7 @@ const LWDisplayMetrics *dispMetrics() {
 
 int panelTextWidth(LWPanelID p, const char *s) {
     SimHost &h = host();
-    h.livePanel(p, "textWidth");
+    h.clientPanel(p, "textWidth");
     int w = h.textGiven("textWidth", s) ? textWidth(s) : 0;
     LOG_CALL(h, {"textWidth", {Arg::handle(h.nameOf(p)), Arg::string(s)}, std::to_string(w)});
     return w;

@@ -2,10 +2,11 @@
 # The installed package as a plug-in project outside this tree uses it: the module and the
 # simulated host are installed, then the settings-panel example is configured on its own
 # against them with find_package(VeskPanels), built and tested, natively and for 32-bit
-# Windows (tests under wine). Last, the Windows release archive is made and its contents
-# checked.
+# and 64-bit Windows (tests under wine). Each Windows release archive is made and its
+# contents checked.
 #
-#   bash scripts/package-test.sh     (after the win32 workflow: it installs build/win32)
+#   bash scripts/package-test.sh     (after the win32 and win64 workflows: it installs
+#                                     build/win32 and build/win64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -20,30 +21,58 @@ cmake -S examples/panel-test -B build/package/client -DCMAKE_BUILD_TYPE=Release 
       -DCMAKE_PREFIX_PATH="$root/build/package/install" >/dev/null
 cmake --build build/package/client -j 8 >/dev/null
 ctest --test-dir build/package/client --output-on-failure -j 8
+echo "package: native client built and tested"
 
-# 32-bit Windows: the package of the win32 build, with the toolchain it installs.
-cmake --build build/win32 -j 8 >/dev/null
-rm -rf build/win32/install build/win32-client
-cmake --install build/win32 --prefix build/win32/install >/dev/null
-cmake -S examples/panel-test -B build/win32-client -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_TOOLCHAIN_FILE="$root/build/win32/install/lib/cmake/VeskPanels/mingw-i686.cmake" \
-      -DVeskPanels_DIR="$root/build/win32/install/lib/cmake/VeskPanels" >/dev/null
-cmake --build build/win32-client -j 8 >/dev/null
-# The test program, as the module, imports only Windows system DLLs.
-if i686-w64-mingw32-objdump -p build/win32-client/example_panel_test.exe | grep 'DLL Name' |
-    grep -viE 'kernel32|msvcrt|user32|advapi32|ws2_32|ucrtbase|api-ms-win'; then
-  echo "example_panel_test.exe imports a DLL that is not a Windows system DLL" >&2
+# Windows: the package of each Windows build, with the toolchain it installs (a client
+# chooses its host by that file); then its release archive.
+windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix, host
+  local build=build/$1 client=build/$1-client mingw=$3 host=$4 machine
+  machine=$([ "$1" = win64 ] && echo x86-64 || echo i386)
+  # A file for this host: built for its machine, importing only Windows system DLLs.
+  for_this_host() {
+    "$mingw-objdump" -f "$1" | grep -q "file format pei-$machine" || { echo "$1 is not for $host" >&2; exit 1; }
+    if "$mingw-objdump" -p "$1" | grep 'DLL Name' |
+        grep -viE 'kernel32|msvcrt|user32|advapi32|ws2_32|ucrtbase|api-ms-win'; then
+      echo "$1 imports a DLL that is not a Windows system DLL" >&2
+      exit 1
+    fi
+  }
+  cmake --build "$build" -j 8 >/dev/null
+  rm -rf "$build/install" "$client"
+  cmake --install "$build" --prefix "$build/install" >/dev/null
+  cmake -S examples/panel-test -B "$client" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/$build/install/lib/cmake/VeskPanels/$2" \
+        -DVeskPanels_DIR="$root/$build/install/lib/cmake/VeskPanels" >/dev/null
+  cmake --build "$client" -j 8 >/dev/null
+  for_this_host "$client/example_panel_test.exe"
+  for_this_host "$client/settings.p"
+  ctest --test-dir "$client" --output-on-failure
+
+  (cd "$build" && cpack >/dev/null)
+  local archive=$build/VeskPanels-1.0-$1.zip listing
+  listing=$(unzip -Z1 "$archive")
+  for f in plugins/vesk.p include/vesk/vesk_panels.h share/doc/VeskPanels/reference.md \
+           share/doc/VeskPanels/glyph-sheet.png lib/libvesk_hostsim.a \
+           lib/cmake/VeskPanels/VeskPanelsConfig.cmake "lib/cmake/VeskPanels/$2" README.md; do
+    grep -qx "VeskPanels-1.0-$1/$f" <<<"$listing" || { echo "$archive lacks $f" >&2; exit 1; }
+  done
+  # The archive's module is this host's, and its README says which host that is.
+  unzip -p "$archive" "VeskPanels-1.0-$1/plugins/vesk.p" >"$build/archived-vesk.p"
+  for_this_host "$build/archived-vesk.p"
+  unzip -p "$archive" "VeskPanels-1.0-$1/README.md" | head -1 |
+    grep -qx "# Vesk Panels for LightWave 3D ($host)" || { echo "$archive: README.md is not for $host" >&2; exit 1; }
+  echo "package: $1 client built and tested; $archive complete"
+}
+windows win32 mingw-i686.cmake i686-w64-mingw32 "32-bit Windows"
+windows win64 mingw-x86_64.cmake x86_64-w64-mingw32 "64-bit Windows"
+
+# A client configured for one host does not take the other host's package.
+rm -rf build/mixed-client
+if cmake -S examples/panel-test -B build/mixed-client \
+      -DCMAKE_TOOLCHAIN_FILE="$root/build/win64/install/lib/cmake/VeskPanels/mingw-x86_64.cmake" \
+      -DVeskPanels_DIR="$root/build/win32/install/lib/cmake/VeskPanels" >/dev/null 2>&1; then
+  echo "a win64 client was configured against the win32 package" >&2
   exit 1
 fi
-ctest --test-dir build/win32-client --output-on-failure
-
-# The release archive.
-(cd build/win32 && cpack >/dev/null)
-archive=build/win32/VeskPanels-1.0-win32.zip
-listing=$(unzip -Z1 "$archive")
-for f in plugins/vesk.p include/vesk/vesk_panels.h share/doc/VeskPanels/reference.md \
-         share/doc/VeskPanels/glyph-sheet.png lib/libvesk_hostsim.a \
-         lib/cmake/VeskPanels/VeskPanelsConfig.cmake README.md; do
-  grep -qx "VeskPanels-1.0-win32/$f" <<<"$listing" || { echo "$archive lacks $f" >&2; exit 1; }
-done
-echo "package: native and win32 clients built and tested; $archive complete"
+rm -rf build/mixed-client
+echo "package: a win64 client refuses the win32 package"

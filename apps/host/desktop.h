@@ -22,7 +22,8 @@ enum class WindowKind {
 
 // Key: a key that is not a character, or a character with Ctrl or Alt held; Type: a
 // character typed (the keyboard's layout and Shift already applied).
-enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose };
+// Focus: the window got the input focus.
+enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Focus };
 
 // Mouse buttons and keyboard modifiers in the desktop's own terms; the live host turns
 // them into the host's qualifiers.

@@ -20,19 +20,36 @@ using hostsim::SimHost;
 
 constexpr hostsim::Rgb kBackground = 0xA0A0A0;  // LWP_BACKGROUND
 
-TEST(ResizedPanel, KeepsItsPictureInPlaceAndShowsTheBackgroundWhereItGrew) {
-    struct Case { int w, h; };
-    for (const Case t : {Case{60, 40}, Case{30, 20}, Case{25, 60}, Case{10, 10}}) {
-        SCOPED_TRACE(::testing::Message() << t.w << " x " << t.h);
+// The panel's draw callback: every pixel red but the last, blue.
+void paintRedToTheBlueCorner(LWPanelID panel, void *data, int) {
+    auto *pf = static_cast<LWPanelFuncs *>(data);
+    int w = 0, h = 0;
+    pf->get(panel, PAN_W, &w);
+    pf->get(panel, PAN_H, &h);
+    pf->drawFuncs->drawBox(panel, hostColour(255, 0, 0), 0, 0, w, h);
+    pf->drawFuncs->drawPixel(panel, hostColour(0, 0, 255), w - 1, h - 1);
+}
+
+// A closed panel keeps what was drawn on it in place, the background where it grew; an
+// open one (with PANF_RESIZE) is drawn again whole at its new size.
+TEST(ResizedPanel, KeepsItsPictureInPlaceOrIsDrawnAgainAtItsNewSize) {
+    struct Case { int w, h; bool open; };
+    for (const Case t : {Case{60, 40, false}, Case{25, 60, false}, Case{10, 10, false}, Case{60, 40, true},
+                         Case{30, 20, true}, Case{10, 70, true}}) {
+        SCOPED_TRACE(::testing::Message() << t.w << " x " << t.h << (t.open ? ", open" : ", closed"));
         SimHost host;
         LWPanelFuncs *pf = host.panelFuncs();
         LWPanelID panel = pf->create("Resized", pf);
         int w = 30, h = 20;
         pf->set(panel, PAN_W, &w);
         pf->set(panel, PAN_H, &h);
-        pf->open(panel, PANF_NOBUTT);
-        pf->drawFuncs->drawBox(panel, hostColour(255, 0, 0), 0, 0, 30, 20);  // every pixel red
-        pf->drawFuncs->drawPixel(panel, hostColour(0, 0, 255), 29, 19);     // but the last, blue
+        pf->set(panel, PAN_USERDATA, pf);
+        if (t.open) {
+            pf->set(panel, PAN_USERDRAW, reinterpret_cast<void *>(paintRedToTheBlueCorner));
+            pf->open(panel, PANF_NOBUTT | PANF_RESIZE);
+        } else {
+            paintRedToTheBlueCorner(panel, pf, DR_REFRESH);
+        }
         w = t.w;
         h = t.h;
         pf->set(panel, PAN_W, &w);
@@ -41,11 +58,12 @@ TEST(ResizedPanel, KeepsItsPictureInPlaceAndShowsTheBackgroundWhereItGrew) {
         const hostsim::Canvas &c = host.panel(panel)->canvas;
         ASSERT_EQ(c.width(), t.w);
         ASSERT_EQ(c.height(), t.h);
+        const int right = t.open ? t.w : 30, bottom = t.open ? t.h : 20;  // the picture's size
         for (int y = 0; y < t.h; ++y)
             for (int x = 0; x < t.w; ++x) {
-                const hostsim::Rgb expected = x >= 30 || y >= 20 ? kBackground
-                                              : x == 29 && y == 19 ? 0x0000FF
-                                                                   : 0xFF0000;
+                const hostsim::Rgb expected = x >= right || y >= bottom             ? kBackground
+                                              : x == right - 1 && y == bottom - 1 ? 0x0000FF
+                                                                                  : 0xFF0000;
                 ASSERT_EQ(c.at(x, y), expected) << "at (" << x << ", " << y << ")";
             }
         pf->close(panel);

@@ -60,7 +60,7 @@ TEST_F(OwnSliders, ThePointerAnywhereAnIntReachesTakesTheValueToTheEndsOfTheRang
     struct Case {
         const char *kind;
         int min, max, start;
-        int pressDx;  // from the hot area's left, or its top for the upright slider
+        int pressDx;  // from the hot area's left (its right, below 0), or its top for the upright slider
         int moveX, moveY;  // kMid: where the press was
         int value;
     };
@@ -72,8 +72,9 @@ TEST_F(OwnSliders, ThePointerAnywhereAnIntReachesTakesTheValueToTheEndsOfTheRang
         {k::kSlider, 0, 100, 0, 60, INT_MAX, kMid, 100},
         {k::kVSlide, INT_MIN, INT_MAX, 0, 49, kMid, INT_MIN, INT_MAX},  // the top is the maximum
         {k::kVSlide, INT_MIN, INT_MAX, 0, 49, kMid, INT_MAX, INT_MIN},
-        {k::kUnboundSlide, 0, 0, INT_MAX - 5, 10, INT_MAX, kMid, INT_MAX},  // stops at the ends of int
-        {k::kUnboundSlide, 0, 0, INT_MIN + 5, 90, INT_MIN, kMid, INT_MIN},
+        // The mini slider's button moves the value one per pixel dragged: to the ends of int.
+        {k::kMiniSlider, INT_MIN, INT_MAX, INT_MAX - 5, -3, INT_MAX, kMid, INT_MAX},
+        {k::kMiniSlider, INT_MIN, INT_MAX, INT_MIN + 5, -3, INT_MIN, kMid, INT_MIN},
     };
     for (const Case &t : cases) {
         SCOPED_TRACE(::testing::Message() << t.kind << " " << t.min << ".." << t.max << " to (" << t.moveX << ", "
@@ -81,7 +82,8 @@ TEST_F(OwnSliders, ThePointerAnywhereAnIntReachesTakesTheValueToTheEndsOfTheRang
         LWControl *c = slider(t.kind, 100, t.min, t.max);
         setInt(c, CTL_VALUE, t.start);
         const bool upright = std::string(t.kind) == k::kVSlide;
-        const int px = upright ? hx(c, 3) : hx(c, t.pressDx), py = upright ? hy(c, t.pressDx) : hy(c, 3);
+        const int dx = t.pressDx < 0 ? getInt(c, CTL_HOTW) + t.pressDx : t.pressDx;
+        const int px = upright ? hx(c, 3) : hx(c, dx), py = upright ? hy(c, t.pressDx) : hy(c, 3);
         user.press(panel, px, py);
         user.move(panel, t.moveX == kMid ? px : t.moveX, t.moveY == kMid ? py : t.moveY);
         user.release(panel, t.moveX == kMid ? px : t.moveX, t.moveY == kMid ? py : t.moveY);
