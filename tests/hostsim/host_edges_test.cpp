@@ -112,7 +112,9 @@ TEST(FallbackText, EachCharacterButTheSpaceIsAnOutlinedCellAndAMissingFontIsSaid
             for (int y = 0; y < 20; ++y) right &= !ink(x, y);
         std::exit(right ? 0 : 1);
     };
-    EXPECT_EXIT(drawCells(), ::testing::ExitedWithCode(0), "cannot open the font /no/such/font.ttf");
+    // A build without FreeType has only the cells, and nothing to warn about.
+    const char *said = hostsim::fontIsReal() ? "cannot open the font /no/such/font.ttf" : "";
+    EXPECT_EXIT(drawCells(), ::testing::ExitedWithCode(0), said);
 }
 #endif
 
