@@ -11,7 +11,6 @@
 
 namespace hostsim {
 
-
 class Canvas {
 public:
     Canvas() = default;
@@ -26,16 +25,16 @@ public:
     Rgb at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     const std::vector<Rgb> &pixels() const { return pixels_; }
 
-    // Each paints a colour or one of the paints kPaintNone and kPaintInvert. Text is drawn
-    // pixel by pixel, and a field redraws its text at every key: pixel is inlined.
-    void pixel(Paint paint, long long x, long long y) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_ || !painted()) return;
-        put(static_cast<size_t>(y) * width_ + x, paint);
-        touch(x, y, x + 1, y + 1);
-    }
+    // Each paints a colour or one of the paints kPaintNone and kPaintInvert.
+    void pixel(Paint paint, long long x, long long y);
     void line(Paint paint, long long x1, long long y1, long long x2, long long y2);
     void box(Paint paint, long long x, long long y, long long w, long long h);
     void text(Paint paint, long long x, long long y, const std::string &text);
+    // Pixels on one row from x, w of them: the pieces text is painted in.
+    struct Run {
+        long long x, y, w;
+    };
+    void runs(Paint paint, const std::vector<Run> &runs);
     // Copies a w x h block of source starting at (sx, sy) to (x, y), clipped on both sides.
     void blit(const Canvas &source, long long sx, long long sy, long long x, long long y,
               long long w, long long h);
@@ -54,12 +53,8 @@ public:
     }
 
 private:
-    void put(size_t at, Paint paint) {
-        if (paint == kPaintInvert)
-            pixels_[at] ^= 0xFFFFFF;
-        else if (paint != kPaintNone)
-            pixels_[at] = paint;
-    }
+    // n pixels from `at` on one row, inside the canvas.
+    void span(Paint paint, size_t at, size_t n);
     void touch(long long x0, long long y0, long long x1, long long y1) {
         if (x0 < changeX0_) changeX0_ = static_cast<int>(x0);
         if (y0 < changeY0_) changeY0_ = static_cast<int>(y0);

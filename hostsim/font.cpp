@@ -39,11 +39,25 @@ int advance(char32_t code) {
 
 // ---- Fallback: outlined cells ----------------------------------------------------------
 
-void drawCell(Canvas &canvas, Rgb colour, long long x, long long y, int a) {
-    canvas.box(colour, x, y + 2, a - 1, 1);
-    canvas.box(colour, x, y + pixelHeight - 2, a - 1, 1);
-    canvas.box(colour, x, y + 2, 1, pixelHeight - 3);
-    canvas.box(colour, x + a - 2, y + 2, 1, pixelHeight - 3);
+// The outline as runs, row by row, each pixel once: the top and bottom edges span
+// columns left to right (when the advance is over 1), the sides rows top to bottom (when
+// the text height is over 3).
+void cellRuns(std::vector<Canvas::Run> &runs, long long x, long long y, int a) {
+    const long long top = y + 2, bottom = y + pixelHeight - 2, left = x, right = x + a - 2;
+    const bool edges = a > 1, sides = pixelHeight > 3;
+    if (!sides) {
+        if (edges)
+            for (long long row : {top, bottom}) runs.push_back({left, row, right - left + 1});
+        return;
+    }
+    for (long long row = top; row <= bottom; ++row) {
+        if (edges && (row == top || row == bottom)) {
+            runs.push_back({left, row, right - left + 1});
+            continue;
+        }
+        runs.push_back({left, row, 1});
+        if (right != left) runs.push_back({right, row, 1});
+    }
 }
 
 // ---- Decoding ----------------------------------------------------------------------------
@@ -88,10 +102,10 @@ std::vector<char32_t> decode(const std::string &text) {
 struct Glyph {
     int advance = 0;
     int left = 0, top = 0;  // bitmap origin relative to the pen on the baseline
-    int width = 0, rows = 0;
-    // The bitmap's set pixels, row by row: a field redraws its text at every key.
-    struct Pixel { int row, column; };
-    std::vector<Pixel> on;
+    struct Run {
+        int row, column, width;
+    };
+    std::vector<Run> runs;  // the set pixels, row by row, left to right
 };
 
 class Font {
@@ -108,7 +122,6 @@ public:
         if (!face_ || height == height_) return;
         height_ = height;
         glyphs_.clear();
-        std::fill(std::begin(cached_), std::end(cached_), nullptr);
         // The cell request makes ascender + descender of the face the requested height.
         FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, static_cast<FT_Long>(height) * 64, 0, 0};
         FT_Request_Size(face_, &request);
@@ -117,14 +130,6 @@ public:
     }
 
     const Glyph &glyph(char32_t code) {
-        if (code < kCached && cached_[code]) return *cached_[code];
-        const Glyph &g = load(code);
-        if (code < kCached) cached_[code] = &g;
-        return g;
-    }
-
-private:
-    const Glyph &load(char32_t code) {
         auto it = glyphs_.find(code);
         if (it != glyphs_.end()) return it->second;
         Glyph &g = glyphs_[code];
@@ -137,17 +142,25 @@ private:
         g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
-        g.width = static_cast<int>(bm.width);
-        g.rows = static_cast<int>(bm.rows);
-        for (int r = 0; r < g.rows; ++r) {
+        const int width = static_cast<int>(bm.width), rows = static_cast<int>(bm.rows);
+        for (int r = 0; r < rows; ++r) {
             const unsigned char *row = bm.buffer + static_cast<long>(r) * bm.pitch;
-            auto on = [&](int c) { return (row[c >> 3] >> (7 - (c & 7))) & 1; };
-            for (int c = 0; c < g.width; ++c)
-                if (on(c)) g.on.push_back({r, c});
+            auto on = [row](int c) { return (row[c >> 3] >> (7 - (c & 7))) & 1; };
+            for (int c = 0; c < width;) {
+                if (!on(c)) {
+                    ++c;
+                    continue;
+                }
+                int end = c + 1;
+                while (end < width && on(end)) ++end;
+                g.runs.push_back({r, c, end - c});
+                c = end;
+            }
         }
         return g;
     }
 
+private:
     Font() {
         const char *file = std::getenv("VESK_FONT_FILE");
         if (!file || !*file) file = kFontFile;
@@ -165,8 +178,6 @@ private:
     FT_Face face_ = nullptr;
     int height_ = 0, ascender_ = 0;
     std::map<char32_t, Glyph> glyphs_;
-    static constexpr char32_t kCached = 256;  // Latin-1 looked up without the map
-    const Glyph *cached_[kCached] = {};
 };
 
 Font *realFont() {
@@ -182,26 +193,32 @@ Font *realFont() {
 
 void setFontPixelHeight(int textHeight) { pixelHeight = textHeight > 0 ? textHeight : 1; }
 
+// The whole text goes to the canvas as one operation of runs; the block of runs is kept
+// from one text to the next.
 void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::string &text) {
+    thread_local std::vector<Canvas::Run> runs;
+    runs.clear();
 #if VESK_HAVE_FREETYPE
     if (Font *font = realFont()) {
         long long baseline = y + font->ascender();
         for (char32_t code : decode(text)) {
             const Glyph &g = font->glyph(code);
-            for (const Glyph::Pixel &p : g.on) {
-                long long py = baseline - g.top + p.row;
+            for (const Glyph::Run &r : g.runs) {
+                long long py = baseline - g.top + r.row;
                 if (py < y || py >= y + pixelHeight) continue;  // never into the next line
-                canvas.pixel(colour, x + g.left + p.column, py);
+                runs.push_back({x + g.left + r.column, py, r.width});
             }
             x += g.advance;
         }
+        canvas.runs(colour, runs);
         return;
     }
 #endif
     for (char32_t code : decode(text)) {
-        if (code != U' ') drawCell(canvas, colour, x, y, advance(code));
+        if (code != U' ') cellRuns(runs, x, y, advance(code));
         x += advance(code);
     }
+    canvas.runs(colour, runs);
 }
 
 // Stops at the first character that does not fit: a field's text may be a million long.

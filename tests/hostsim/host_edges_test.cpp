@@ -88,12 +88,18 @@ TEST(NoHost, AHostCallWithNoHostAliveStopsWithAMessage) {
 // The font is opened once per process: the child runs the program again, with no font.
 TEST(FallbackText, EachCharacterButTheSpaceIsAnOutlinedCellAndAMissingFontIsSaid) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto drawCells = [] {
+    // Set before the child starts: it may open the font before the test runs.
+    const char *was = std::getenv("VESK_FONT_FILE");
+    const std::string kept = was ? was : "";
+    auto setFont = [](const char *file) {
 #if defined(_WIN32)
-        _putenv_s("VESK_FONT_FILE", "/no/such/font.ttf");
+        _putenv_s("VESK_FONT_FILE", file);
 #else
-        setenv("VESK_FONT_FILE", "/no/such/font.ttf", 1);
+        setenv("VESK_FONT_FILE", file, 1);
 #endif
+    };
+    setFont("/no/such/font.ttf");
+    auto drawCells = [] {
         SimHost host;  // text height 14
         hostsim::Canvas c(40, 20, 0xFFFFFF);
         c.text(0x000000, 2, 3, "A B");
@@ -115,6 +121,10 @@ TEST(FallbackText, EachCharacterButTheSpaceIsAnOutlinedCellAndAMissingFontIsSaid
     // A build without FreeType has only the cells, and nothing to warn about.
     const char *said = hostsim::fontIsReal() ? "cannot open the font /no/such/font.ttf" : "";
     EXPECT_EXIT(drawCells(), ::testing::ExitedWithCode(0), said);
+    if (was) setFont(kept.c_str());
+#if !defined(_WIN32)
+    else unsetenv("VESK_FONT_FILE");
+#endif
 }
 #endif
 
