@@ -27,15 +27,6 @@ Canvas::Area Canvas::takeChanges() {
     return a.empty() ? Area{} : a;
 }
 
-void Canvas::span(Paint paint, size_t at, size_t n) {
-    if (!painted()) return;
-    Rgb *p = pixels_.data() + at;
-    if (paint == kPaintInvert)
-        for (size_t i = 0; i < n; ++i) p[i] ^= 0xFFFFFF;
-    else if (paint != kPaintNone)
-        std::fill_n(p, n, paint);
-}
-
 void Canvas::pixel(Paint paint, long long x, long long y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     span(paint, static_cast<size_t>(y) * width_ + static_cast<size_t>(x), 1);

@@ -1,6 +1,8 @@
 #include "hostsim/font.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -122,6 +124,7 @@ public:
         if (!face_ || height == height_) return;
         height_ = height;
         glyphs_.clear();
+        std::fill(std::begin(cached_), std::end(cached_), nullptr);
         // The cell request makes ascender + descender of the face the requested height.
         FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, static_cast<FT_Long>(height) * 64, 0, 0};
         FT_Request_Size(face_, &request);
@@ -130,6 +133,14 @@ public:
     }
 
     const Glyph &glyph(char32_t code) {
+        if (code < kCached && cached_[code]) return *cached_[code];
+        const Glyph &g = load(code);
+        if (code < kCached) cached_[code] = &g;
+        return g;
+    }
+
+private:
+    const Glyph &load(char32_t code) {
         auto it = glyphs_.find(code);
         if (it != glyphs_.end()) return it->second;
         Glyph &g = glyphs_[code];
@@ -160,7 +171,6 @@ public:
         return g;
     }
 
-private:
     Font() {
         const char *file = std::getenv("VESK_FONT_FILE");
         if (!file || !*file) file = kFontFile;
@@ -178,6 +188,8 @@ private:
     FT_Face face_ = nullptr;
     int height_ = 0, ascender_ = 0;
     std::map<char32_t, Glyph> glyphs_;
+    static constexpr char32_t kCached = 256;  // Latin-1, looked up without the map
+    const Glyph *cached_[kCached] = {};
 };
 
 Font *realFont() {
