@@ -1,7 +1,9 @@
 #include "hostsim/call_log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace hostsim {
 
@@ -56,15 +58,37 @@ std::string Call::str() const {
     return s;
 }
 
-void CallLog::record(Call call) {
-    ++recorded_;
-    if (stream_) {
-        const std::string line = call.str() + "\n";
-        if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size()) {
-            streamFailed_ = true;
-            stream_ = nullptr;
-        }
+void CallLog::write(const Call &call) {
+    if (!stream_) return;
+    const std::string line = call.str() + "\n";
+    if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size()) {
+        streamFailed_ = true;
+        stream_ = nullptr;
     }
+}
+
+void CallLog::answer(size_t number, std::string result) {
+    if (number >= dropped() && number < recorded_) calls_[number - dropped()].result = result;
+    std::erase(unanswered_, number);
+    if (number >= heldFrom_ && number - heldFrom_ < held_.size()) held_[number - heldFrom_].result = std::move(result);
+    // Everything before the first call still waiting goes out, in order.
+    const size_t until = unanswered_.empty() ? heldFrom_ + held_.size() : *std::min_element(unanswered_.begin(), unanswered_.end());
+    size_t n = 0;
+    while (n < held_.size() && heldFrom_ + n < until) write(held_[n++]);
+    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(n));
+    heldFrom_ += n;
+}
+
+void CallLog::record(Call call) {
+    const size_t number = recorded_++;
+    if (std::exchange(holdNext_, false) && stream_) {
+        if (held_.empty()) heldFrom_ = number;
+        unanswered_.push_back(number);
+    }
+    if (!held_.empty() || !unanswered_.empty())
+        held_.push_back(call);
+    else
+        write(call);
     if (watcher_) watcher_(call);
     if (window_ == 0) return;
     // Dropping half at a time keeps each call's share of the copying constant.

@@ -54,8 +54,16 @@ public:
     // Whether a call recorded now would be kept, streamed or watched; when not, count()
     // stands for record() without the cost of building the call.
     bool wanted() const { return window_ > 0 || stream_ || watcher_; }
-    void count() { ++recorded_; }
+    void count() {
+        ++recorded_;
+        holdNext_ = false;
+    }
     void clear() { calls_.clear(); }
+    // A call whose answer is known only after other calls (a global request whose server
+    // calls the host): holdNext() before recording it, answer(number, result) once known,
+    // number being recorded() before it was. The stream waits for the answer.
+    void holdNext() { holdNext_ = true; }
+    void answer(size_t number, std::string result);
     // The calls in memory, oldest first: at least the last window() calls recorded since
     // the last clear().
     const std::vector<Call> &calls() const { return calls_; }
@@ -89,6 +97,11 @@ private:
     std::FILE *stream_ = nullptr;
     bool streamFailed_ = false;
     std::function<void(const Call &)> watcher_;
+    bool holdNext_ = false;
+    std::vector<size_t> unanswered_;  // numbers of held calls still waiting
+    std::vector<Call> held_;          // for the stream, from the first unanswered call on
+    size_t heldFrom_ = 0;             // the number of held_.front()
+    void write(const Call &call);
 };
 
 // Empty when actual matches expected call for call; otherwise the first call that

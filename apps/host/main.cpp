@@ -1,4 +1,4 @@
-// vesk-host [--module FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]
+// vesk-host [--module FILE] [--plugin FILE]... [--scene FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]
 //
 // A live simulated host on the desktop: loads the module and the client plug-ins as the
 // host does, starts a "LayoutGeneric" command and shows each panel it opens in a window
@@ -14,19 +14,24 @@
 #include "apps/host/launcher.h"
 #include "apps/host/live_host.h"
 #include "apps/host/recorder.h"
+#include "hostsim/scene.h"
 #include "hostsim/sim_host.h"
 
 namespace {
 
 int usage(std::FILE *to) {
     std::fprintf(to,
-                 "usage: vesk-host [--module FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]\n"
+                 "usage: vesk-host [--module FILE] [--plugin FILE]... [--scene FILE] [--start NAME]\n"
+                 "                 [--record FILE] [--pace MS] [CLIENT...]\n"
                  "Loads the module and the client plug-ins (default %s) on the simulated\n"
                  "host and starts their \"LayoutGeneric\" command: the one named, or the only one.\n"
                  "Every panel it opens is a window; its close box closes it, and keys go to the\n"
                  "panel as the host delivers them (Esc and Return close a panel that does not\n"
                  "take every key).\n"
                  "  --module FILE   the module (default %s)\n"
+                 "  --plugin FILE   one more plug-in file whose \"Global\" servers are registered\n"
+                 "                  (stand-ins of your own); repeatable\n"
+                 "  --scene FILE    the scene the host's scene services answer from\n"
                  "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
                  "                  milliseconds for you (default 20)\n"
@@ -43,14 +48,18 @@ int failed(const std::string &why) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string module = VESK_DEFAULT_MODULE, command, recordFile;
-    std::vector<std::string> clients;
+    std::string module = VESK_DEFAULT_MODULE, command, recordFile, sceneFile;
+    std::vector<std::string> clients, plugins;
     live::LiveOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "-h" || a == "--help") return usage(stdout);
-        std::string *value = a == "--module" ? &module : a == "--start" ? &command : a == "--record" ? &recordFile : nullptr;
-        if (value || a == "--pace") {
+        std::string *value = a == "--module" ? &module : a == "--start" ? &command : a == "--record" ? &recordFile
+                             : a == "--scene" ? &sceneFile : nullptr;
+        if (a == "--plugin") {
+            if (++i == argc) return usage(stderr);
+            plugins.push_back(argv[i]);
+        } else if (value || a == "--pace") {
             if (++i == argc) return usage(stderr);
             if (value) {
                 *value = argv[i];
@@ -69,9 +78,12 @@ int main(int argc, char **argv) {
     }
     if (clients.empty()) clients.push_back(VESK_DEFAULT_CLIENT);
 
-    hostsim::SimHost host;
-    live::Launcher launcher(host, module, clients, command);
     std::string error;
+    hostsim::Scene scene = hostsim::defaultScene();
+    if (!sceneFile.empty() && !hostsim::loadScene(sceneFile, scene, error)) return failed(error);
+    hostsim::SimHost host;
+    host.setScene(std::move(scene));
+    live::Launcher launcher(host, module, plugins, clients, command);
     if (!launcher.load(error)) {
         for (const std::string &c : launcher.commands()) std::fprintf(stderr, "  %s\n", c.c_str());
         return failed(error);
@@ -83,7 +95,10 @@ int main(int argc, char **argv) {
 
     live::Recorder recorder;
     if (!recordFile.empty()) {
-        std::string replay = "vesk-session --module " + module + " --client " + clients.front() + " " + recordFile;
+        std::string replay = "vesk-session --module " + module + " --client " + clients.front();
+        for (const std::string &p : plugins) replay += " --plugin " + p;
+        if (!sceneFile.empty()) replay += " --scene " + sceneFile;
+        replay += " " + recordFile;
         if (!recorder.open(recordFile, replay, error)) return failed(error);
     }
 

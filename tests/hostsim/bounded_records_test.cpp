@@ -72,6 +72,31 @@ TEST(CallLogWindow, AStreamGetsEveryCallAsItsLineWhateverIsKept) {
     std::fclose(file);
 }
 
+// A global request is logged before its server's own calls and answered after them: the
+// stream writes it with its answer, in its place, nested requests too.
+TEST(CallLogWindow, ACallAnsweredLaterIsStreamedWithItsAnswerInItsPlace) {
+    std::FILE *file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    CallLog log;
+    log.streamTo(file);
+    const size_t outer = log.recorded();
+    log.holdNext();
+    log.record({"global", {Arg::string("Outer")}, {}});
+    log.record(numbered(1));
+    const size_t inner = log.recorded();
+    log.holdNext();
+    log.record({"global", {Arg::string("Inner")}, {}});
+    log.record(numbered(2));
+    EXPECT_EQ(readAll(file), "");  // nothing before the first answer is known
+    log.answer(inner, "host");
+    log.answer(outer, "plug-in");
+    log.record(numbered(3));
+    EXPECT_EQ(readAll(file), "global(\"Outer\") -> plug-in\ndrawBox(raster 1, 1)\nglobal(\"Inner\") -> host\n"
+                             "drawBox(raster 1, 2)\ndrawBox(raster 1, 3)\n");
+    EXPECT_EQ(log.calls()[0].result, "plug-in");
+    std::fclose(file);
+}
+
 // A full disk: the stream stops at the first failed write and says so; the log goes on.
 TEST(CallLogWindow, AFailedWriteStopsTheStreamAndIsRemembered) {
 #if defined(_WIN32)
