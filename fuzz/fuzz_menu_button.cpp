@@ -95,7 +95,7 @@ const char *name(VeskMenuButton *self, void *, int index) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzInput in(data, size);
-    hostsim::SimHost host;
+    hostsim::SimHost host(hostsim::SimHost::Weight::Light);  // nothing here reads pixels or the log
     state = State{};
     state.in = &in;
     state.host = &host;

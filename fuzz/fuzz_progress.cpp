@@ -90,7 +90,7 @@ void call(VeskProgressPanel *&p, int v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzInput in(data, size);
-    hostsim::SimHost host;
+    hostsim::SimHost host(hostsim::SimHost::Weight::Light);  // nothing here reads pixels or the log
     state.in = &in;
     state.host = &host;
     state.panels = *host.panelFuncs();

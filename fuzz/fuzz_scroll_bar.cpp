@@ -77,7 +77,7 @@ void change(void *data, int) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzInput in(data, size);
-    hostsim::SimHost host;
+    hostsim::SimHost host(hostsim::SimHost::Weight::Light);  // nothing here reads pixels or the log
     state = State{};
     state.in = &in;
     state.global = host.global();

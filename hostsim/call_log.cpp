@@ -1,7 +1,9 @@
 #include "hostsim/call_log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace hostsim {
 
@@ -56,9 +58,47 @@ std::string Call::str() const {
     return s;
 }
 
+void CallLog::write(const Call &call) {
+    if (!stream_) return;
+    const std::string line = call.str() + "\n";
+    if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size()) {
+        streamFailed_ = true;
+        stream_ = nullptr;
+    }
+}
+
+void CallLog::answer(size_t number, std::string result) {
+    if (number >= dropped() && number < recorded_) calls_[number - dropped()].result = result;
+    std::erase(unanswered_, number);
+    if (number >= heldFrom_ && number - heldFrom_ < held_.size()) held_[number - heldFrom_].result = std::move(result);
+    // Everything before the first call still waiting goes out, in order.
+    const size_t until = unanswered_.empty() ? heldFrom_ + held_.size() : *std::min_element(unanswered_.begin(), unanswered_.end());
+    size_t n = 0;
+    while (n < held_.size() && heldFrom_ + n < until) write(held_[n++]);
+    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(n));
+    heldFrom_ += n;
+}
+
 void CallLog::record(Call call) {
-    recorded_.fetch_add(1, std::memory_order_relaxed);
+    const size_t number = recorded_++;
+    if (std::exchange(holdNext_, false) && stream_) {
+        if (held_.empty()) heldFrom_ = number;
+        unanswered_.push_back(number);
+    }
+    if (!held_.empty() || !unanswered_.empty())
+        held_.push_back(call);
+    else
+        write(call);
+    if (watcher_) watcher_(call);
+    if (window_ == 0) return;
+    // Dropping half at a time keeps each call's share of the copying constant.
+    if (calls_.size() >= 2 * window_) calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(window_) + 1);
     calls_.push_back(std::move(call));
+}
+
+void CallLog::keep(size_t calls) {
+    window_ = calls;
+    if (calls_.size() > window_) calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(window_));
 }
 
 std::vector<Call> CallLog::only(std::initializer_list<const char *> ops) const {

@@ -14,18 +14,17 @@ Canvas::Canvas(int width, int height, Rgb fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill), changeX1_(width_), changeY1_(height_) {}
 
+Canvas Canvas::unpainted(int width, int height) {
+    Canvas c;
+    c.width_ = std::max(width, 0);
+    c.height_ = std::max(height, 0);
+    return c;
+}
+
 Canvas::Area Canvas::takeChanges() {
     Area a{changeX0_, changeY0_, changeX1_ - changeX0_, changeY1_ - changeY0_};
     changeX0_ = width_, changeY0_ = height_, changeX1_ = changeY1_ = 0;
     return a.empty() ? Area{} : a;
-}
-
-void Canvas::span(Paint paint, size_t at, size_t n) {
-    Rgb *p = pixels_.data() + at;
-    if (paint == kPaintInvert)
-        for (size_t i = 0; i < n; ++i) p[i] ^= 0xFFFFFF;
-    else if (paint != kPaintNone)
-        std::fill_n(p, n, paint);
 }
 
 void Canvas::pixel(Paint paint, long long x, long long y) {
@@ -92,7 +91,7 @@ void Canvas::box(Paint paint, long long x, long long y, long long w, long long h
 }
 
 void Canvas::text(Paint paint, long long x, long long y, const std::string &s) {
-    drawText(*this, paint, x, y, s);
+    if (painted()) drawText(*this, paint, x, y, s);
 }
 
 void Canvas::runs(Paint paint, const std::vector<Run> &runs) {
@@ -110,6 +109,7 @@ void Canvas::runs(Paint paint, const std::vector<Run> &runs) {
 
 void Canvas::blit(const Canvas &src, long long sx, long long sy, long long x, long long y,
                   long long w, long long h) {
+    if (!painted() || !src.painted()) return;
     // Clip the block against both canvases first: a client may pass any size.
     long long i0 = std::max({0LL, -sx, -x});
     long long j0 = std::max({0LL, -sy, -y});

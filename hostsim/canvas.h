@@ -15,6 +15,10 @@ class Canvas {
 public:
     Canvas() = default;
     Canvas(int width, int height, Rgb fill = 0x000000);
+    // A canvas of a size with no pixels, on which painting does nothing (a light host's):
+    // at() and pixels() are not for it.
+    static Canvas unpainted(int width, int height);
+    bool painted() const { return !pixels_.empty(); }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -49,8 +53,16 @@ public:
     }
 
 private:
-    // n pixels from `at` on one row, inside the canvas.
-    void span(Paint paint, size_t at, size_t n);
+    // n pixels from `at` on one row, inside the canvas. Here, to be inlined: a glyph's
+    // runs are a pixel or two each, and a field redraws its text at every key.
+    void span(Paint paint, size_t at, size_t n) {
+        if (!painted()) return;
+        Rgb *p = pixels_.data() + at;
+        if (paint == kPaintInvert)
+            for (size_t i = 0; i < n; ++i) p[i] ^= 0xFFFFFF;
+        else if (paint != kPaintNone)
+            for (size_t i = 0; i < n; ++i) p[i] = paint;
+    }
     void touch(long long x0, long long y0, long long x1, long long y1) {
         if (x0 < changeX0_) changeX0_ = static_cast<int>(x0);
         if (y0 < changeY0_) changeY0_ = static_cast<int>(y0);

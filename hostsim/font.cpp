@@ -1,6 +1,8 @@
 #include "hostsim/font.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -62,35 +64,36 @@ void cellRuns(std::vector<Canvas::Run> &runs, long long x, long long y, int a) {
 
 // ---- Decoding ----------------------------------------------------------------------------
 
+// The character at byte i, and the byte after it.
+char32_t decodeAt(const unsigned char *s, size_t n, size_t i, size_t &next) {
+    unsigned char b = s[i];
+    int extra = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
+    if (extra > 0) {
+        char32_t c = b & (0x3F >> extra);
+        bool valid = i + extra < n;
+        for (int k = 1; valid && k <= extra; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80)
+                valid = false;
+            else
+                c = c << 6 | (s[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not text.
+        if ((extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF) ||
+            c > 0x10FFFF)
+            valid = false;
+        if (valid) {
+            next = i + static_cast<size_t>(extra) + 1;
+            return c;
+        }
+    }
+    next = i + 1;
+    return b;  // ASCII, or Latin-1 for a stray byte
+}
+
 std::vector<char32_t> decode(const std::string &text) {
     std::vector<char32_t> out;
     const auto *s = reinterpret_cast<const unsigned char *>(text.data());
-    size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        unsigned char b = s[i];
-        int extra = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
-        if (extra > 0) {
-            char32_t c = b & (0x3F >> extra);
-            bool valid = i + extra < n;
-            for (int k = 1; valid && k <= extra; ++k) {
-                if ((s[i + k] & 0xC0) != 0x80)
-                    valid = false;
-                else
-                    c = c << 6 | (s[i + k] & 0x3F);
-            }
-            // Overlong forms, surrogates and values past U+10FFFF are not text.
-            if ((extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF) ||
-                c > 0x10FFFF)
-                valid = false;
-            if (valid) {
-                out.push_back(c);
-                i += static_cast<size_t>(extra) + 1;
-                continue;
-            }
-        }
-        out.push_back(b);  // ASCII, or Latin-1 for a stray byte
-        ++i;
-    }
+    for (size_t i = 0, n = text.size(); i < n;) out.push_back(decodeAt(s, n, i, i));
     return out;
 }
 
@@ -121,6 +124,7 @@ public:
         if (!face_ || height == height_) return;
         height_ = height;
         glyphs_.clear();
+        std::fill(std::begin(cached_), std::end(cached_), nullptr);
         // The cell request makes ascender + descender of the face the requested height.
         FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, static_cast<FT_Long>(height) * 64, 0, 0};
         FT_Request_Size(face_, &request);
@@ -129,6 +133,14 @@ public:
     }
 
     const Glyph &glyph(char32_t code) {
+        if (code < kCached && cached_[code]) return *cached_[code];
+        const Glyph &g = load(code);
+        if (code < kCached) cached_[code] = &g;
+        return g;
+    }
+
+private:
+    const Glyph &load(char32_t code) {
         auto it = glyphs_.find(code);
         if (it != glyphs_.end()) return it->second;
         Glyph &g = glyphs_[code];
@@ -159,7 +171,6 @@ public:
         return g;
     }
 
-private:
     Font() {
         const char *file = std::getenv("VESK_FONT_FILE");
         if (!file || !*file) file = kFontFile;
@@ -177,6 +188,8 @@ private:
     FT_Face face_ = nullptr;
     int height_ = 0, ascender_ = 0;
     std::map<char32_t, Glyph> glyphs_;
+    static constexpr char32_t kCached = 256;  // Latin-1, looked up without the map
+    const Glyph *cached_[kCached] = {};
 };
 
 Font *realFont() {
@@ -218,6 +231,24 @@ void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::s
         x += advance(code);
     }
     canvas.runs(colour, runs);
+}
+
+// Stops at the first character that does not fit: a field's text may be a million long.
+size_t fittingBytes(const std::string &text, int width) {
+    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    long long used = 0;
+    size_t i = 0;
+    for (size_t next = 0, n = text.size(); i < n; i = next) {
+        const char32_t code = decodeAt(s, n, i, next);
+#if VESK_HAVE_FREETYPE
+        Font *font = realFont();
+        used += font ? font->glyph(code).advance : advance(code);
+#else
+        used += advance(code);
+#endif
+        if (used > width) break;
+    }
+    return i;
 }
 
 int textWidth(const std::string &text) {

@@ -25,6 +25,8 @@ namespace hostsim {
 void setFontPixelHeight(int textHeight);  // the display metrics' text height
 void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::string &text);
 int textWidth(const std::string &text);
+// The bytes of the longest start of text, in whole characters, at most width pixels wide.
+size_t fittingBytes(const std::string &text, int width);
 bool fontIsReal();  // false when the fallback cells are in use
 
 }  // namespace hostsim

@@ -11,6 +11,10 @@ SimHost &host() { return SimHost::current(); }
 
 Arg I(long long v) { return Arg::integer(v); }
 
+// The call is built only when the log keeps, streams or shows it: a light host's drawing
+// costs nothing to log.
+#define LOG_CALL(h, ...) ((h).log().wanted() ? (h).log().record(__VA_ARGS__) : (h).log().count())
+
 // ---- Drawing, shared by rasters and panels -----------------------------------------
 template <bool kRaster>
 struct Draw {
@@ -20,40 +24,40 @@ struct Draw {
 
     static void pixel(Target t, int c, int x, int y) {
         SimHost &h = host();
-        h.log().record({"drawPixel", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y)}, {}});
+        LOG_CALL(h, {"drawPixel", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y)}, {}});
         canvas(t, "drawPixel").pixel(resolveColour(c), x, y);
     }
     static void rgbPixel(Target t, int r, int g, int b, int x, int y) {
         SimHost &h = host();
-        h.log().record({"drawRGBPixel", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y)}, {}});
+        LOG_CALL(h, {"drawRGBPixel", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y)}, {}});
         Canvas &cv = canvas(t, "drawRGBPixel");
         cv.pixel(h.rgbPaint("drawRGBPixel", r, g, b), x, y);
     }
     static void line(Target t, int c, int x1, int y1, int x2, int y2) {
         SimHost &h = host();
-        h.log().record({"drawLine", {Arg::handle(h.nameOf(t)), I(c), I(x1), I(y1), I(x2), I(y2)}, {}});
+        LOG_CALL(h, {"drawLine", {Arg::handle(h.nameOf(t)), I(c), I(x1), I(y1), I(x2), I(y2)}, {}});
         canvas(t, "drawLine").line(resolveColour(c), x1, y1, x2, y2);
     }
     static void box(Target t, int c, int x, int y, int w, int hh) {
         SimHost &h = host();
-        h.log().record({"drawBox", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y), I(w), I(hh)}, {}});
+        LOG_CALL(h, {"drawBox", {Arg::handle(h.nameOf(t)), I(c), I(x), I(y), I(w), I(hh)}, {}});
         canvas(t, "drawBox").box(resolveColour(c), x, y, w, hh);
     }
     static void rgbBox(Target t, int r, int g, int b, int x, int y, int w, int hh) {
         SimHost &h = host();
-        h.log().record({"drawRGBBox", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y), I(w), I(hh)}, {}});
+        LOG_CALL(h, {"drawRGBBox", {Arg::handle(h.nameOf(t)), I(r), I(g), I(b), I(x), I(y), I(w), I(hh)}, {}});
         Canvas &cv = canvas(t, "drawRGBBox");
         cv.box(h.rgbPaint("drawRGBBox", r, g, b), x, y, w, hh);
     }
     template <typename Handle>
     static void border(Handle t, int indent, int x, int y, int w, int hh) {
         SimHost &h = host();
-        h.log().record({"drawBorder", {Arg::handle(h.nameOf(t)), I(indent), I(x), I(y), I(w), I(hh)}, {}});
+        LOG_CALL(h, {"drawBorder", {Arg::handle(h.nameOf(t)), I(indent), I(x), I(y), I(w), I(hh)}, {}});
         drawHostBorder(canvas(t, "drawBorder"), indent, x, y, w, hh);
     }
     static void text(Target t, const char *s, int c, int x, int y) {
         SimHost &h = host();
-        h.log().record({"drawText", {Arg::handle(h.nameOf(t)), Arg::string(s), I(c), I(x), I(y)}, {}});
+        LOG_CALL(h, {"drawText", {Arg::handle(h.nameOf(t)), Arg::string(s), I(c), I(x), I(y)}, {}});
         Canvas &cv = canvas(t, "drawText");
         if (h.textGiven("drawText", s)) cv.text(resolveColour(c), x, y, s);
     }
@@ -64,7 +68,7 @@ using PanelDraw = Draw<false>;
 
 const LWDisplayMetrics *dispMetrics() {
     SimHost &h = host();
-    h.log().record({"dispMetrics", {}, {}});
+    LOG_CALL(h, {"dispMetrics", {}, {}});
     return &h.displayMetrics();
 }
 
@@ -72,13 +76,13 @@ int panelTextWidth(LWPanelID p, const char *s) {
     SimHost &h = host();
     h.clientPanel(p, "textWidth");
     int w = h.textGiven("textWidth", s) ? textWidth(s) : 0;
-    h.log().record({"textWidth", {Arg::handle(h.nameOf(p)), Arg::string(s)}, std::to_string(w)});
+    LOG_CALL(h, {"textWidth", {Arg::handle(h.nameOf(p)), Arg::string(s)}, std::to_string(w)});
     return w;
 }
 
 void rasterErase(LWRasterID r, int x, int y, int w, int hh) {
     SimHost &h = host();
-    h.log().record({"eraseBox", {Arg::handle(h.nameOf(r)), I(x), I(y), I(w), I(hh)}, {}});
+    LOG_CALL(h, {"eraseBox", {Arg::handle(h.nameOf(r)), I(x), I(y), I(w), I(hh)}, {}});
     h.canvasOf(r, true, "eraseBox").box(resolveColour(LWP_BACKGROUND), x, y, w, hh);
 }
 

@@ -25,10 +25,13 @@ class Choice : public OwnControl {
 public:
     Choice(const OwnDescription &d, bool tabs, int th)
         : OwnControl(0, 0), items_(d.items), down_(!tabs && d.vertical == control_kind::CHOICE_DOWN), tabs_(tabs) {
+        // The layout once: drawing and every press read it.
         int widest = 0, across = 0;
         for (const std::string &item : items_) {
             int w = textWidth(item) + 2 * kItemPad;
             widest = std::max(widest, w);
+            starts_.push_back(across);
+            widths_.push_back(w);
             across += w;
         }
         int rowH = th + 6;
@@ -70,12 +73,11 @@ private:
             int rowH = hot.h / std::max<int>(static_cast<int>(items_.size()), 1);
             return {hot.x, hot.y + static_cast<int>(k) * rowH, hot.w, rowH};
         }
-        int x = hot.x;
-        for (size_t j = 0; j < k; ++j) x += textWidth(items_[j]) + 2 * kItemPad;
-        return {x, hot.y, textWidth(items_[k]) + 2 * kItemPad, hot.h};
+        return {hot.x + starts_[k], hot.y, widths_[k], hot.h};
     }
 
     std::vector<std::string> items_;
+    std::vector<int> starts_, widths_;  // across: each item's face from the hot area's left
     bool down_, tabs_;
     int chosen_ = 0;
 };

@@ -93,6 +93,9 @@ public:
     virtual Rect box() = 0;          // the control's box (attributes 0 to 3), in panel pixels
     virtual void takeFocus() = 0;
     virtual void dropFocus() = 0;
+    // False once a client callback (the event callback of changed(), a commit when the
+    // focus moves) has taken the control's panel down: nothing of the kind may be touched.
+    virtual bool alive() const = 0;
 
 protected:
     ~OwnHost() = default;

@@ -67,12 +67,17 @@ public:
             bool editable = !spec_.readOnly && !p.ghosted;
             look::well(p.canvas, r, editable ? look::style().edit : look::style().info);
             bool editingHere = p.focused && editing_ == k;
-            std::string shown = editingHere ? pending_ : cellText(k);
+            std::string other;
+            const std::string &shown = editingHere ? pending_ : (other = cellText(k));
             look::textIn(p.canvas, r, shown, look::textColour(p.ghosted), p.textHeight);
             if (editingHere) {
                 look::focusFrame(p.canvas, r);
-                int caret = r.x + look::kTextInset + textWidth(pending_.substr(0, cursor_));
-                p.canvas.box(look::style().focus, std::min(caret, r.x + r.w - 3), r.y + 3, 1, r.h - 6);
+                // Only the shown start is measured: a caret past it stands at the cell's end.
+                const int room = r.w - 2 * look::kTextInset, end = r.x + r.w - 3;
+                int caret = cursor_ <= fittingBytes(pending_, room)
+                                ? r.x + look::kTextInset + textWidth(pending_.substr(0, cursor_))
+                                : end;
+                p.canvas.box(look::style().focus, std::min(caret, end), r.y + 3, 1, r.h - 6);
             }
         }
         if (spec_.swatch) {
@@ -83,7 +88,7 @@ public:
 
     void press(OwnHost &host, Rect hot, int x, int y) override {
         for (int k = 0; k < spec_.cells; ++k)
-            if (cell(hot, k).contains(x, y)) edit(host, k);
+            if (cell(hot, k).contains(x, y)) return edit(host, k);
     }
     void activate(OwnHost &host) override { edit(host, 0); }
 
@@ -140,8 +145,9 @@ private:
 
     void edit(OwnHost &host, int k) {
         if (spec_.readOnly || editing_ == k) return;
-        if (editing_ >= 0) commit(host, false);
-        host.takeFocus();
+        if (editing_ >= 0 && !commit(host, false)) return;
+        host.takeFocus();  // another field commits: its event callback may take this one down
+        if (!host.alive()) return;
         editing_ = k;
         pending_ = cellText(k);
         cursor_ = pending_.size();
@@ -153,11 +159,12 @@ private:
         edited_ = true;
     }
 
-    // Return commits even an unchanged text (the user confirmed it); leaving the field only an edited one.
-    void commit(OwnHost &host, bool confirmed) {
+    // Return commits even an unchanged text (the user confirmed it); leaving the field only an
+    // edited one. Answers whether the control outlived the event callback.
+    bool commit(OwnHost &host, bool confirmed) {
         int k = editing_;
         editing_ = -1;
-        if (!confirmed && !edited_) return;
+        if (!confirmed && !edited_) return true;
         const char *s = pending_.c_str();
         char *end = nullptr;
         errno = 0;
@@ -175,6 +182,7 @@ private:
         case CellType::String: text_ = pending_; break;
         }
         host.changed();
+        return host.alive();
     }
 
     FieldSpec spec_;

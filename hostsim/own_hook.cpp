@@ -19,6 +19,7 @@ public:
     Site(SimHost &host, Control &control) : host_(host), c_(control) {}
 
     void changed() override { host_.ownChanged(&c_); }
+    bool alive() const override { return host_.controlIsLive(&c_); }
     void *userData() override { return c_.userData; }
     int menu(const std::vector<std::string> &items, int current, int underPointer) override {
         return host_.ownMenu(&c_, items, current, underPointer);
@@ -74,6 +75,9 @@ bool SimHost::ownGet(Control *c, int attribute, LWValue *out) {
         misuse("ctlGet", c->kind + " has no value");
         return true;
     }
+    // A get writes every other shape whole; a string it writes through the record's buffer.
+    if (attribute == CTL_VALUE && c->own->value().shape == OwnValue::String && !typeWordFits(c, *out, "ctlGet"))
+        return true;
     switch (attribute) {
     case CTL_VALUE: writeValue(c->own->value(), *out); break;
     case CTL_RANGEMIN: out->intv.value = c->own->rangeMin(); break;
@@ -86,6 +90,17 @@ bool SimHost::ownGet(Control *c, int attribute, LWValue *out) {
     return true;
 }
 
+// A record of another shape would have its bytes taken for the kind's fields (a string's
+// buffer read from an integer's value): nothing of it is read or written.
+bool SimHost::typeWordFits(Control *c, const LWValue &record, const char *op) {
+    const int wanted = valueType(c->own->value().shape);
+    if (record.type == wanted) return true;
+    this->record(op, {handleArg(c), I(CTL_VALUE)}, "");
+    misuse(op, c->kind + "'s value record must have the type word " + std::to_string(wanted) + ", not " +
+                   std::to_string(record.type));
+    return false;
+}
+
 bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
     if (!c->own) return false;
     if ((attribute == CTL_RANGEMIN || attribute == CTL_RANGEMAX) && !c->own->hasRange()) return false;
@@ -96,6 +111,7 @@ bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
             misuse("ctlSet", c->kind + " has no value");
             return true;
         }
+        if (!typeWordFits(c, *in, "ctlSet")) return true;
         c->own->setValue(readValue(*in, c->own->value()));
         std::vector<Arg> args{handleArg(c), I(attribute)};
         for (Arg &a : ownValueArgs(c)) args.push_back(std::move(a));
@@ -116,8 +132,8 @@ bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
     case CTL_ACTIVATE: {
         record("ctlSet", {handleArg(c), I(attribute), I(in->intv.value)});
         Site site(*this, *c);
-        c->own->activate(site);
-        paintControl(c, DR_REFRESH);
+        c->own->activate(site);  // the field that loses the focus commits: its callback may take the panel down
+        if (controlIsLive(c)) paintControl(c, DR_REFRESH);
         return true;
     }
     default: return false;
@@ -131,12 +147,7 @@ void SimHost::ownDrawWithLabel(Control *c, bool ghosted) {
 }
 
 // An event callback may take the panel down; nothing of its controls is touched after.
-bool SimHost::controlIsLive(const Control *c) const {
-    for (auto &entry : panels_)
-        for (auto &control : entry.first->controls)
-            if (control.get() == c) return true;
-    return false;
-}
+bool SimHost::controlIsLive(const Control *c) const { return liveControls_.count(c) != 0; }
 
 void SimHost::ownDraw(Control *c, bool ghosted) {
     // The kinds paint over what they showed before, not over what is beside them.
@@ -150,7 +161,7 @@ void SimHost::ownChanged(Control *c) {
     for (Arg &a : ownValueArgs(c)) args.push_back(std::move(a));
     record("ctlEvent", std::move(args));
     paintControl(c, DR_REFRESH);
-    if (c->eventFn) c->eventFn(&c->base, c->userData);
+    if (controlIsLive(c) && c->eventFn) c->eventFn(&c->base, c->userData);
 }
 
 int SimHost::ownMenu(Control *c, const std::vector<std::string> &items, int current, int underPointer) {

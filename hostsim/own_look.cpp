@@ -9,16 +9,6 @@ namespace {
 
 Rgb system(int code) { return paletteColour(code - kPaletteBase); }
 
-// Only the part of s that fits in width pixels (whole characters from the start).
-std::string fitted(const std::string &s, int width) {
-    std::string out;
-    for (char ch : s) {
-        if (textWidth(out + ch) > width) break;
-        out += ch;
-    }
-    return out;
-}
-
 }  // namespace
 
 const Style &style() {
@@ -63,7 +53,7 @@ void focusFrame(Canvas &c, Rect r) {
 }
 
 void textIn(Canvas &c, Rect r, const std::string &s, Rgb colour, int textHeight, bool centred) {
-    std::string shown = fitted(s, r.w - 2 * kTextInset);
+    std::string shown = s.substr(0, fittingBytes(s, r.w - 2 * kTextInset));
     int x = centred ? r.x + (r.w - textWidth(shown)) / 2 : r.x + kTextInset;
     c.text(colour, x, r.y + (r.h - textHeight) / 2, shown);
 }

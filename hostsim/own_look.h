@@ -42,7 +42,8 @@ void face(Canvas &c, Rect r, bool down);                  // a raised (or presse
 void well(Canvas &c, Rect r, Rgb fill);                   // a sunken well
 void focusFrame(Canvas &c, Rect r);                       // the focus mark, just inside r
 
-// Text clipped to r: from r's left inset, or centred; vertically centred either way.
+// Text clipped to r: from r's left inset, or centred; vertically centred either way. Only
+// the characters that fit are measured and drawn.
 void textIn(Canvas &c, Rect r, const std::string &s, Rgb colour, int textHeight, bool centred = false);
 
 void checkMark(Canvas &c, Rect box, Rgb colour);

@@ -7,8 +7,11 @@
 // track only, the angle is got and set in radians and shown in degrees.
 //
 // A press on a track puts the knob's centre under the pointer, and every move while the
-// button is down follows it; each change of the value fires the event.
+// button is down follows it; each change of the value fires the event. The knob is never
+// longer than its track. Any int a client or the user gives is taken: the arithmetic on
+// ranges and pointer positions is 64-bit, and an unbound drag stops at the ends of int.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -65,21 +68,33 @@ private:
     int bounded(int v) const { return hasBounds() ? std::clamp(v, min_, max_) : v; }
 
     Rect track(Rect hot) const { return hot; }
-    int travel(Rect t) const { return std::max((style_ == SliderStyle::Vertical ? t.h : t.w) - look::kKnob, 1); }
+    int length(Rect t) const { return std::max(style_ == SliderStyle::Vertical ? t.h : t.w, 0); }
+    int knobLength(Rect t) const { return std::min(look::kKnob, length(t)); }
+    // How far the knob moves: 0 on a track no longer than the knob, which it fills.
+    int travel(Rect t) const { return length(t) - knobLength(t); }
     Rect knob(Rect t) const {
         long long span = hasBounds() ? static_cast<long long>(max_) - min_ : 1;
+        // (value - min) * travel stays below 2^63: both factors are below 2^32.
         int along = hasBounds() ? static_cast<int>((static_cast<long long>(value_) - min_) * travel(t) / span) : 0;
-        if (style_ == SliderStyle::Vertical) return {t.x, t.y + travel(t) - along, t.w, look::kKnob};
-        return {t.x + along, t.y, look::kKnob, t.h};
+        if (style_ == SliderStyle::Vertical) return {t.x, t.y + travel(t) - along, t.w, knobLength(t)};
+        return {t.x + along, t.y, knobLength(t), t.h};
+    }
+
+    // The value under a knob centred `along` pixels from the track's start, rounded to
+    // the nearest; `along` is clamped to the travel first, so no product overflows.
+    int valueAt(Rect t, long long along) const {
+        const long long span = static_cast<long long>(max_) - min_, travelled = std::max(travel(t), 1);
+        along = std::clamp(along, 0LL, travelled);
+        const long long whole = span / travelled, part = span % travelled;
+        return static_cast<int>(min_ + along * whole + (2 * along * part + travelled) / (2 * travelled));
     }
 
     void follow(OwnHost &host, Rect hot, int x, int y) {
         if (!hasBounds()) return;
         Rect t = track(hot);
-        int along = style_ == SliderStyle::Vertical ? t.y + t.h - look::kKnob / 2 - 1 - y : x - t.x - look::kKnob / 2;
-        long long span = static_cast<long long>(max_) - min_;
-        long long scaled = (static_cast<long long>(along) * span * 2 + travel(t)) / (2 * travel(t));
-        int v = bounded(static_cast<int>(std::clamp<long long>(min_ + scaled, min_, max_)));
+        const long long half = knobLength(t) / 2;
+        int v = valueAt(t, style_ == SliderStyle::Vertical ? static_cast<long long>(t.y) + t.h - half - 1 - y
+                                                            : static_cast<long long>(x) - t.x - half);
         if (v == value_) return;
         value_ = v;
         host.changed();
@@ -170,7 +185,7 @@ private:
         if (real())
             o.f[0] = v;
         else
-            o.i[0] = static_cast<int>(std::lround(v));
+            o.i[0] = static_cast<int>(std::lround(std::clamp<double>(v, INT_MIN, INT_MAX)));
         field_->setValue(o);
     }
     Rect fieldRect(Rect hot) const { return {hot.x, hot.y, field_->hotWidth(), hot.h}; }
@@ -188,12 +203,12 @@ private:
     void follow(OwnHost &host, Rect hot, int x) {
         double v;
         if (style_ == SliderStyle::Mini) {
-            v = anchorValue_ + (x - anchor_);
+            v = anchorValue_ + (static_cast<double>(x) - anchor_);  // the pointer anywhere an int reaches
             if (max_ > min_) v = std::clamp(v, static_cast<double>(min_), static_cast<double>(max_));
         } else {
             if (max_ <= min_) return;
             Rect t = beside(hot);
-            double at = std::clamp(static_cast<double>(x - t.x - look::kKnob / 2) / travel(t), 0.0, 1.0);
+            double at = std::clamp((static_cast<double>(x) - t.x - look::kKnob / 2) / travel(t), 0.0, 1.0);
             v = min_ + at * (static_cast<double>(max_) - min_);
             if (!real()) v = std::round(v);
         }

@@ -100,37 +100,36 @@ OwnValue readValue(const LWValue &in, const OwnValue &current) {
     return v;
 }
 
+int valueType(OwnValue::Shape shape) {
+    switch (shape) {
+    case OwnValue::None: return LWT_NULL;
+    case OwnValue::Int: return LWT_INTEGER;
+    case OwnValue::Float: return LWT_FLOAT;
+    case OwnValue::IntVec: return LWT_VINT;
+    case OwnValue::FloatVec: return LWT_VFLOAT;
+    case OwnValue::String: return LWT_STRING;
+    case OwnValue::Pointer: return LWT_POINTER;
+    }
+    return LWT_NULL;
+}
+
 void writeValue(const OwnValue &value, LWValue &out) {
+    if (value.shape == OwnValue::None) return;
+    out.type = valueType(value.shape);
     switch (value.shape) {
     case OwnValue::None: break;
-    case OwnValue::Int:
-        out.intv.type = LWT_INTEGER;
-        out.intv.value = value.i[0];
-        break;
-    case OwnValue::Float:
-        out.flt.type = LWT_FLOAT;
-        out.flt.value = value.f[0];
-        break;
-    case OwnValue::IntVec:
-        out.ivec.type = LWT_VINT;
-        std::memcpy(out.ivec.val, value.i, sizeof value.i);
-        break;
-    case OwnValue::FloatVec:
-        out.fvec.type = LWT_VFLOAT;
-        std::memcpy(out.fvec.val, value.f, sizeof value.f);
-        break;
+    case OwnValue::Int: out.intv.value = value.i[0]; break;
+    case OwnValue::Float: out.flt.value = value.f[0]; break;
+    case OwnValue::IntVec: std::memcpy(out.ivec.val, value.i, sizeof value.i); break;
+    case OwnValue::FloatVec: std::memcpy(out.fvec.val, value.f, sizeof value.f); break;
     case OwnValue::String: {
-        out.str.type = LWT_STRING;
         if (!out.str.buf || out.str.bufLen <= 0) break;
         size_t n = std::min(value.s.size(), static_cast<size_t>(out.str.bufLen) - 1);
         std::memcpy(out.str.buf, value.s.data(), n);
         out.str.buf[n] = '\0';
         break;
     }
-    case OwnValue::Pointer:
-        out.ptr.type = LWT_POINTER;
-        out.ptr.ptr = value.p;
-        break;
+    case OwnValue::Pointer: out.ptr.ptr = value.p; break;
     }
 }
 

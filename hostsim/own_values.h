@@ -16,6 +16,10 @@ namespace hostsim {
 // ListBoxControl reads a pop-up typed description as the list box shape.
 OwnDescription readDescription(const std::string &kind, const LWPanControlDesc *desc);
 
+// The type word of a value record in the shape (string 1, integer 2, ... pointer 23):
+// what a client's record must carry before the host reads or writes the value's fields.
+int valueType(OwnValue::Shape shape);
+
 // set: the value in the shape the control carries (shape of current). A string is copied
 // from buf: up to bufLen bytes or its terminating zero, all of it when bufLen is 0 or less.
 OwnValue readValue(const LWValue &in, const OwnValue &current);

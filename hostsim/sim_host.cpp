@@ -42,8 +42,9 @@ Arg I(long long v) { return Arg::integer(v); }
 
 }  // namespace
 
-SimHost::SimHost() : previous_(currentHost) {
+SimHost::SimHost(Weight weight) : previous_(currentHost), light_(weight == Weight::Light) {
     currentHost = this;
+    if (light_) log_.keep(0);
     sceneServices_ = std::make_unique<SceneServices>(*this, defaultScene());
     setTextHeight(kDefaultTextHeight);
     metrics_.width = 1920;
@@ -59,8 +60,11 @@ SimHost::SimHost() : previous_(currentHost) {
 
 SimHost::~SimHost() {
     if (currentHost == this) currentHost = previous_;
-    if (misuseReporter)
-        for (const std::string &m : misuses_) misuseReporter(m);
+    if (!misuseReporter) return;
+    for (const std::string &m : misuses_) misuseReporter(m);
+    for (const MisuseCount &m : misuseCounts_)
+        if (m.count > kMisusesKeptPerKind)
+            misuseReporter(m.first + " (and " + std::to_string(m.count - kMisusesKeptPerKind) + " more like it)");
 }
 
 void reportUnclaimedMisusesTo(void (*report)(const std::string &)) { misuseReporter = report; }
@@ -83,12 +87,48 @@ void SimHost::setTextHeight(int height) {
 
 // ---- Misuse ------------------------------------------------------------------------------
 
-void SimHost::misuse(const std::string &op, const std::string &what) {
-    record("misuse", {Arg::string(op.c_str()), Arg::string(what.c_str())});
-    misuses_.push_back(op + ": " + what);
+namespace {
+
+// A misuse's kind: its text without the numbers and quoted names that vary between
+// occurrences ("no panel attribute 99" is "no panel attribute #").
+std::string misuseKind(const std::string &text) {
+    std::string kind;
+    bool quoted = false;
+    for (char ch : text) {
+        if (ch == '"') {
+            if (!quoted) kind += "\"...\"";
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (ch >= '0' && ch <= '9') {
+            if (kind.empty() || kind.back() != '#') kind += '#';
+        } else {
+            kind += ch;
+        }
+    }
+    return kind;
 }
 
-std::vector<std::string> SimHost::takeMisuses() { return std::exchange(misuses_, {}); }
+}  // namespace
+
+void SimHost::misuse(const std::string &op, const std::string &what) {
+    record("misuse", {Arg::string(op.c_str()), Arg::string(what.c_str())});
+    std::string text = op + ": " + what;
+    std::string kind = misuseKind(text);
+    auto found = misuseKindIndex_.find(kind);
+    if (found == misuseKindIndex_.end()) {
+        if (misuseKindIndex_.size() + 1 >= kMisuseKinds) kind.clear();  // the last kind takes every new one
+        found = misuseKindIndex_.try_emplace(kind, misuseCounts_.size()).first;
+        if (found->second == misuseCounts_.size()) misuseCounts_.push_back({text, 0});
+    }
+    if (++misuseCounts_[found->second].count <= kMisusesKeptPerKind) misuses_.push_back(std::move(text));
+}
+
+std::vector<std::string> SimHost::takeMisuses() {
+    misuseCounts_.clear();
+    misuseKindIndex_.clear();
+    return std::exchange(misuses_, {});
+}
 
 Paint SimHost::rgbPaint(const char *op, int r, int g, int b) {
     for (int v : {r, g, b})
@@ -120,6 +160,13 @@ void SimHost::nameHandle(const void *pointer, const std::string &kind) {
     names_[pointer] = kind + " " + std::to_string(++kindCounts_[kind]);
 }
 
+void SimHost::record(std::string op, std::initializer_list<Arg> args, std::string result) {
+    if (log_.wanted())
+        log_.record({std::move(op), std::vector<Arg>(args), std::move(result)});
+    else
+        log_.count();
+}
+
 void SimHost::record(std::string op, std::vector<Arg> args, std::string result) {
     log_.record({std::move(op), std::move(args), std::move(result)});
 }
@@ -139,7 +186,8 @@ GlobalFunc SimHost::global() const { return globalTrampoline; }
 // answer filled in after: "host", "plug-in" or "none".
 void *SimHost::globalService(const char *name, int use) {
     std::string n = name ? name : "";
-    const size_t at = log_.calls().size();
+    const size_t at = log_.recorded();
+    log_.holdNext();
     record("global", {Arg::string(name), I(use)});
     Counts &c = services_[n];
     (use == GFUSE_ACQUIRE ? c.acquire : use == GFUSE_RELEASE ? c.release : c.transient)++;
@@ -278,7 +326,7 @@ Menu *SimHost::liveMenu(void *menu, const char *op) {
 
 LWRasterID SimHost::newRaster(int width, int height) {
     auto r = std::make_unique<Raster>();
-    r->canvas = Canvas(width, height);
+    r->canvas = newCanvas(width, height, 0x000000);
     Raster *raw = r.get();
     rasters_[raw] = std::move(r);
     nameHandle(raw, "raster");
@@ -341,7 +389,7 @@ LWPanelID SimHost::panelCreate(const char *title) {
     }
     auto p = std::make_unique<Panel>();
     p->title = p->titleText = title ? title : "";
-    p->canvas = Canvas(2 * kMargin, 2 * kMargin, kPanelBackground);
+    p->canvas = newCanvas(2 * kMargin, 2 * kMargin, kPanelBackground);
     Panel *raw = p.get();
     p->display = {this, raw};  // no window system here: handles that are this host's own
     panels_[raw] = std::move(p);
@@ -360,6 +408,7 @@ void SimHost::panelDestroy(LWPanelID id) {
     p->destroyed = true;
     p->open = false;
     p->focus = nullptr;
+    for (auto &c : p->controls) liveControls_.erase(c.get());
     auto it = panels_.find(p);
     destroyed_[p] = std::move(it->second);
     panels_.erase(it);
@@ -376,17 +425,19 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
     p->result = 0;
     placeButtons(p);
     ownCheckSetUp(p);
+    // The client's draw and open callbacks may take the panel down: it then answers as closed.
     redrawPanel(p);
-    if (p->userOpen) p->userOpen(p, p->userData);
+    if (isLivePanel(p) && p->userOpen) p->userOpen(p, p->userData);
     // The new window takes the input focus.
     if (isLivePanel(p) && p->open && p->userActivate) p->userActivate(p, p->userData);
     if (!blocking) return 1;
-    int answer = runUntilClosed(id, "panelOpen");
+    int answer = isLivePanel(p) ? runUntilClosed(id, "panelOpen") : 0;
     record("panelOpenEnd", {handleArg(id)}, std::to_string(answer));
     return answer;
 }
 
-// The user's actions until the panel is down; answers the panel's result.
+// The user's actions until the panel is down (closed, or destroyed by the client from a
+// callback: then Cancel); answers the panel's result.
 int SimHost::runUntilClosed(LWPanelID id, const char *op) {
     for (long round = 0; panelUp(id); ++round) {
         if (!handleHook_ || round == kMaxBlockingRounds) {
@@ -593,7 +644,7 @@ void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
 
 void SimHost::resizeCanvas(Panel *p, int w, int h) {
     if (w == p->canvas.width() && h == p->canvas.height()) return;
-    Canvas grown(w, h, kPanelBackground);
+    Canvas grown = newCanvas(w, h, kPanelBackground);
     grown.blit(p->canvas, 0, 0, 0, 0, p->canvas.width(), p->canvas.height());
     p->canvas = std::move(grown);
 }
@@ -603,7 +654,8 @@ void SimHost::resizeCanvas(Panel *p, int w, int h) {
 void SimHost::placeButtons(Panel *p) {
     const int flags = p->openFlags;
     p->buttons.clear();
-    const int strip = (flags & PANF_NOBUTT) ? 0 : metrics_.textHeight + 16;
+    // Only an open panel shows them: a size set before the open is the size without them.
+    const int strip = !p->open || (flags & PANF_NOBUTT) ? 0 : metrics_.textHeight + 16;
     if (strip != p->buttonStrip) {
         const int h = p->canvas.height() - p->buttonStrip + strip;
         p->buttonStrip = strip;
@@ -656,6 +708,7 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
     c->labelWidth = c->label.empty() ? 0 : textWidth(c->label) + 6 + padding_;
     makeOwn(c.get(), desc);
     Control *raw = c.get();
+    liveControls_.insert(raw);
     layout(p, raw);
     p->controls.push_back(std::move(c));
     fitPanel(p);
@@ -706,11 +759,15 @@ void SimHost::fitPanel(Panel *p) {
 
 // The panel's mode reaches its controls: erase leaves the background alone, ghost shows
 // every control ghosted (their flags stay), render and refresh show each in its state.
+// A draw callback may take the panel down (the drawing stops there) or add controls.
 void SimHost::redrawPanel(Panel *p, int mode) {
     p->canvas.fill(kPanelBackground);
     if (mode != DR_ERASE)
-        for (auto &c : p->controls)
-            if (!(c->flags & CTLF_INVISIBLE)) paintControl(c.get(), mode == DR_GHOST ? DR_GHOST : DR_REFRESH);
+        for (size_t i = 0; i < p->controls.size() && isLivePanel(p); ++i) {
+            Control *c = p->controls[i].get();
+            if (!(c->flags & CTLF_INVISIBLE)) paintControl(c, mode == DR_GHOST ? DR_GHOST : DR_REFRESH);
+        }
+    if (!isLivePanel(p)) return;
     drawHostButtons(p);
     if (p->userDraw) p->userDraw(p, p->userData, mode);
 }

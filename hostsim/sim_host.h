@@ -57,9 +57,11 @@
 #include <deque>
 #include <functional>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,7 +183,11 @@ void *hostDialogService(const std::string &name);
 
 class SimHost {
 public:
-    SimHost();  // becomes the current host
+    // A light host answers and behaves as a full one but keeps no pixels (its canvases
+    // have their sizes only) and no call log (only its count): for fuzzing and
+    // measuring, where painting and logging would be most of the cost.
+    enum class Weight { Full, Light };
+    explicit SimHost(Weight weight = Weight::Full);  // becomes the current host
     ~SimHost();
     SimHost(const SimHost &) = delete;
     SimHost &operator=(const SimHost &) = delete;
@@ -248,9 +254,19 @@ public:
     SceneServices &sceneServices() { return *sceneServices_; }
 
     // ---- Misuse ----------------------------------------------------------------------
-    // What the host's documentation forbids, in order: also in the log as
-    // misuse(op, "what"). takeMisuses() answers them and forgets them.
+    // What the host's documentation forbids ("op: what"), also in the log as misuse(op,
+    // "what"). Bounded: misuses are counted by kind (the text with its numbers and quoted
+    // names left out, at most kMisuseKinds kinds; later kinds are counted as one), and the
+    // first kMisusesKeptPerKind of each kind are kept in full, in order, in misuses().
+    // takeMisuses() answers those and forgets every count.
+    static constexpr int kMisusesKeptPerKind = 8;
+    static constexpr size_t kMisuseKinds = 256;
+    struct MisuseCount {
+        std::string first;  // the kind's first occurrence in full
+        long long count = 0;
+    };
     const std::vector<std::string> &misuses() const { return misuses_; }
+    const std::vector<MisuseCount> &misuseCounts() const { return misuseCounts_; }  // in order of first occurrence
     std::vector<std::string> takeMisuses();
     void misuse(const std::string &op, const std::string &what);
 
@@ -348,6 +364,7 @@ public:
     // the control has no part in.
     bool ownGet(Control *c, int attribute, LWValue *out);
     bool ownSet(Control *c, int attribute, LWValue *in);
+    bool typeWordFits(Control *c, const LWValue &record, const char *op);  // else a misuse
     void ownDraw(Control *c, bool ghosted);
     void ownDrawWithLabel(Control *c, bool ghosted);
     enum class OwnPointer { Press, Drag, Release };
@@ -370,9 +387,11 @@ public:
     int question(const char *kind, int choices, const char *title, const char *line1, const char *line2);
 
 private:
+    // A braced list is made a call only when the log wants it (a light host's does not).
+    void record(std::string op, std::initializer_list<Arg> args, std::string result = {});
     void record(std::string op, std::vector<Arg> args, std::string result = {});
     void *serviceNamed(const std::string &n, const char *name, bool &fromPlugin);  // null for an unknown name
-    Arg handleArg(const void *pointer) { return Arg::handle(nameOf(pointer)); }
+    Arg handleArg(const void *pointer) { return light_ ? Arg{} : Arg::handle(nameOf(pointer)); }  // nothing to name unlogged
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
     void resizeCanvas(Panel *panel, int w, int h);
@@ -386,8 +405,10 @@ private:
     void makeOwn(Control *c, const LWPanControlDesc *desc);
     std::vector<Arg> ownValueArgs(const Control *c);
     void forget(const void *pointer) { names_.erase(pointer); }
+    Canvas newCanvas(int w, int h, Rgb fill) const { return light_ ? Canvas::unpainted(w, h) : Canvas(w, h, fill); }
 
     SimHost *previous_;
+    bool light_;
     CallLog log_;
     std::map<const void *, std::string> names_;
     std::map<std::string, int> kindCounts_;
@@ -415,9 +436,12 @@ private:
     LWDisplayMetrics metrics_{};
     int padding_ = 0;
     std::vector<std::string> misuses_;
+    std::vector<MisuseCount> misuseCounts_;
+    std::map<std::string, size_t> misuseKindIndex_;  // kind -> misuseCounts_
     std::map<Raster *, std::unique_ptr<Raster>> rasters_;
     std::map<Panel *, std::unique_ptr<Panel>> panels_;
     std::map<Panel *, std::unique_ptr<Panel>> destroyed_;  // with their controls, never reused
+    std::set<const Control *> liveControls_;  // of every live panel
     std::map<Menu *, std::unique_ptr<Menu>> menus_;
     std::deque<int> menuChoices_, answers_;
     std::deque<std::optional<std::string>> fileAnswers_;

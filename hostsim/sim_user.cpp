@@ -45,6 +45,15 @@ void SimUser::pointAt(Panel *p, int x, int y, int qualifiers) {
     p->qualifiers = qualifiers;
 }
 
+// A client callback may have closed and destroyed the panel: the press under way ends
+// there, and nothing of the panel is touched again.
+bool SimUser::gone(const Panel *p) {
+    if (host_.isLivePanel(p)) return false;
+    down_ = tookPress_ = false;
+    pressedOwn_ = nullptr;
+    return true;
+}
+
 void SimUser::press(LWPanelID id, int x, int y, int modifiers, int button) {
     Panel *p = host_.livePanel(id, "userPress");
     button_ = (button & kMouseButtonBits) ? button & kMouseButtonBits : MOUSE_LEFT;
@@ -60,7 +69,10 @@ void SimUser::press(LWPanelID id, int x, int y, int modifiers, int button) {
                 return;
             }
     Control *c = eventControlAt(p, x, y);
-    if (p->focus && p->focus != c) host_.setFocus(p, nullptr);  // the field left commits
+    if (p->focus && p->focus != c) {
+        host_.setFocus(p, nullptr);  // the field left commits
+        if (gone(p)) return;
+    }
     if (c) {
         c->mouseButton = buttonNumber(button_);
         // An AreaControl's mouse position is relative to the control, the others' to the panel.
@@ -84,8 +96,10 @@ void SimUser::move(LWPanelID id, int x, int y, int modifiers) {
     int q = (modifiers & ~(kMouseButtonBits | MOUSE_DOWN)) | (down_ ? button_ | MOUSE_DOWN : 0);
     logAction("userMove", id, x, y, q);
     pointAt(p, x, y, q);
-    if (down_ && pressedOwn_ && host_.controlIsLive(pressedOwn_))
+    if (down_ && pressedOwn_ && host_.controlIsLive(pressedOwn_)) {
         host_.ownPointer(pressedOwn_, SimHost::OwnPointer::Drag, x, y);
+        if (gone(p)) return;
+    }
     if (down_ && !tookPress_) toPanel(p, p->mouseMove, q, x, y);
 }
 
@@ -99,12 +113,12 @@ void SimUser::release(LWPanelID id, int x, int y, int modifiers) {
     down_ = false;
     tookPress_ = false;
     if (own && host_.controlIsLive(own)) host_.ownPointer(own, SimHost::OwnPointer::Release, x, y);
-    if (toPanelToo) toPanel(p, p->mouseButton, q, x, y);
+    if (toPanelToo && !gone(p)) toPanel(p, p->mouseButton, q, x, y);
 }
 
 void SimUser::click(LWPanelID panel, int x, int y, int modifiers, int button) {
     press(panel, x, y, modifiers, button);
-    release(panel, x, y, modifiers);
+    if (!gone(host_.panel(panel))) release(panel, x, y, modifiers);
 }
 
 bool SimUser::pressButton(LWPanelID id, PanelButton which) {
@@ -119,9 +133,10 @@ bool SimUser::pressButton(LWPanelID id, PanelButton which) {
 }
 
 void SimUser::type(LWPanelID id, const std::string &text) {
-    host_.livePanel(id, "userType");
+    Panel *p = host_.livePanel(id, "userType");
     host_.log().record({"userType", {Arg::handle(host_.nameOf(id)), Arg::string(text.c_str())}, {}});
     for (unsigned char ch : text) {
+        if (gone(p)) return;
         pressKey(id, ch);
         releaseKey(id, ch);
     }
@@ -156,6 +171,7 @@ void SimUser::pressKey(LWPanelID id, int code) {
         fieldKeys_.insert(code);
         return;
     }
+    if (gone(p)) return;  // the field that let the focus go committed: its callback took the panel down
     const bool enter = code == LWDK_RETURN || code == LWDK_PAD_ENTER;
     const bool closes = enter || code == KEY_ESCAPE;
     if (p->open && closes && !(p->openFlags & PANF_PASSALLKEYS)) {

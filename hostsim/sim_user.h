@@ -50,6 +50,9 @@
 //   up only move the pointer.
 // - closeWindow takes the window down (the panel stays) as Cancel: open answers 0,
 //   the close callback runs, handle() answers -1 until the panel is opened again.
+// - A client callback may close and destroy any panel, the pressed one too: the action
+//   ends there (a click's release, a drag's moves, the rest of a typed text are not
+//   delivered to a panel that has gone) and the press under way is forgotten.
 // - Every action is logged in the host's call log (userPress(panel 1, 10, 20, 160),
 //   userMove, userRelease, userChooseMenuItem(2), userAnswer(1), userCloseWindow(panel 1),
 //   userReturnTo(panel 1), userPressButton(panel 1, "Continue"), userType(panel 1, "text"), userKey(panel 1, code,
@@ -111,6 +114,7 @@ private:
     void pointAt(Panel *panel, int x, int y, int qualifiers);
     void pressKey(LWPanelID panel, int code);
     void releaseKey(LWPanelID panel, int code);
+    bool gone(const Panel *panel);
 
     SimHost &host_;
     bool down_ = false;

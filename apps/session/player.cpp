@@ -1,6 +1,7 @@
 #include "apps/session/player.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "hostsim/png.h"
 
@@ -17,7 +18,11 @@ std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 Player::Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out,
                std::function<void(const std::string &why)> abandon)
     : script_(script), host_(host), user_(host), frameDir_(std::move(frameDir)), out_(out),
-      abandon_(std::move(abandon)), scheduledPlayed_(script.scheduled.size()) {}
+      abandon_(std::move(abandon)), scheduledPlayed_(script.scheduled.size()) {
+    host_.log().watch([this](const hostsim::Call &c) { note(c); });
+}
+
+Player::~Player() { host_.log().watch(nullptr); }
 
 void Player::onHandle(LWPanelID panel) {
     const std::string title = host_.panel(panel)->title;
@@ -32,6 +37,7 @@ void Player::onHandle(LWPanelID panel) {
             playingScheduled_ = false;
         }
     }
+    if (!isLive(panel)) return;  // a scheduled step's client callback took it down
     if (!main_) {
         main_ = current_ = panel;
         currentTitle_ = title;
@@ -99,13 +105,14 @@ void Player::act(const Step &step, LWPanelID window) {
     case K::Release: user_.release(window, step.x, step.y, step.modifiers); break;
     case K::Click: user_.click(window, step.x, step.y, step.modifiers, step.button); break;
     case K::Drag:
+        // A client callback may take the window down part-way: the drag ends there.
         user_.press(window, step.x, step.y, step.modifiers, step.button);
-        for (int i = 1; i <= step.moves; ++i) {
+        for (int i = 1; i <= step.moves && isLive(window); ++i) {
             long long x = step.x + (static_cast<long long>(step.toX) - step.x) * i / step.moves;
             long long y = step.y + (static_cast<long long>(step.toY) - step.y) * i / step.moves;
             user_.move(window, static_cast<int>(x), static_cast<int>(y), step.modifiers);
         }
-        user_.release(window, step.toX, step.toY, step.modifiers);
+        if (isLive(window)) user_.release(window, step.toX, step.toY, step.modifiers);
         break;
     case K::Choose: user_.chooseMenuItem(step.value); break;
     case K::Answer: user_.answer(step.value); break;
@@ -197,19 +204,19 @@ LWPanelID Player::findWindow(const std::string &title) {
 // What the host showed the user since the last notes: menus and questions, with the
 // answers, and new windows.
 void Player::printNotes() {
-    const auto &calls = host_.log().calls();
-    for (; noted_ < calls.size(); ++noted_) {
-        const hostsim::Call &c = calls[noted_];
-        std::string note;
-        if (c.op == "menuDeploy" || c.op == "ctlMenu")
-            note = c.result == "-1" ? "[menu dismissed]" : "[menu: chose item " + c.result + "]";
-        else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
-            note = "[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
-                   (c.result == "1" ? "yes" : "no") + "]";
-        else if (c.op == "panelCreate")
-            note = "[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]";
-        if (!note.empty() && lineOpen_) std::fprintf(out_, "  %s", note.c_str());
-    }
+    for (const std::string &note : std::exchange(notes_, {}))
+        if (lineOpen_) std::fprintf(out_, "  %s", note.c_str());
+}
+
+// Taken as the host records each call: the log keeps only the last ones.
+void Player::note(const hostsim::Call &c) {
+    if (c.op == "menuDeploy" || c.op == "ctlMenu")
+        notes_.push_back(c.result == "-1" ? "[menu dismissed]" : "[menu: chose item " + c.result + "]");
+    else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
+        notes_.push_back("[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
+                         (c.result == "1" ? "yes" : "no") + "]");
+    else if (c.op == "panelCreate")
+        notes_.push_back("[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]");
 }
 
 const Scheduled *Player::unplayedScheduled() const {

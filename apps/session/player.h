@@ -28,6 +28,9 @@ public:
     // long after its window was closed at the end: it would never return.
     Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out,
            std::function<void(const std::string &why)> abandon);
+    ~Player();
+    Player(const Player &) = delete;
+    Player &operator=(const Player &) = delete;
 
     void onHandle(LWPanelID panel);
 
@@ -48,6 +51,7 @@ private:
     LWPanelID findWindow(const std::string &title);
     bool isLive(LWPanelID window) const;
     void printNotes();
+    void note(const hostsim::Call &call);
     void stop(const Step &step, const std::string &why);
 
     const Script &script_;
@@ -70,7 +74,7 @@ private:
     int handlesAfterEnd_ = 0;
     int idleRounds_ = 0;           // handle() calls an idle step still lets pass
     bool lineOpen_ = false;        // the last step's line is not ended yet
-    size_t noted_ = 0;             // host calls already shown in the step lines
+    std::vector<std::string> notes_;  // what the host showed since the last notes were printed
     std::map<std::string, int> handleCalls_;  // by window title
     std::vector<bool> scheduledPlayed_;
     std::vector<Frame> frames_;

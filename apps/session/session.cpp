@@ -86,11 +86,16 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     if (!loadScript(options.script, script, error)) return failed(err, error);
     OutputFolder output(options.output);
     if (!output.stage(error)) return failed(err, error);
+    // The log goes to its file as the client calls the host: the host keeps only the last calls.
+    const fs::path logPath = output.staging() / kLogFile;
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> logFile(std::fopen(logPath.string().c_str(), "wb"), std::fclose);
+    if (!logFile) return failed(err, logPath.string() + ": cannot be written");
 
     hostsim::Scene scene = hostsim::defaultScene();
     if (!options.scene.empty() && !hostsim::loadScene(options.scene, scene, error)) return failed(err, error);
     hostsim::SimHost host;
     host.setScene(std::move(scene));
+    host.log().streamTo(logFile.get());
     if (options.prepareHost) options.prepareHost(host);
 
     // What of which file runs, for the report of a plug-in that crashes or hangs there.
@@ -151,6 +156,8 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     // A client that never stops asking for events cannot be returned from: the run ends
     // here, with nothing left behind.
     auto abandon = [&](const std::string &why) {
+        host.log().streamTo(nullptr);
+        logFile.reset();
         output.discard();
         std::fflush(out);
         std::fprintf(err, "vesk-session: %s: the client %s %s; nothing was written\n", options.client.c_str(),
@@ -169,11 +176,14 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     host.log().record({"activate", {hostsim::Arg::string(command->name.c_str())}, std::to_string(result)});
     host.onHandle(nullptr);
 
-    for (const std::string &m : host.misuses()) std::fprintf(out, "misuse: %s\n", m.c_str());
+    for (const hostsim::SimHost::MisuseCount &m : host.misuseCounts())
+        std::fprintf(out, "misuse: %s%s\n", m.first.c_str(),
+                     m.count > 1 ? (" (" + std::to_string(m.count) + " times)").c_str() : "");
     if (result != AFUNC_OK) {
         // The log of what the client asked before it gave up is what says why.
         std::string logged;
-        if (writeText(output.staging() / kLogFile, host.log().text(), error) && output.commit(error))
+        host.log().streamTo(nullptr);
+        if (!host.log().streamFailed() && std::fclose(logFile.release()) == 0 && output.commit(error))
             logged = " (its host calls are in " + (fs::path(options.output) / kLogFile).string() + ")";
         return failed(err, "the client " + command->name + " refused to run: its activation answered " +
                                hostsim::activationAnswer(result) + shownErrors(host) + unanswered(host) + logged);
@@ -188,15 +198,17 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
                                count(player.handleCalls(missed->title), "handle() call") + ", not " +
                                std::to_string(missed->handleCall));
 
-    if (!writeText(output.staging() / kLogFile, host.log().text(), error) ||
-        !writeText(output.staging() / kIndexFile, indexPage(script, player.frames()), error) ||
+    host.log().streamTo(nullptr);
+    if (host.log().streamFailed() || std::fclose(logFile.release()) != 0)
+        return failed(err, logPath.string() + ": cannot be written");
+    if (!writeText(output.staging() / kIndexFile, indexPage(script, player.frames()), error) ||
         !output.commit(error))
         return failed(err, error);
 
     size_t written = 0;
     for (const Frame &f : player.frames()) written += f.written;
     std::fprintf(out, "%s played, %s written, %s logged to %s\n", count(player.stepsPlayed(), "step").c_str(),
-                 count(written, "frame").c_str(), count(host.log().calls().size(), "host call").c_str(), kLogFile);
+                 count(written, "frame").c_str(), count(host.log().recorded(), "host call").c_str(), kLogFile);
     if (!hostsim::pngSupported()) std::fprintf(out, "(this build writes no PNG frames)\n");
     std::fprintf(out, "Frames: %s\n", options.output.c_str());
     return 0;

@@ -199,10 +199,27 @@ TEST_F(SessionRun, EveryExampleSessionPlays) {
     }
 }
 
-TEST_F(SessionRun, EachMisuseIsPrintedAndTheSessionStillPlays) {
-    options_.prepareHost = [](hostsim::SimHost &host) { host.misuse("panelSet", "a misuse made for the test"); };
+TEST_F(SessionRun, EachKindOfMisuseIsPrintedOnceWithItsCountAndTheSessionStillPlays) {
+    options_.prepareHost = [](hostsim::SimHost &host) {
+        host.misuse("panelSet", "a misuse made for the test");
+        for (int n = 1; n <= 3; ++n) host.misuse("panelGet", "misuse " + std::to_string(n) + " of a kind");
+    };
     ASSERT_EQ(run(), 0) << err_;
-    EXPECT_NE(out_.find("misuse: panelSet: a misuse made for the test\n"), std::string::npos) << out_;
+    const std::string printed = "misuse: panelSet: a misuse made for the test\n"
+                                "misuse: panelGet: misuse 1 of a kind (3 times)\n";
+    EXPECT_NE(out_.find(printed), std::string::npos) << out_;
+    EXPECT_EQ(out_.find("misuse 2"), std::string::npos) << out_;
+}
+
+// The log file has every call, and the step lines every note, however few calls the host
+// keeps in memory.
+TEST_F(SessionRun, TheLogFileAndTheStepLinesDoNotDependOnTheLogsWindow) {
+    ASSERT_EQ(run(), 0) << err_;
+    const std::string log = readFile(root_ / "out" / session::kLogFile), lines = out_;
+    options_.prepareHost = [](hostsim::SimHost &host) { host.log().keep(3); };
+    ASSERT_EQ(run(), 0) << err_;
+    EXPECT_EQ(readFile(root_ / "out" / session::kLogFile), log);
+    EXPECT_EQ(out_, lines);
 }
 
 TEST(ShowcaseActivation, RefusesVersionsOtherThanTwoAndLeavesTheLocalRecord) {

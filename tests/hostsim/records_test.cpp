@@ -1,0 +1,112 @@
+// The client's records as the host reads and answers them: a value record whose type
+// word is not the kind's is refused before any of its fields is read, a string is read
+// as far as bufLen says, and every control attribute answers its own value.
+#include <climits>
+#include <cstring>
+
+#include "tests/hostsim/own_fixture.h"
+
+namespace vesk::testing {
+namespace {
+
+// A record whose every byte past the type word is garbage: read as a string, its buffer
+// would point nowhere.
+LWValue garbageRecord(int type) {
+    LWValue v;
+    std::memset(&v, 0x5A, sizeof v);
+    v.type = type;
+    return v;
+}
+
+std::string valueLogged(hostsim::SimHost &host) { return host.log().calls().back().result; }
+
+TEST_F(OwnPanel, AValueRecordOfAnotherTypeIsAMisuseAndNothingOfItIsRead) {
+    for (const char *kind : kValueKinds) {
+        SCOPED_TRACE(kind);
+        LWControl *c = add(kind);
+        char before[32] = {};
+        LWValue v{};
+        v.str = {LWT_STRING, before, static_cast<int>(sizeof before)};
+        c->get(c, CTL_VALUE, &v);
+        const int type = v.type;
+        const std::string shown = valueLogged(host);
+
+        LWValue wrong = garbageRecord(type == LWT_STRING ? LWT_INTEGER : LWT_STRING);
+        c->set(c, CTL_VALUE, &wrong);
+        const std::string why = std::string(kind) + "'s value record must have the type word " +
+                                std::to_string(type) + ", not " + std::to_string(wrong.type);
+        EXPECT_EQ(host.takeMisuses(), std::vector<std::string>{"ctlSet: " + why});
+        c->get(c, CTL_VALUE, &v);
+        EXPECT_EQ(valueLogged(host), shown) << "the value changed";
+        if (type == LWT_STRING) {
+            c->get(c, CTL_VALUE, &wrong);  // a get would write through the buffer
+            EXPECT_EQ(host.takeMisuses(), std::vector<std::string>{"ctlGet: " + why});
+        }
+    }
+}
+
+TEST_F(OwnPanel, AStringSetReadsUpToBufLenOrItsEndAndAGetWritesInsideTheBuffer) {
+    LWControl *edit = add(k::kEdit);
+    struct Case { int bufLen; const char *stored; };
+    const Case sets[] = {{0, "abcdef"}, {-1, "abcdef"}, {3, "abc"}, {6, "abcdef"}, {40, "abcdef"}};
+    for (const Case &t : sets) {
+        SCOPED_TRACE(t.bufLen);
+        char text[] = "abcdef";
+        LWValue in{};
+        in.str = {LWT_STRING, text, t.bufLen};
+        edit->set(edit, CTL_VALUE, &in);
+        char out[16] = {};
+        LWValue got{};
+        got.str = {LWT_STRING, out, static_cast<int>(sizeof out)};
+        edit->get(edit, CTL_VALUE, &got);
+        EXPECT_STREQ(out, t.stored);
+    }
+}
+
+TEST_F(OwnPanel, EveryControlAttributeAnswersItsOwnValue) {
+    LWControl *first = add(k::kHSlide);
+    LWControl *c = add(k::kHSlide, "Samples");
+    const hostsim::Control *s = sim(c);
+    setInt(c, CTL_RANGEMIN, -7);
+    setInt(c, CTL_RANGEMAX, 90);
+    setInt(c, CTL_VALUE, 12);
+    onEvent(c, +[](LWControl *, void *) {});
+    user.click(panel, s->hotX() + 2, s->hotY() + 3, 0, MOUSE_RIGHT);
+    c->draw(c, DR_GHOST);
+    ASSERT_NE(first, c);
+
+    const int y = getInt(first, CTL_Y) + getInt(first, CTL_H) + 4;  // one under the other, 4 apart
+    struct Case { int attribute; long long answer; };
+    const Case ints[] = {
+        {CTL_X, 10}, {CTL_Y, y}, {CTL_W, s->width()}, {CTL_H, s->height()}, {CTL_VALUE, -7},
+        {CTL_HOTX, 10 + s->labelWidth + 1}, {CTL_HOTY, y + 1}, {CTL_HOTW, 100}, {CTL_HOTH, s->hotH},
+        {CTL_LABELWIDTH, s->labelWidth}, {CTL_MOUSEX, s->hotX() + 2}, {CTL_MOUSEY, s->hotY() + 3},
+        {CTL_FLAGS, CTLF_DISABLE}, {CTL_RANGEMIN, -7}, {CTL_RANGEMAX, 90}, {CTL_MOUSEBUTTON, MOUSEBUTTON_RIGHT},
+    };
+    for (const Case &t : ints) {
+        SCOPED_TRACE(t.attribute);
+        EXPECT_EQ(getInt(c, t.attribute), t.answer);
+    }
+    EXPECT_GT(s->labelWidth, 0);
+    const void *pointers[][2] = {
+        {reinterpret_cast<void *>(CTL_USERDATA), &items},
+        {reinterpret_cast<void *>(CTL_PANEL), panel},
+        {reinterpret_cast<void *>(CTL_PANFUN), pf},
+        {reinterpret_cast<void *>(CTL_USERDRAW), nullptr},
+    };
+    for (auto &[attribute, answer] : pointers) {
+        const int a = static_cast<int>(reinterpret_cast<intptr_t>(attribute));
+        SCOPED_TRACE(a);
+        LWValue v{};
+        c->get(c, a, &v);
+        EXPECT_EQ(v.ptr.ptr, answer);
+    }
+    char label[16] = {};
+    LWValue v{};
+    v.str = {LWT_STRING, label, static_cast<int>(sizeof label)};
+    c->get(c, CTL_LABEL, &v);
+    EXPECT_STREQ(label, "Samples");
+}
+
+}  // namespace
+}  // namespace vesk::testing
