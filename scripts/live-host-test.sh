@@ -277,3 +277,23 @@ for n in 1:first 2:second; do
   expect_same "$work/greeting-${n%%:*}.png" "$work/greeting-${n#*:}/01-greeting.png"
 done
 echo "live-host-test: the reload: the window shows the first build, then the second"
+
+# ---- 4. Signals -----------------------------------------------------------------------------
+
+# SIGINT and SIGTERM end the native host as a close of its main window does: the close is
+# its last step, it exits 0, and (with leak detection on) says nothing on stderr. The
+# call log asked for is written as the calls are made.
+if [ "$ext" = so ]; then
+  for signal in INT TERM; do
+    ASAN_OPTIONS=detect_leaks=1 start_host "$build/showcase.$ext" --log "$work/calls-$signal.log"
+    wait_for 'opened' 1
+    click 100 92
+    kill -s "$signal" "$hostpid"
+    wait "$hostpid" || fail "vesk-host exited with status $? on SIG$signal"
+    [ "$(grep '^step ' "$work/host.out" | tail -1)" = "step 3: close" ] || fail "SIG$signal did not close the main window"
+    [ ! -s "$work/host.err" ] || fail "vesk-host wrote to stderr on SIG$signal"
+    grep -qx 'panelCreate("Scene Browser") -> panel 1' "$work/calls-$signal.log" ||
+      fail "the call log has not the panel's making"
+  done
+  echo "live-host-test: SIGINT and SIGTERM close the main window; no leak report; the call log written"
+fi

@@ -2,12 +2,27 @@
 // (no renderer: the canvas is the picture, copied unscaled).
 #include <SDL.h>
 
+#include <csignal>
 #include <map>
 
 #include "apps/host/desktop.h"
 
 namespace live {
 namespace {
+
+// SIGINT and SIGTERM, noted for next(). Taken even where the shell that started the
+// program ignores SIGINT (a background job), which SDL's own handlers respect.
+volatile std::sig_atomic_t gQuitAsked = 0;
+
+void askQuit(int) { gQuitAsked = 1; }
+
+bool quitAsked(DesktopEvent &event) {
+    if (!gQuitAsked) return false;
+    gQuitAsked = 0;
+    event = {};
+    event.kind = EventKind::Quit;
+    return true;
+}
 
 int modifiersOf(SDL_Keymod mod) {
     return ((mod & KMOD_CTRL) ? kCtrl : 0) | ((mod & KMOD_SHIFT) ? kShift : 0) | ((mod & KMOD_ALT) ? kAlt : 0);
@@ -48,9 +63,10 @@ int keyOf(SDL_Keycode key, int modifiers) {
 
 class SdlDesktop final : public Desktop {
 public:
+    // No SDL_Quit: it unloads the X11 libraries SDL opened, whose allocations then show as
+    // leaks of no known library; the end of the program takes the rest down.
     ~SdlDesktop() override {
         for (auto &[id, window] : windows_) SDL_DestroyWindow(window);
-        SDL_Quit();
     }
 
     WindowId open(WindowKind kind, const std::string &title, int w, int h, const ScreenPoint *at) override {
@@ -101,10 +117,12 @@ public:
 
     bool next(DesktopEvent &event, int timeoutMs) override {
         SDL_Event e;
+        if (quitAsked(event)) return true;
         while (timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) : SDL_PollEvent(&e)) {
             if (translate(e, event)) return true;
+            if (quitAsked(event)) return true;
         }
-        return false;
+        return quitAsked(event);
     }
 
 private:
@@ -190,6 +208,9 @@ std::unique_ptr<Desktop> openDesktop(std::string &error) {
     // Closing a window is the panel's business, not the end of the program.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::signal(SIGINT, askQuit);
+    std::signal(SIGTERM, askQuit);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;

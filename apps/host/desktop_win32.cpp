@@ -2,6 +2,7 @@
 // shows the canvas through SetDIBitsToDevice, unscaled.
 #include <windows.h>
 
+#include <atomic>
 #include <deque>
 #include <map>
 
@@ -15,6 +16,17 @@ constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 
 std::deque<DesktopEvent> *gQueue = nullptr;
 std::map<HWND, WindowId> *gIds = nullptr;
+
+// Ctrl+C, Ctrl+Break and the console's close come on a thread of their own: noted, and
+// the window thread woken to report them.
+std::atomic<bool> gQuitAsked{false};
+DWORD gWindowThread = 0;
+
+BOOL WINAPI consoleControl(DWORD) {
+    gQuitAsked = true;
+    PostThreadMessageA(gWindowThread, WM_NULL, 0, 0);
+    return TRUE;
+}
 
 int modifiersNow() {
     return ((GetKeyState(VK_CONTROL) & 0x8000) ? kCtrl : 0) | ((GetKeyState(VK_SHIFT) & 0x8000) ? kShift : 0) |
@@ -197,6 +209,11 @@ public:
     bool next(DesktopEvent &event, int timeoutMs) override {
         DWORD start = GetTickCount();
         for (;;) {
+            if (gQuitAsked.exchange(false)) {
+                event = {};
+                event.kind = EventKind::Quit;
+                return true;
+            }
             MSG msg;
             while (queue_.empty() && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&msg);
@@ -237,6 +254,8 @@ std::unique_ptr<Desktop> openDesktop(std::string &error) {
         error = "cannot register the window class (error " + std::to_string(GetLastError()) + ")";
         return nullptr;
     }
+    gWindowThread = GetCurrentThreadId();
+    SetConsoleCtrlHandler(consoleControl, TRUE);
     return std::make_unique<Win32Desktop>();
 }
 

@@ -80,6 +80,14 @@ void LiveHost::say(const std::string &line) {
     std::fflush(out_);
 }
 
+void LiveHost::drainLog() {
+    if (options_.log) {
+        for (const hostsim::Call &call : host_.log().calls()) std::fprintf(options_.log, "%s\n", call.str().c_str());
+        std::fflush(options_.log);
+    }
+    host_.log().clear();
+}
+
 // ---- Runs --------------------------------------------------------------------------------
 
 void LiveHost::beginRun() {
@@ -94,15 +102,17 @@ void LiveHost::beginRun() {
 void LiveHost::endRun() {
     syncWindows();
     announce();
+    drainLog();
     for (auto &[panel, window] : windows_) desktop_.close(window.id);
     windows_.clear();
 }
 
-void LiveHost::waitForChange() {
+bool LiveHost::waitForChange() {
     DesktopEvent e;
     while (!options_.filesChanged || !options_.filesChanged())
-        while (desktop_.next(e, kWaitMs)) {
-        }
+        while (desktop_.next(e, kWaitMs))
+            if (e.kind == EventKind::Quit) return false;
+    return true;
 }
 
 // ---- handle() ----------------------------------------------------------------------------
@@ -110,6 +120,7 @@ void LiveHost::waitForChange() {
 void LiveHost::onHandle(LWPanelID id) {
     hostsim::Panel *panel = host_.panel(id);
     int call = ++handleCalls_[panel->title];
+    drainLog();
     syncWindows();
     presentChanges();
     announce();
@@ -157,6 +168,10 @@ void LiveHost::waitForStep() {
 
 bool LiveHost::playMain(const DesktopEvent &event) {
     DesktopEvent e = ownRelease(event);
+    if (e.kind == EventKind::Quit) {  // the program is asked to end: the main window closes
+        e.kind = EventKind::Close;
+        e.window = windowOf(main_);
+    }
     if (e.kind == EventKind::Expose) {
         presentWhole(e.window);
         return false;
@@ -184,6 +199,7 @@ bool LiveHost::playMain(const DesktopEvent &event) {
 // A played step is written at once and announced once the client asks for events again
 // (or its command ends), when what it drew after the step is on the screen too.
 void LiveHost::stepDone(const std::string &step) {
+    drainLog();
     recorder_.step(step);
     syncWindows();
     presentChanges();
@@ -212,7 +228,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
         }
         hostsim::Panel *target = panelOf(e.window);
         if (target != panel) {
-            if (target) deferred_.push_back(e);
+            if (target || e.kind == EventKind::Quit) deferred_.push_back(e);
             continue;
         }
         std::string step;
@@ -390,6 +406,14 @@ void LiveHost::modal(WindowId id, const std::function<bool(const DesktopEvent &)
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
             continue;
+        }
+        if (e.kind == EventKind::Quit) {  // dismissed, and the main window closes next
+            deferred_.push_back(e);
+            DesktopEvent close;
+            close.kind = EventKind::Close;
+            close.window = id;
+            handle(close);
+            break;
         }
         if (handle(e)) break;
     }

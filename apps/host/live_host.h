@@ -20,6 +20,12 @@
 //     -> a pop-up menu at the pointer, or a modal window with buttons; the choice or
 //        answer is queued through SimUser, as a script's choose or answer step does
 //
+// The host calls are not kept: a session may last all day. Each time the live host
+// takes over again they are written to the log file, when there is one, and dropped.
+//
+// SIGINT and SIGTERM (the desktop's Quit) close the main window, as its close box does,
+// at its next handle(); a menu or question open then is dismissed first.
+//
 // The close box closes a window; keys and typed characters go to the panel through
 // SimUser (to the host's own field that has the keyboard focus, else to the panel's key
 // callbacks; Esc and Return close a panel that does not take every key); F12 marks a
@@ -45,6 +51,7 @@ struct DialogPicture;
 struct LiveOptions {
     int paceMs = 20;                       // how long each handle() of a window inside a long operation waits
     std::function<bool()> filesChanged;    // asked while waiting: reload when it answers true
+    std::FILE *log = nullptr;              // where the host calls go, one a line, as they are made
 };
 
 class LiveHost {
@@ -60,8 +67,9 @@ public:
     void endRun();
     bool reloadRequested() const { return reload_; }
 
-    // Waits for a change of the files while no client runs (a reload that failed).
-    void waitForChange();
+    // Waits for a change of the files while no client runs (a reload that failed); false
+    // when the program is asked to end instead.
+    bool waitForChange();
 
 private:
     struct Window {
@@ -92,6 +100,7 @@ private:
     void modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle);
     int dialog(const std::string &title, const DialogPicture &picture);
     void say(const std::string &line);
+    void drainLog();
 
     Desktop &desktop_;
     hostsim::SimHost &host_;

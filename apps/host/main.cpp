@@ -1,12 +1,14 @@
-// vesk-host [--module FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]
+// vesk-host [--module FILE] [--start NAME] [--record FILE] [--log FILE] [--pace MS] [CLIENT...]
 //
 // A live simulated host on the desktop: loads the module and the client plug-ins as the
 // host does, starts a "LayoutGeneric" command and shows each panel it opens in a window
 // of its own, with the mouse and keyboard as its user. --record writes what the person
-// does as a session script for vesk-session; a client file that changes on disk is
+// does as a session script for vesk-session; --log writes every host call as it is made
+// (nothing of them is kept otherwise); a client file that changes on disk is
 // reloaded and its command started again.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ namespace {
 
 int usage(std::FILE *to) {
     std::fprintf(to,
-                 "usage: vesk-host [--module FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]\n"
+                 "usage: vesk-host [--module FILE] [--start NAME] [--record FILE] [--log FILE] [--pace MS] [CLIENT...]\n"
                  "Loads the module and the client plug-ins (default %s) on the simulated\n"
                  "host and starts their \"LayoutGeneric\" command: the one named, or the only one.\n"
                  "Every panel it opens is a window; its close box closes it, and keys go to the\n"
@@ -28,6 +30,7 @@ int usage(std::FILE *to) {
                  "take every key).\n"
                  "  --module FILE   the module (default %s)\n"
                  "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
+                 "  --log FILE      write every host call to FILE as it is made\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
                  "                  milliseconds for you (default 20)\n"
                  "A client file that changes on disk is reloaded and started again.\n",
@@ -43,13 +46,17 @@ int failed(const std::string &why) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string module = VESK_DEFAULT_MODULE, command, recordFile;
+    std::string module = VESK_DEFAULT_MODULE, command, recordFile, logFile;
     std::vector<std::string> clients;
     live::LiveOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "-h" || a == "--help") return usage(stdout);
-        std::string *value = a == "--module" ? &module : a == "--start" ? &command : a == "--record" ? &recordFile : nullptr;
+        std::string *value = a == "--module"   ? &module
+                             : a == "--start"  ? &command
+                             : a == "--record" ? &recordFile
+                             : a == "--log"    ? &logFile
+                                               : nullptr;
         if (value || a == "--pace") {
             if (++i == argc) return usage(stderr);
             if (value) {
@@ -87,6 +94,12 @@ int main(int argc, char **argv) {
         if (!recorder.open(recordFile, replay, error)) return failed(error);
     }
 
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> log(nullptr, std::fclose);
+    if (!logFile.empty()) {
+        log.reset(std::fopen(logFile.c_str(), "w"));
+        if (!log) return failed("cannot write the call log " + logFile);
+        options.log = log.get();
+    }
     options.filesChanged = [&launcher] { return launcher.changed(); };
     live::LiveHost live(*desktop, host, recorder, stdout, options);
     std::printf("Started %s\n", launcher.command().c_str());
@@ -99,14 +112,16 @@ int main(int argc, char **argv) {
         if (ran && !live.reloadRequested()) break;
         if (!ran) {  // a rebuilt client that refuses to run: wait for the next build
             std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
-            live.waitForChange();
+            if (!live.waitForChange()) break;
         }
         // Reload: the client's panels are down; load the new files (until they load).
         launcher.unloadClients();
-        while (!launcher.load(error)) {
+        bool loaded = true;
+        while (loaded && !launcher.load(error)) {
             std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
-            live.waitForChange();
+            loaded = live.waitForChange();
         }
+        if (!loaded) break;
         std::printf("Reloaded: started %s\n", launcher.command().c_str());
         std::fflush(stdout);
     }
