@@ -278,7 +278,34 @@ for n in 1:first 2:second; do
 done
 echo "live-host-test: the reload: the window shows the first build, then the second"
 
-# ---- 4. Signals -----------------------------------------------------------------------------
+# ---- 4. The progress window's Continue ------------------------------------------------------
+
+# A click on the progress window's Continue button, while the press that started the
+# rebuild waits for its release, asks the abort question as the runner's click does.
+start_host "$build/showcase.$ext" --record "$work/continue.session" --pace 100
+wait_for 'opened' 1
+main=$(window_of "Scene Browser")
+xdotool mousemove --window "$main" 560 20 mousedown 1
+progress=$(window_of "Rebuilding scene")
+xdotool mouseup 1
+eval "$(xdotool getwindowgeometry --shell "$progress")"
+xdotool mousemove --window "$progress" $((WIDTH - 40)) $((HEIGHT - 14)) click 1
+question=$(window_of "Rebuild scene")
+eval "$(xdotool getwindowgeometry --shell "$question")"
+xdotool mousemove --window "$question" $(((WIDTH - 170) / 2 + 40)) $((HEIGHT - 23)) click 1
+wait_for '^answer yes' 1
+wait_for '^step .*: release 560 20$' 1
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+grep -q '^at handle [0-9]* of "Rebuilding scene": press ' "$work/continue.session" ||
+  fail "the click on Continue was not played in the progress window"
+"${session[@]}" --client "$native/showcase.so" --out "$work/continue" "$work/continue.session" >"$work/continue.log" ||
+  { cat "$work/continue.log"; fail "the Continue recording did not play"; }
+grep -q '^msgYesNo("Rebuild scene", .*) -> 1$' "$work/continue/host-calls.log" ||
+  fail "the replayed Continue click did not ask the abort question"
+echo "live-host-test: Continue on the progress window asks the abort question, live and replayed"
+
+# ---- 5. Signals -----------------------------------------------------------------------------
 
 # SIGINT and SIGTERM end the native host as a close of its main window does: the close is
 # its last step, it exits 0, and (with leak detection on) says nothing on stderr. The

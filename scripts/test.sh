@@ -16,6 +16,8 @@ cmake --workflow --preset win32
 # vesk-host.exe under wine on a virtual display (the native vesk-host is one of dev's tests).
 timeout 600 bash scripts/live-host-test.sh build/win32 build/dev
 cmake --workflow --preset release   # the benchmarks and the demo must build
+# The live host's memory over 10,000 clicks (under wine it is one of win32's tests).
+build/release/apps/live-host-soak
 # The installed package, used from a project outside the tree natively and for win32; the
 # release archive.
 bash scripts/package-test.sh

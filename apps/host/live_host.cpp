@@ -93,7 +93,7 @@ void LiveHost::drainLog() {
 void LiveHost::beginRun() {
     main_ = current_ = nullptr;
     ended_ = reload_ = false;
-    buttonDown_ = 0;
+    held_.clear();
     deferred_.clear();
     announce_.clear();
     handleCalls_.clear();
@@ -167,7 +167,7 @@ void LiveHost::waitForStep() {
 }
 
 bool LiveHost::playMain(const DesktopEvent &event) {
-    DesktopEvent e = ownRelease(event);
+    DesktopEvent e = ownRelease(underPointer(event));
     if (e.kind == EventKind::Quit) {  // the program is asked to end: the main window closes
         e.kind = EventKind::Close;
         e.window = windowOf(main_);
@@ -221,7 +221,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         DesktopEvent e;
         if (!desktop_.next(e, static_cast<int>(std::max<long long>(left.count(), 0)))) return;
-        e = ownRelease(e);
+        e = ownRelease(underPointer(e));
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
             continue;
@@ -244,33 +244,35 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
     int q = userModifiers(e.modifiers);
     switch (e.kind) {
     case EventKind::Press:
-        if (buttonDown_) return false;  // one button at a time
+        if (heldIn(e.window)) return false;  // one button at a time
         step = pointerStep("press", e);
         if (panel) {
-            buttonDown_ = e.button;
-            buttonWindow_ = e.window;
-            downAt_ = {e.x, e.y};
+            held_.push_back({e.window, e.button, {e.x, e.y}});
             user_.press(panel, e.x, e.y, q, userButton(e.button));
         }
         return true;
-    case EventKind::Move:
+    case EventKind::Move: {
         // The host reports moves only while a button is down, to the window pressed, and
         // only when the pointer moved (wine also reports one after a press).
-        if (!buttonDown_ || e.window != buttonWindow_ || (e.x == downAt_.x && e.y == downAt_.y)) return false;
+        Held *held = heldIn(e.window);
+        if (!held || (e.x == held->at.x && e.y == held->at.y)) return false;
         step = pointerStep("move", e);
         if (panel) {
-            downAt_ = {e.x, e.y};
+            held->at = {e.x, e.y};
             user_.move(panel, e.x, e.y, q);
         }
         return true;
-    case EventKind::Release:
-        if (e.button != buttonDown_ || e.window != buttonWindow_) return false;
+    }
+    case EventKind::Release: {
+        Held *held = heldIn(e.window);
+        if (!held || held->button != e.button) return false;
         step = pointerStep("release", e);
         if (panel) {
-            buttonDown_ = 0;
+            held_.erase(held_.begin() + (held - held_.data()));
             user_.release(panel, e.x, e.y, q);
         }
         return true;
+    }
     case EventKind::Key:
         if (e.key == kSnapshotKey) {
             step = "snapshot live-" + std::to_string(snapshots_ + 1);
@@ -340,6 +342,7 @@ void LiveHost::syncWindows() {
             continue;
         }
         desktop_.close(it->second.id);
+        std::erase_if(held_, [&](const Held &h) { return h.window == it->second.id; });  // no release will come
         it = windows_.erase(it);
     }
     for (hostsim::Panel *p : panels) {
@@ -375,15 +378,51 @@ void LiveHost::presentWhole(WindowId id) {
         desktop_.present(id, it->second, {0, 0, it->second.width(), it->second.height()});
 }
 
+LiveHost::Held *LiveHost::heldIn(WindowId window) {
+    for (Held &h : held_)
+        if (h.window == window) return &h;
+    return nullptr;
+}
+
+const LiveHost::Held *LiveHost::heldButton(int button) const {
+    for (auto h = held_.rbegin(); h != held_.rend(); ++h)
+        if (h->button == button) return &*h;
+    return nullptr;
+}
+
+// A press belongs to the window on top under the pointer, the one opened last, whichever
+// window the window system names: SDL gives a press to the window that had the pointer
+// when a long operation started (its release still pending), not to the operation's own
+// window above it.
+DesktopEvent LiveHost::underPointer(const DesktopEvent &e) {
+    if (e.kind != EventKind::Press || !panelOf(e.window)) return e;
+    ScreenPoint from = desktop_.origin(e.window);
+    int x = from.x + e.x, y = from.y + e.y;
+    WindowId top = e.window;
+    for (auto &[panel, window] : windows_) {
+        ScreenPoint o = desktop_.origin(window.id);
+        bool inside = x >= o.x && y >= o.y && x < o.x + panel->canvas.width() && y < o.y + panel->canvas.height();
+        if (inside && window.id > top) top = window.id;
+    }
+    if (top == e.window) return e;
+    DesktopEvent press = e;
+    ScreenPoint to = desktop_.origin(top);
+    press.window = top;
+    press.x = x - to.x;
+    press.y = y - to.y;
+    return press;
+}
+
 // The release of a pressed button belongs to the window pressed, wherever the window
 // system reports it (a menu or window that opened under the pointer): in its pixels.
 DesktopEvent LiveHost::ownRelease(const DesktopEvent &e) {
-    if (e.kind != EventKind::Release || e.button != buttonDown_ || e.window == buttonWindow_ ||
-        !panelOf(buttonWindow_))
-        return e;
+    if (e.kind != EventKind::Release) return e;
+    if (const Held *here = heldIn(e.window); here && here->button == e.button) return e;
+    const Held *held = heldButton(e.button);
+    if (!held || !panelOf(held->window)) return e;
     DesktopEvent release = e;
-    ScreenPoint from = desktop_.origin(e.window), to = desktop_.origin(buttonWindow_);
-    release.window = buttonWindow_;
+    ScreenPoint from = desktop_.origin(e.window), to = desktop_.origin(held->window);
+    release.window = held->window;
     release.x = e.x + from.x - to.x;
     release.y = e.y + from.y - to.y;
     return release;
@@ -392,9 +431,11 @@ DesktopEvent LiveHost::ownRelease(const DesktopEvent &e) {
 // During a menu or a question, the release of the press that opened it waits for the
 // panel's next handle().
 void LiveHost::deferRelease(const DesktopEvent &e) {
-    if (e.kind != EventKind::Release || e.button != buttonDown_ || !panelOf(buttonWindow_)) return;
+    if (e.kind != EventKind::Release) return;
+    const Held *held = heldButton(e.button);
+    if (!held || !panelOf(held->window)) return;
     for (const DesktopEvent &d : deferred_)
-        if (d.kind == EventKind::Release && d.button == buttonDown_) return;
+        if (d.kind == EventKind::Release && d.button == e.button) return;
     deferred_.push_back(ownRelease(e));
 }
 

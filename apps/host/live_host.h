@@ -95,6 +95,7 @@ private:
     hostsim::Panel *panelOf(WindowId id);
     WindowId windowOf(const hostsim::Panel *panel) const;
     ScreenPoint nearPanel(const hostsim::Panel *panel, int dx, int dy);
+    DesktopEvent underPointer(const DesktopEvent &event);
     DesktopEvent ownRelease(const DesktopEvent &event);
     void deferRelease(const DesktopEvent &event);
     void modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle);
@@ -119,9 +120,17 @@ private:
     bool playing_ = false;   // a main-window step is under way
     bool ended_ = false;     // the main window was closed
     bool reload_ = false;
-    int buttonDown_ = 0;     // the desktop button whose press was played
-    WindowId buttonWindow_ = 0;  // and the window it was pressed in
-    ScreenPoint downAt_;         // where the pointer was at its last press or move (window pixels)
+    // Presses played whose release is not, one a window at most, the latest last: the
+    // press that starts a long operation is held until the main window's next handle()
+    // while the operation's own window takes clicks of its own.
+    struct Held {
+        WindowId window = 0;
+        int button = 0;      // the desktop button
+        ScreenPoint at;      // where the pointer was at the press or the last move (window pixels)
+    };
+    std::vector<Held> held_;
+    Held *heldIn(WindowId window);
+    const Held *heldButton(int button) const;  // the latest press of that button
     int steps_ = 0, snapshots_ = 0, windowsOpened_ = 0;
 };
 
