@@ -9,14 +9,22 @@
 // so it matches what is drawn. Texts are UTF-8; a byte that is not part of a valid
 // sequence is taken as Latin-1.
 //
-// Without FreeType, or when the font file cannot be opened: each character but the
-// space is an outlined cell, text height - 3 high from y + 2, as wide as its advance, so
-// layout and clipping still show where text goes. The advances are DejaVu Sans's at the
-// default height 14 (scaled at others), so that at 14 every width, and every layout
-// that follows from label widths, is the same with and without FreeType.
+// Without FreeType (the 32-bit Windows build), at the default height 14 and with
+// $VESK_FONT_FILE unset: the glyph atlas (hostsim/glyph_atlas.h), DejaVu Sans's glyphs for
+// ASCII and Latin-1 as FreeType renders them here, so that those texts are the same pixels
+// on every platform.
+//
+// Otherwise, without FreeType, or when the font file cannot be opened, and for a
+// character the atlas lacks: each character but the space is an outlined cell, text
+// height - 3 high from y + 2, as wide as its advance, so layout and clipping still show
+// where text goes. The advances are DejaVu Sans's at the default height 14 (scaled at
+// others), so that at 14 every width, and every layout that follows from label widths,
+// is the same with and without FreeType.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "hostsim/canvas.h"
 
@@ -26,5 +34,15 @@ void setFontPixelHeight(int textHeight);  // the display metrics' text height
 void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::string &text);
 int textWidth(const std::string &text);
 bool fontIsReal();  // false when the fallback cells are in use
+
+// A character as the real font renders it at the current height, one byte a pixel (for
+// making and checking the glyph atlas); false without FreeType or the font.
+struct GlyphImage {
+    int advance = 0;
+    int left = 0, top = 0;  // the bitmap's origin from the pen on the baseline
+    int width = 0, rows = 0;
+    std::vector<std::uint8_t> on;
+};
+bool realGlyph(char32_t code, GlyphImage &glyph, int &ascender);
 
 }  // namespace hostsim
