@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "hostsim/glyph_atlas.h"
+
 #if VESK_HAVE_FREETYPE
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -84,13 +86,6 @@ std::vector<char32_t> decode(const std::string &text) {
 
 #if VESK_HAVE_FREETYPE
 
-struct Glyph {
-    int advance = 0;
-    int left = 0, top = 0;  // bitmap origin relative to the pen on the baseline
-    int width = 0, rows = 0;
-    std::vector<std::uint8_t> on;  // one byte per pixel
-};
-
 class Font {
 public:
     static Font &instance() {
@@ -112,10 +107,10 @@ public:
         ascender_ = static_cast<int>((asc + 32) >> 6);
     }
 
-    const Glyph &glyph(char32_t code) {
+    const GlyphImage &glyph(char32_t code) {
         auto it = glyphs_.find(code);
         if (it != glyphs_.end()) return it->second;
-        Glyph &g = glyphs_[code];
+        GlyphImage &g = glyphs_[code];
         if (FT_Load_Char(face_, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
         FT_GlyphSlot slot = face_->glyph;
         if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO &&
@@ -153,7 +148,7 @@ private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     int height_ = 0, ascender_ = 0;
-    std::map<char32_t, Glyph> glyphs_;
+    std::map<char32_t, GlyphImage> glyphs_;
 };
 
 Font *realFont() {
@@ -165,6 +160,23 @@ Font *realFont() {
 
 #endif
 
+// ---- The glyph atlas ------------------------------------------------------------------------
+
+// In use without the real font, at the atlas's height, unless another font was asked for.
+bool atlasInUse() {
+    const char *file = std::getenv("VESK_FONT_FILE");
+    return pixelHeight == kAtlasHeight && (!file || !*file);
+}
+
+void drawGlyph(Canvas &canvas, Rgb colour, long long x, long long y, long long baseline, const GlyphImage &g) {
+    for (int r = 0; r < g.rows; ++r) {
+        long long py = baseline - g.top + r;
+        if (py < y || py >= y + pixelHeight) continue;  // never into the next line
+        for (int c = 0; c < g.width; ++c)
+            if (g.on[static_cast<size_t>(r) * g.width + c]) canvas.pixel(colour, x + g.left + c, py);
+    }
+}
+
 }  // namespace
 
 void setFontPixelHeight(int textHeight) { pixelHeight = textHeight > 0 ? textHeight : 1; }
@@ -174,19 +186,20 @@ void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::s
     if (Font *font = realFont()) {
         long long baseline = y + font->ascender();
         for (char32_t code : decode(text)) {
-            const Glyph &g = font->glyph(code);
-            for (int r = 0; r < g.rows; ++r) {
-                long long py = baseline - g.top + r;
-                if (py < y || py >= y + pixelHeight) continue;  // never into the next line
-                for (int c = 0; c < g.width; ++c)
-                    if (g.on[static_cast<size_t>(r) * g.width + c]) canvas.pixel(colour, x + g.left + c, py);
-            }
+            const GlyphImage &g = font->glyph(code);
+            drawGlyph(canvas, colour, x, y, baseline, g);
             x += g.advance;
         }
         return;
     }
 #endif
+    const bool atlas = atlasInUse();
     for (char32_t code : decode(text)) {
+        if (const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr) {
+            drawGlyph(canvas, colour, x, y, y + kAtlasAscender, *g);
+            x += g->advance;
+            continue;
+        }
         if (code != U' ') drawCell(canvas, colour, x, y, advance(code));
         x += advance(code);
     }
@@ -200,16 +213,31 @@ int textWidth(const std::string &text) {
         return static_cast<int>(width);
     }
 #endif
-    for (char32_t code : decode(text)) width += advance(code);
+    const bool atlas = atlasInUse();
+    for (char32_t code : decode(text)) {
+        const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr;
+        width += g ? g->advance : advance(code);
+    }
     return static_cast<int>(width);
 }
 
 bool fontIsReal() {
 #if VESK_HAVE_FREETYPE
-    return realFont() != nullptr;
-#else
-    return false;
+    if (realFont()) return true;
 #endif
+    return atlasInUse();
+}
+
+bool realGlyph(char32_t code, GlyphImage &glyph, int &ascender) {
+#if VESK_HAVE_FREETYPE
+    if (Font *font = realFont()) {
+        glyph = font->glyph(code);
+        ascender = font->ascender();
+        return true;
+    }
+#endif
+    (void)code, (void)glyph, (void)ascender;
+    return false;
 }
 
 }  // namespace hostsim

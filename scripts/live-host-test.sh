@@ -14,8 +14,8 @@
 # 3. The reload: a client file replaced under the running host; the window before and
 #    after is compared with the frames of the two builds.
 # Every wait is for something the host says or a window that shows, each bounded.
-# The reference frames come from the native build given second (or the first); for
-# vesk-host.exe, whose build has no FreeType, they are drawn with the same fallback text.
+# The reference frames come from the native build given second (or the first); vesk-host.exe
+# draws the same glyphs from its glyph atlas.
 set -euo pipefail
 
 build=$(realpath "${1:?usage: live-host-test.sh HOST_BUILD [NATIVE_BUILD]}")
@@ -60,8 +60,6 @@ if [ -e "$build/apps/vesk-host.exe" ]; then
   # Wine's desktop stays on the display it started on: whatever a run cut short left
   # behind ends, so that this run's windows open on this run's display.
   wineserver -k 2>/dev/null || true
-  # The reference frames: the fallback text of the win32 build, which has no FreeType.
-  export VESK_FONT_FILE=/no/font/here
 else
   host=("$build/apps/vesk-host")
   ext=so

@@ -33,3 +33,12 @@ else
   echo "host-call logs differ ($script)" >&2
   exit 1
 fi
+
+# The frames too, pixel for pixel: both builds draw the same glyphs and write PNG files with
+# the same encoder, so equal pictures are equal files.
+frames=$(cd "$out/native" && ls -- *.png)
+[ "$frames" = "$(cd "$out/win32" && ls -- *.png)" ] || { echo "the two runs wrote different frames ($script)" >&2; exit 1; }
+for frame in $frames; do
+  cmp -s "$out/native/$frame" "$out/win32/$frame" || { echo "frame $frame differs ($script)" >&2; exit 1; }
+done
+echo "frames identical: $(wc -w <<<"$frames") ($script)"
