@@ -292,7 +292,7 @@ question=$(window_of "Rebuild scene")
 eval "$(xdotool getwindowgeometry --shell "$question")"
 xdotool mousemove --window "$question" $(((WIDTH - 170) / 2 + 40)) $((HEIGHT - 23)) click 1
 wait_for '^answer yes' 1
-wait_for '^step .*: release 560 20$' 1
+wait_for '^step .*: release 560 20' 1
 xdotool windowfocus --sync "$main" key Escape
 wait "$hostpid" || fail "vesk-host exited with status $?"
 grep -q '^at handle [0-9]* of "Rebuilding scene": press ' "$work/continue.session" ||

@@ -60,7 +60,7 @@ if i686-w64-mingw32-objdump -p build/win32-client/example_panel_test.exe | grep 
 fi
 [[ -z $(find build/win32-client -name '*.a' -not -path '*/CMakeFiles/*') ]] || fail "the win32 client's build wrote an import library"
 exported=$(i686-w64-mingw32-objdump -p build/win32-client/settings.p |
-           awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next } on && NF == 0 { exit } on { print $NF }')
+           awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next } NF == 0 { on = 0 } on { print $NF }')
 [[ $exported == _mod_descrip ]] || fail "settings.p exports more than _mod_descrip:"$'\n'"$exported"
 ctest --test-dir build/win32-client --output-on-failure
 
