@@ -2,10 +2,11 @@
 #   plugins/vesk.p (.so)                   the module, as the host loads it
 #   bin/                                   vesk-session and vesk-host
 #   include/vesk/                          vesk_panels.h, host/ declarations, hostsim/
-#   lib/                                   the simulated host (and GoogleTest for win32)
+#   lib/                                   the simulated host (and GoogleTest for Windows)
 #   lib/cmake/VeskPanels/                  find_package(VeskPanels): VeskPanels::header,
 #                                          ::module, ::hostsim, ::gtest, ::session, ::host,
-#                                          vesk_plugin_file()
+#                                          vesk_plugin_file(); for Windows the MinGW
+#                                          toolchain file of the build
 #   share/doc/VeskPanels/                  the reference, its pictures, the guides to sessions
 #                                          and to the simulated host, the glyph sheet
 include(CMakePackageConfigHelpers)
@@ -48,20 +49,43 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/VeskPanelsConfigVersion.c
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/VeskPanelsConfig.cmake
   ${PROJECT_BINARY_DIR}/VeskPanelsConfigVersion.cmake
-  cmake/plugin_file.cmake cmake/register_gtest.cmake cmake/mingw-i686.cmake
+  cmake/plugin_file.cmake cmake/register_gtest.cmake
   DESTINATION ${VESK_INSTALL_CMAKEDIR})
+
+# Which Windows host a build is for: the 32-bit one (x86) or the 64-bit one (x86-64). A
+# client chooses by the toolchain file it configures with; the package's version file
+# refuses a client of the other pointer size.
+if(WIN32)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(VESK_WINDOWS win64)
+    set(VESK_WINDOWS_HOST "64-bit Windows")
+    set(VESK_MINGW x86_64-w64-mingw32)
+    set(VESK_TOOLCHAIN mingw-x86_64.cmake)
+    set(VESK_OTHER_WINDOWS win32)
+    set(VESK_OTHER_WINDOWS_HOST "32-bit Windows")
+  else()
+    set(VESK_WINDOWS win32)
+    set(VESK_WINDOWS_HOST "32-bit Windows")
+    set(VESK_MINGW i686-w64-mingw32)
+    set(VESK_TOOLCHAIN mingw-i686.cmake)
+    set(VESK_OTHER_WINDOWS win64)
+    set(VESK_OTHER_WINDOWS_HOST "64-bit Windows")
+  endif()
+  install(FILES cmake/${VESK_TOOLCHAIN} DESTINATION ${VESK_INSTALL_CMAKEDIR})
+endif()
 
 install(FILES docs/reference.md docs/sessions.md docs/simulated-host.md docs/glyph-sheet.png
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/reference/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/reference)
 install(DIRECTORY docs/session-frames/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/session-frames)
 
-# ---- The Windows release archive: cpack in the win32 build --------------------------
+# ---- The Windows release archive: cpack in the win32 or win64 build ------------------
 if(WIN32)
-  install(FILES docs/release-readme.md DESTINATION . RENAME README.md)
+  configure_file(docs/release-readme.md ${PROJECT_BINARY_DIR}/release-readme.md @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/release-readme.md DESTINATION . RENAME README.md)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_NAME VeskPanels)
-  set(CPACK_SYSTEM_NAME win32)
+  set(CPACK_SYSTEM_NAME ${VESK_WINDOWS})
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   include(CPack)

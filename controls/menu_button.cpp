@@ -1,19 +1,19 @@
 #include "controls/menu_button.h"
 
+#include "draw/colours.h"
 #include "draw/fills.h"
 #include "glyphs/arrows.h"
 #include "host/life_cycle.h"
 #include "host/statics.h"
 #include "module/heap.h"
-#include "module/wrap.h"
 
 namespace vesk {
 namespace {
 
 constexpr int kFaceRed = 184, kFaceGreen = 196, kFaceBlue = 184;
-constexpr int kTextColour = 0x01000000;
-constexpr int kEmbossLight = 0x01CCCCD8;  // the highlight of a disabled button
-constexpr int kEmbossDark = 0x016C6C78;
+constexpr int kTextColour = colour::kBlack;
+constexpr int kEmbossLight = colour::kTintedLight;  // the highlight of a disabled button
+constexpr int kEmbossDark = colour::kTintedDark;
 constexpr int kTextX = 5, kTextY = 3;
 constexpr int kArrowInset = 12;        // from the right edge to the arrow's centre
 constexpr int kHighlightArrowInset = 9;
@@ -50,12 +50,12 @@ void drawFace(VeskMenuButton *button, LWRasterID raster, int w, int h, int flags
     const LWRasterFuncs &draw = *button->rasterFuncs;
     const char *text = button->label ? button->label : kUnknownLabel;
     const int arrowX = w - kArrowInset;
-    const int arrowY = wrap::div(h, 2) - 1;
+    const int arrowY = h / 2 - 1;
 
     drawGradientButton(target, 0, 0, w, h, kFaceRed, kFaceGreen, kFaceBlue, false);
     if (flags == CTLF_DISABLE) {
         // Disabled and nothing else: a light copy behind a dark one reads as embossed.
-        drawArrow(target, w - kHighlightArrowInset, wrap::div(h, 2), VESK_ARROW_DROP_DOWN,
+        drawArrow(target, w - kHighlightArrowInset, h / 2, VESK_ARROW_DROP_DOWN,
                   VESK_ARROW_STYLE_SOLID, kEmbossLight);
         draw.drawText(raster, text, kEmbossLight, kTextX + 1, kTextY + 1);
         drawArrow(target, arrowX, arrowY, VESK_ARROW_DROP_DOWN, VESK_ARROW_STYLE_SOLID, kEmbossDark);

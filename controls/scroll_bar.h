@@ -10,9 +10,9 @@ namespace vesk {
 
 // What the mouse is doing with a bar, from one event to the next.
 enum class ScrollState : int {
-    kIdle,
-    kStepped,   // paged by a press beside the thumb; deaf until the release
-    kDragging,  // the thumb follows the pointer
+    Idle,
+    Stepped,   // paged by a press beside the thumb; deaf until the release
+    Dragging,  // the thumb follows the pointer
 };
 
 }  // namespace vesk
@@ -32,7 +32,7 @@ struct VeskScrollBar {
     LWControl *parent = nullptr;   // holds an embedded bar; null when standalone
     int offsetX = 0, offsetY = 0;  // of an embedded bar, from the parent's hot area
     int width = 0, height = 0;
-    vesk::ScrollState state = vesk::ScrollState::kIdle;
+    vesk::ScrollState state = vesk::ScrollState::Idle;
     GlobalFunc global = nullptr;
     int activeCalls = 0;           // events under way
     unsigned char destroyed = 0;   // by a callback under way, or with its list; see host/life_cycle.h

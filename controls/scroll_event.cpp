@@ -44,7 +44,7 @@ void *drag(VeskScrollBar *bar, const ScrollGeometry &g, int length, int x, int y
 
 void *pageTo(VeskScrollBar *bar, const ScrollGeometry &g, double fraction) {
     bar->position = positionOf(*bar, clampFraction(g, fraction));
-    bar->state = ScrollState::kStepped;
+    bar->state = ScrollState::Stepped;
     return reportAndRedraw(bar);
 }
 
@@ -56,7 +56,7 @@ void *press(VeskScrollBar *bar, const ScrollGeometry &g, int length, ScrollOrigi
     const double d = bar->horizontal ? x - o.x : y - o.y;
     if (d < length * g.start) return pageTo(bar, g, g.at - g.visible);
     if (d > length * (g.start + g.thumb)) return pageTo(bar, g, g.at + g.visible);
-    bar->state = ScrollState::kDragging;
+    bar->state = ScrollState::Dragging;
     dragOrigin = {x, y, bar->position};
     redraw(bar);  // the thumb takes its dragging shade
     return bar;
@@ -69,15 +69,15 @@ void *scrollEvent(VeskScrollBar *bar, void *captured, int qualifiers, int x, int
     if (captured && captured != bar) return captured;
     ScrollCall call(bar);
     if (!(qualifiers & MOUSE_DOWN)) {
-        bar->state = ScrollState::kIdle;
+        bar->state = ScrollState::Idle;
         redraw(bar);
         return nullptr;
     }
-    if (bar->state == ScrollState::kStepped) return nullptr;
+    if (bar->state == ScrollState::Stepped) return nullptr;
     const ScrollOrigin o = scrollOrigin(*bar);
     const int length = scrollLength(*bar);
     const ScrollGeometry g = scrollGeometry(*bar, length);
-    if (bar->state == ScrollState::kDragging) return drag(bar, g, length, x, y);
+    if (bar->state == ScrollState::Dragging) return drag(bar, g, length, x, y);
     return press(bar, g, length, o, x, y);
 }
 

@@ -2,6 +2,7 @@
 // raster (frame, track, thumb, grip) that is copied onto the panel in one piece.
 #include "controls/scroll_bar.h"
 #include "controls/scroll_geometry.h"
+#include "draw/colours.h"
 #include "draw/fills.h"
 #include "draw/frames.h"
 #include "glyphs/icons.h"
@@ -12,13 +13,13 @@ namespace vesk {
 
 namespace {
 
-constexpr int kFrameGrey = colourBytes(0x50, 0x50, 0x50);
+constexpr int kFrameGrey = colour::kGrey50;
 struct Rgb {
     int r, g, b;
 };
 constexpr Rgb kTrackFrom{104, 104, 104}, kTrackTo{164, 164, 164};
 constexpr Rgb kThumbFrom{184, 196, 184}, kThumbTo{140, 152, 140};
-constexpr Rgb kGripMain{108, 108, 120}, kGripSecond{204, 204, 216};
+constexpr Rgb kGripMain{108, 120, 108}, kGripSecond{204, 216, 204};
 constexpr int kDragLift = 12;  // every thumb and grip component, while dragging
 constexpr int kGripCentre = kScrollThickness / 2;
 
@@ -47,7 +48,7 @@ struct Painter {
     // Ridges across the thumb: horizontal ridges on a vertical bar and the other way round.
     void grip(int along, int k) const {
         const Rgb m = lifted(kGripMain, k), s = lifted(kGripSecond, k);
-        const int main = colourBytes(m.r, m.g, m.b), second = colourBytes(s.r, s.g, s.b);
+        const int main = hostColour(m.r, m.g, m.b), second = hostColour(s.r, s.g, s.b);
         if (horizontal)
             drawIcon(target, along, kGripCentre, VESK_ICON_GRIP_VERTICAL, main, second);
         else
@@ -60,7 +61,7 @@ void paint(const VeskScrollBar &bar, LWRasterID raster) {
     const Painter painter{DrawTarget(raster, bar.rasterFuncs), bar.horizontal != 0, length};
     ScrollGeometry g = scrollGeometry(bar, length);
     const double track = length - 2;  // e: the track inside the frame
-    const int k = bar.state == ScrollState::kDragging ? kDragLift : 0;
+    const int k = bar.state == ScrollState::Dragging ? kDragLift : 0;
 
     painter.frame();
     painter.acrossGradient(1, length - 2, kTrackFrom, kTrackTo);

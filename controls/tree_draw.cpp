@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "controls/tree_list.h"
+#include "draw/colours.h"
 #include "draw/draw_target.h"
 #include "draw/markers.h"
 #include "glyphs/icons.h"
@@ -18,15 +19,14 @@
 namespace vesk {
 namespace {
 
-constexpr int kHeaderColour = colourBytes(0x70, 0x70, 0x70);
-constexpr int kBlack = colourBytes(0, 0, 0);
-constexpr int kHeaderSeparator = colourBytes(0x40, 0x40, 0x40);
-constexpr int kRowColour = colourBytes(0x80, 0x80, 0x80);
-constexpr int kSelectedColour = colourBytes(0xA0, 0xA0, 0xA0);
-constexpr int kRowSeparator = colourBytes(0x70, 0x70, 0x70);
-constexpr int kExpanderColour = colourBytes(0xC8, 0xC8, 0xC8);
-constexpr int kBarLineColour = colourBytes(0xC8, 0xC8, 0xC8);
-constexpr int kDropColour = colourBytes(0xFF, 0xBF, 0xFF);
+constexpr int kHeaderColour = colour::kGrey70;
+constexpr int kHeaderSeparator = colour::kGrey40;
+constexpr int kRowColour = colour::kGrey80;
+constexpr int kSelectedColour = colour::kGreyA0;
+constexpr int kRowSeparator = colour::kGrey70;
+constexpr int kExpanderColour = colour::kGreyC8;
+constexpr int kBarLineColour = colour::kGreyC8;
+constexpr int kDropColour = colour::kPaleYellow;
 constexpr int kHeaderLine = kHeaderHeight - 1;  // the black line's row, under the header colour
 constexpr int kCellPad = 3;             // indent of a cell outside the tree column
 constexpr int kTreeIndentExtra = 8;     // tree column: indent = step x depth + this
@@ -57,15 +57,15 @@ bool gone(const ColumnPaint &p) { return p.list->destroyed != 0; }
 
 void drawCellText(const ColumnPaint &p, intptr_t text, int x, int y) {
     if (text == VESK_LIST_CELL_CHECK)
-        drawIcon(p.target, x, y, VESK_ICON_CHECK, kBlack, kBlack);
+        drawIcon(p.target, x, y, VESK_ICON_CHECK, colour::kBlack, colour::kBlack);
     else if (text)
-        p.list->rasterFuncs->drawText(p.raster, reinterpret_cast<const char *>(text), kBlack,
+        p.list->rasterFuncs->drawText(p.raster, reinterpret_cast<const char *>(text), colour::kBlack,
                                            x, y);
 }
 
 void paintHeader(const ColumnPaint &p) {
     p.target.box(kHeaderColour, 0, 0, p.visible, kHeaderLine);
-    p.target.box(kBlack, 0, kHeaderLine, p.visible, 1);
+    p.target.box(colour::kBlack, 0, kHeaderLine, p.visible, 1);
     if (p.list->cellDrawFunc && !cell(p, nullptr, VESK_LIST_CELL_PAINT, -p.cut, 0, p.width, kHeaderHeight)) {
         int left = kCellPad - p.cut;
         int indent = static_cast<int>(cell(p, nullptr, VESK_LIST_CELL_INDENT, left, 0, p.width, kHeaderHeight));
@@ -82,7 +82,7 @@ void paintHeader(const ColumnPaint &p) {
 void paintDropIndicator(const ColumnPaint &p, const TreeRow &row, int indent, int y) {
     VeskTreeList *list = p.list;
     const ListDrag &drag = list->press.drag;
-    if (list->mouse != ListMouse::kDragging || !drag.target || row.item != drag.target) return;
+    if (list->mouse != ListMouse::Dragging || !drag.target || row.item != drag.target) return;
     if (drag.position == VESK_LIST_DROP_NONE) return;
     if (p.column != list->treeColumn && list->treeColumn != -1) return;
     int x0 = drag.position == VESK_LIST_DROP_INTO ? indent + kDropIntoIndent : indent;
@@ -146,7 +146,7 @@ void paintFiller(VeskTreeList *list, const ListLayout &layout) {
     DrawTarget panel(list->panel, list->panelFuncs->drawFuncs);
     int x = layout.hotX + extent, w = layout.drawnW - extent;
     panel.box(kHeaderColour, x, layout.hotY, w, kHeaderLine);
-    panel.box(kBlack, x, layout.hotY + kHeaderLine, w, 1);
+    panel.box(colour::kBlack, x, layout.hotY + kHeaderLine, w, 1);
     panel.box(kRowColour, x, layout.hotY + kHeaderHeight, w, layout.drawnH - kHeaderHeight);
 }
 

@@ -25,8 +25,8 @@ constexpr int kMinWidthClient = 1;  // resizing with one
 constexpr double kBeforeFraction = 0.3333;
 constexpr double kAfterFraction = 0.6666;
 
-enum ClickAnswer : int { kClickHandled = 1, kClickIgnoreRest = 2, kClickEndPress = 3 };
-enum BatchAnswer : int { kBatchGoOn = 0, kBatchFinish = 2, kBatchEndPress = 3 };
+constexpr int kClickHandled = 1, kClickIgnoreRest = 2, kClickEndPress = 3;  // the click function's answers
+constexpr int kBatchGoOn = 0, kBatchFinish = 2, kBatchEndPress = 3;        // the batch end's answers
 
 struct Pointer {
     int qualifiers, x, y;
@@ -56,7 +56,7 @@ void *dropQuery(VeskTreeList *list, void *target, int commit) {
 
 // An answer 3: the press ends at once and the client lets go of the list.
 void *endPress(VeskTreeList *list, bool draw) {
-    list->mouse = ListMouse::kIdle;
+    list->mouse = ListMouse::Idle;
     if (draw) redrawList(list);
     return nullptr;
 }
@@ -65,7 +65,7 @@ void *endPress(VeskTreeList *list, bool draw) {
 void *clickOutsideRows(VeskTreeList *list, void *item, const Pointer &at, int y) {
     if (!list->clickFunc) return list;
     int answer = click(list, item, at, y);
-    if (answer == kClickIgnoreRest) list->mouse = ListMouse::kFinished;
+    if (answer == kClickIgnoreRest) list->mouse = ListMouse::Finished;
     if (answer == kClickEndPress) return endPress(list, true);
     return list;
 }
@@ -73,7 +73,7 @@ void *clickOutsideRows(VeskTreeList *list, void *item, const Pointer &at, int y)
 void *release(VeskTreeList *list) {
     bool rebuild = false;
     const ListPress &press = list->press;
-    if (list->mouse == ListMouse::kDragging) {
+    if (list->mouse == ListMouse::Dragging) {
         if (list->dropFunc && press.drag.item && press.drag.target && press.drag.position != VESK_LIST_DROP_NONE) {
             void *answer = dropQuery(list, press.drag.target, 1);
             rebuild = answer && press.drag.position != VESK_LIST_DROP_NONE;
@@ -84,7 +84,7 @@ void *release(VeskTreeList *list) {
             select(list, nullptr, press.activeColumn, VESK_LIST_BATCH_END);
         }
     }
-    list->mouse = ListMouse::kIdle;
+    list->mouse = ListMouse::Idle;
     if (rebuild)
         listRefresh(list);
     else
@@ -135,9 +135,9 @@ bool findColumn(const VeskTreeList *list, Pointer &at) {
 }
 
 void *headerPress(VeskTreeList *list, const Pointer &at) {
-    list->mouse = ListMouse::kPressed;
+    list->mouse = ListMouse::Pressed;
     if (at.cellX < kResizeGrab && at.column > 0) {
-        list->mouse = ListMouse::kResizing;
+        list->mouse = ListMouse::Resizing;
         list->press.activeColumn = at.column - 1;
         list->press.resizeStartWidth = columnWidth(list, at.column - 1);
         return list;
@@ -148,7 +148,7 @@ void *headerPress(VeskTreeList *list, const Pointer &at) {
 
 void *dragStep(VeskTreeList *list, const Pointer &at) {
     ListDrag &drag = list->press.drag;
-    if (!list->dropFunc || !drag.item || list->mouse != ListMouse::kDragging) {
+    if (!list->dropFunc || !drag.item || list->mouse != ListMouse::Dragging) {
         redrawList(list);
         return list;
     }
@@ -188,7 +188,7 @@ void *rangePress(VeskTreeList *list, const Pointer &at, void *item) {
         select(list, nullptr, i, VESK_LIST_BATCH_END);
     }
     list->anchorRow = at.row;
-    list->mouse = ListMouse::kFinished;
+    list->mouse = ListMouse::Finished;
     return nullptr;
 }
 
@@ -202,13 +202,13 @@ void *rowPress(VeskTreeList *list, const Pointer &at) {
     const TreeRow *pressed = list->rows.at(at.row);
     void *item = pressed->item;
     const ExpanderSpan expander = expanderSpan(pressed->depth);
-    list->mouse = ListMouse::kPressed;
+    list->mouse = ListMouse::Pressed;
     list->press.drag.item = item;
 
     if (at.column == list->treeColumn && list->stateFunc &&
         stateQuery(list, item, VESK_LIST_HAS_CHILDREN)) {
         if (expander.left < at.cellX && at.cellX < expander.right) {
-            list->mouse = ListMouse::kFinished;
+            list->mouse = ListMouse::Finished;
             int action = stateQuery(list, item, VESK_LIST_COLLAPSED) ? VESK_LIST_EXPAND : VESK_LIST_COLLAPSE;
             select(list, item, at.column, action);
             listRefresh(list);  // even when the client ignored the request
@@ -221,7 +221,7 @@ void *rowPress(VeskTreeList *list, const Pointer &at) {
     if (list->clickFunc) {
         int answer = click(list, item, at, at.cellY);
         if (answer == kClickEndPress) return endPress(list, true);
-        if (answer == kClickIgnoreRest) list->mouse = ListMouse::kFinished;
+        if (answer == kClickIgnoreRest) list->mouse = ListMouse::Finished;
         handled = answer == kClickHandled || answer == kClickIgnoreRest;
     }
     const bool selects = !handled && list->selectFunc;
@@ -243,7 +243,7 @@ void *rowPress(VeskTreeList *list, const Pointer &at) {
         if (!selected) batch = selectOne(list, item, at.column, VESK_LIST_SELECT_ONLY);
         if (batch == kBatchEndPress) return endPress(list, false);
     }
-    if (batch == kBatchFinish) list->mouse = ListMouse::kFinished;
+    if (batch == kBatchFinish) list->mouse = ListMouse::Finished;
     if (batch != kBatchGoOn) return list;
     return dragStep(list, at);
 }
@@ -259,19 +259,19 @@ void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int
     if (held && held != list) return held;
 
     if (!(qualifiers & MOUSE_DOWN)) return release(list);
-    if (list->mouse == ListMouse::kPressed) {
+    if (list->mouse == ListMouse::Pressed) {
         int dx = x - list->press.x, dy = y - list->press.y;
         bool moved = dx > kDragThreshold || dx < -kDragThreshold || dy > kDragThreshold ||
                      dy < -kDragThreshold;
         if (!list->dropFunc || !list->press.drag.item || !moved) return list;
-        list->mouse = ListMouse::kDragging;
-    } else if (list->mouse == ListMouse::kResizing) {
+        list->mouse = ListMouse::Dragging;
+    } else if (list->mouse == ListMouse::Resizing) {
         return resizeStep(list, x);
     }
 
     Pointer at{qualifiers, x, y, readLayout(list), 0, 0, 0, 0};
     const ListLayout &layout = at.layout;
-    if (list->mouse == ListMouse::kIdle) {
+    if (list->mouse == ListMouse::Idle) {
         // Every press begins afresh, even one outside the list.
         list->press = ListPress{};
         list->press.x = x;
@@ -279,10 +279,10 @@ void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int
         if (!insideList(at)) return nullptr;
     }
     if (!findColumn(list, at)) return list;
-    if (list->mouse == ListMouse::kIdle && overHeader(at)) return headerPress(list, at);
+    if (list->mouse == ListMouse::Idle && overHeader(at)) return headerPress(list, at);
 
     // A drag past either end scrolls, whatever row lies under the pointer.
-    if (list->mouse == ListMouse::kDragging && (overHeader(at) || belowRows(at))) return dragStep(list, at);
+    if (list->mouse == ListMouse::Dragging && (overHeader(at) || belowRows(at))) return dragStep(list, at);
 
     const long long d = belowTop(at) - kHeaderHeight;
     const long long slots = d / layout.rowHeight;
@@ -294,7 +294,7 @@ void *handleEvent(VeskTreeList *list, void *captured, int qualifiers, int x, int
     // while dragging) the drag step scrolls up.
     bool outside = row >= list->rows.count || (row < 0 && d >= 0);
     if (outside) return clickOutsideRows(list, reinterpret_cast<void *>(intptr_t{-1}), at, at.cellY);
-    if (list->mouse == ListMouse::kDragging || list->mouse == ListMouse::kFinished)
+    if (list->mouse == ListMouse::Dragging || list->mouse == ListMouse::Finished)
         return dragStep(list, at);
     return rowPress(list, at);
 }

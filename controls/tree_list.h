@@ -21,11 +21,11 @@ namespace vesk {
 
 // What the mouse is doing with the list, from one event to the next.
 enum class ListMouse : int {
-    kIdle,      // no press under way
-    kPressed,   // on the header or a row, not yet moved past the drag threshold
-    kDragging,  // rows, onto other rows
-    kResizing,  // a column, by its right border in the header
-    kFinished,  // the press is done with and waits for the release
+    Idle,      // no press under way
+    Pressed,   // on the header or a row, not yet moved past the drag threshold
+    Dragging,  // rows, onto other rows
+    Resizing,  // a column, by its right border in the header
+    Finished,  // the press is done with and waits for the release
 };
 
 // A drag of rows: the item pressed on and where it would land.
@@ -72,7 +72,7 @@ struct VeskTreeList {
     VeskListChildAtFunc childAtFunc = nullptr;
     void *userData = nullptr;
     int treeColumn = 0;         // -1: no column shows the hierarchy
-    vesk::ListMouse mouse = vesk::ListMouse::kIdle;
+    vesk::ListMouse mouse = vesk::ListMouse::Idle;
     vesk::ListPress press;
     int anchorRow = 0;          // the last row pressed, where a range starts; kept across presses
     vesk::GrowArray<int> columnWidths;

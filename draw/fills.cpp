@@ -1,6 +1,7 @@
 // Checkerboard (drawBox), gradients (one drawRGBBox per step) and the gradient button.
 #include "draw/fills.h"
 
+#include "draw/colours.h"
 #include "draw/frames.h"
 #include "include/vesk_panels.h"
 #include "module/wrap.h"
@@ -9,7 +10,7 @@ namespace vesk {
 
 namespace {
 
-constexpr int kButtonOutline = 0x01505050;
+constexpr int kButtonOutline = colour::kGrey50;
 constexpr int kPressedDarken = 60;   // the pressed face starts this much darker at the top
 constexpr int kReleasedDarken = 44;  // the released face ends this much darker at the bottom
 

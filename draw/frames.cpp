@@ -1,12 +1,13 @@
 // Bevelled frames, boxes and grooves: drawBox and drawRGBBox only. Later calls paint
 // over earlier ones, so the call order decides the corner pixels.
 #include "draw/frames.h"
+#include "draw/colours.h"
 
 namespace vesk {
 
 namespace {
 
-constexpr int kOutlineBlack = 0x01000000;
+constexpr int kOutlineBlack = colour::kBlack;
 constexpr int kGrooveDark = 100;   // grey levels of the three stripes, in call order
 constexpr int kGrooveBlack = 0;
 constexpr int kGrooveLight = 200;

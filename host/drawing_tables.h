@@ -140,4 +140,26 @@ static_assert(sizeof(DrawFuncs) == 36);
 static_assert(offsetof(LWDisplayMetrics, textHeight) == 24);
 static_assert(offsetof(LWDisplayMetrics, textAscent) == 28);
 static_assert(sizeof(LWDisplayMetrics) == 32);
+#elif defined(_WIN64)
+static_assert(offsetof(LWDrawOps, drawRGBPixel) == 8);
+static_assert(offsetof(LWDrawOps, drawLine) == 16);
+static_assert(offsetof(LWDrawOps, drawBox) == 24);
+static_assert(offsetof(LWDrawOps, drawRGBBox) == 32);
+static_assert(offsetof(LWDrawOps, drawText) == 56);
+static_assert(offsetof(LWRasterFuncs, eraseBox) == 40);
+static_assert(offsetof(LWRasterFuncs, drawBorder) == 48);
+static_assert(offsetof(LWRasterFuncs, drawText) == 56);
+static_assert(offsetof(LWRasterFuncs, create) == 64);
+static_assert(offsetof(LWRasterFuncs, destroy) == 72);
+static_assert(offsetof(LWRasterFuncs, blitPanel) == 80);
+static_assert(offsetof(LWRasterFuncs, blitRaster) == 88);
+static_assert(sizeof(LWRasterFuncs) == 96);
+static_assert(offsetof(DrawFuncs, drawBorder) == 40);
+static_assert(offsetof(DrawFuncs, textWidth) == 48);
+static_assert(offsetof(DrawFuncs, drawText) == 56);
+static_assert(offsetof(DrawFuncs, dispMetrics) == 64);
+static_assert(sizeof(DrawFuncs) == 72);
+static_assert(offsetof(LWDisplayMetrics, textHeight) == 24);
+static_assert(offsetof(LWDisplayMetrics, textAscent) == 28);
+static_assert(sizeof(LWDisplayMetrics) == 32);
 #endif

@@ -29,4 +29,10 @@ static_assert(offsetof(LWLayoutGeneric, lookup) == 12);
 static_assert(offsetof(LWLayoutGeneric, execute) == 16);
 static_assert(offsetof(LWLayoutGeneric, evaluate) == 20);
 static_assert(sizeof(LWLayoutGeneric) == 24);
+#elif defined(_WIN64)
+static_assert(offsetof(LWLayoutGeneric, data) == 16);
+static_assert(offsetof(LWLayoutGeneric, lookup) == 24);
+static_assert(offsetof(LWLayoutGeneric, execute) == 32);
+static_assert(offsetof(LWLayoutGeneric, evaluate) == 40);
+static_assert(sizeof(LWLayoutGeneric) == 48);
 #endif

@@ -37,6 +37,8 @@ struct ServerRecord {
     void *tagInfo;
 };
 
+// The three numbers are the host's unsigned long: 4 bytes on 32 and 64-bit Windows alike,
+// so on 64-bit the pointers start at +16.
 struct ModuleDescriptor {
     std::uint32_t sysSync;
     std::uint32_t sysVersion;
@@ -72,8 +74,23 @@ struct GlobalService {
 };
 
 #if defined(_WIN32) && !defined(_WIN64)
-static_assert(sizeof(ServerRecord) == 16);
+static_assert(offsetof(ModuleDescriptor, sysMachine) == 8);
 static_assert(offsetof(ModuleDescriptor, startup) == 12);
+static_assert(offsetof(ModuleDescriptor, shutdown) == 16);
 static_assert(offsetof(ModuleDescriptor, serverDefs) == 20);
-static_assert(offsetof(GlobalService, data) == 4);
+static_assert(sizeof(ModuleDescriptor) == 24);
+static_assert(offsetof(ServerRecord, name) == 4 && offsetof(ServerRecord, activate) == 8 &&
+              offsetof(ServerRecord, tagInfo) == 12);
+static_assert(sizeof(ServerRecord) == 16);
+static_assert(offsetof(GlobalService, data) == 4 && sizeof(GlobalService) == 8);
+#elif defined(_WIN64)
+static_assert(offsetof(ModuleDescriptor, sysMachine) == 8);
+static_assert(offsetof(ModuleDescriptor, startup) == 16);
+static_assert(offsetof(ModuleDescriptor, shutdown) == 24);
+static_assert(offsetof(ModuleDescriptor, serverDefs) == 32);
+static_assert(sizeof(ModuleDescriptor) == 40);
+static_assert(offsetof(ServerRecord, name) == 8 && offsetof(ServerRecord, activate) == 16 &&
+              offsetof(ServerRecord, tagInfo) == 24);
+static_assert(sizeof(ServerRecord) == 32);
+static_assert(offsetof(GlobalService, data) == 8 && sizeof(GlobalService) == 16);
 #endif

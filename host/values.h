@@ -188,4 +188,30 @@ static_assert(offsetof(LWPanControlDesc, multiList.nameFn) == 20 &&
 static_assert(offsetof(LWPanControlDesc, tree.height) == 8 && offsetof(LWPanControlDesc, tree.countFn) == 12 &&
               offsetof(LWPanControlDesc, tree.leafFn) == 16 && offsetof(LWPanControlDesc, tree.infoFn) == 20 &&
               offsetof(LWPanControlDesc, tree.moveFn) == 24);
+#elif defined(_WIN64)
+static_assert(sizeof(LWValue) == 40 && alignof(LWValue) == 8);
+static_assert(offsetof(LWValue, str.buf) == 8 && offsetof(LWValue, str.bufLen) == 16);
+static_assert(offsetof(LWValue, intv.value) == 4 && offsetof(LWValue, intv.defVal) == 8);
+static_assert(offsetof(LWValue, flt.value) == 8 && offsetof(LWValue, flt.defVal) == 16);
+static_assert(offsetof(LWValue, ivec.val) == 4 && offsetof(LWValue, ivec.defVal) == 16);
+static_assert(offsetof(LWValue, fvec.val) == 8 && offsetof(LWValue, fvec.defVal) == 32);
+static_assert(offsetof(LWValue, ptr.ptr) == 8);
+static_assert(offsetof(LWValue, cust.val) == 4 && sizeof(LWValCustom) == 20);
+// The tree shape is the largest here.
+static_assert(sizeof(LWPanControlDesc) == 48 && sizeof(LWDescTree) == 48);
+static_assert(offsetof(LWPanControlDesc, string.width) == 4);
+static_assert(offsetof(LWPanControlDesc, choice.items) == 8 && offsetof(LWPanControlDesc, choice.vertical) == 16);
+static_assert(offsetof(LWPanControlDesc, text.text) == 8);
+static_assert(offsetof(LWPanControlDesc, range.width) == 4 && offsetof(LWPanControlDesc, range.min) == 8 &&
+              offsetof(LWPanControlDesc, range.max) == 12);
+static_assert(offsetof(LWPanControlDesc, area.width) == 4 && offsetof(LWPanControlDesc, area.height) == 8);
+static_assert(offsetof(LWPanControlDesc, popup.width) == 4 && offsetof(LWPanControlDesc, popup.countFn) == 8 &&
+              offsetof(LWPanControlDesc, popup.nameFn) == 16);
+static_assert(offsetof(LWPanControlDesc, listbox.visItems) == 8 && offsetof(LWPanControlDesc, listbox.top) == 12 &&
+              offsetof(LWPanControlDesc, listbox.countFn) == 16 && offsetof(LWPanControlDesc, listbox.nameFn) == 24);
+static_assert(offsetof(LWPanControlDesc, multiList.nameFn) == 24 &&
+              offsetof(LWPanControlDesc, multiList.colWidth) == 32);
+static_assert(offsetof(LWPanControlDesc, tree.height) == 8 && offsetof(LWPanControlDesc, tree.countFn) == 16 &&
+              offsetof(LWPanControlDesc, tree.leafFn) == 24 && offsetof(LWPanControlDesc, tree.infoFn) == 32 &&
+              offsetof(LWPanControlDesc, tree.moveFn) == 40);
 #endif

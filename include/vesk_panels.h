@@ -48,7 +48,8 @@ extern "C" {
 #endif
 
 /* The calling convention of every function type below: cdecl on 32-bit Windows, as the
- * host calls its plug-ins; the platform's own elsewhere. */
+ * host calls its plug-ins; no mark on 64-bit Windows, which has one convention, nor
+ * elsewhere (the platform's own). */
 #if defined(_WIN32) && !defined(_WIN64)
 #define VESK_CALL __cdecl
 #else

@@ -1,5 +1,4 @@
-// What -fwrapv leaves undefined: the one quotient that does not fit, and turning a
-// double into an int. The module's code builds with -fwrapv, so every +, - and * on
+// What -fwrapv leaves undefined that the module meets: turning a double into an int. The module's code builds with -fwrapv, so every +, - and * on
 // client coordinates already wraps like the 32-bit machine the host runs on.
 #pragma once
 
@@ -7,9 +6,6 @@
 #include <limits>
 
 namespace vesk::wrap {
-
-// INT_MIN / -1 does not fit; the machine's answer wraps to INT_MIN.
-constexpr int div(int a, int b) { return b == -1 ? static_cast<int>(0u - static_cast<unsigned>(a)) : a / b; }
 
 // Truncation toward zero of a double into an int, saturating at the ends and giving 0
 // for NaN, where the plain conversion would be undefined.

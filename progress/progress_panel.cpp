@@ -38,7 +38,6 @@ VeskProgressPanel *newProgress(VeskGlobalFunc global) {
     if (!global) return nullptr;
     VeskProgressPanel *p = create<VeskProgressPanel>();
     if (!p) return nullptr;
-    p->global = global;
     p->messages = transientService<LWMessageFuncs>(global, kMessageServiceName);
     p->panelFuncs = transientService<LWPanelFuncs>(global, kPanelServiceName);
     return p;

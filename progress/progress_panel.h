@@ -13,7 +13,6 @@
 #include "progress/owned_text.h"
 
 struct VeskProgressPanel {
-    GlobalFunc global = nullptr;
     LWMessageFuncs *messages = nullptr;   // null when the host has none
     LWPanelFuncs *panelFuncs = nullptr;   // null when the host has none
     LWPanelID panel = nullptr;

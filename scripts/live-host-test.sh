@@ -3,6 +3,7 @@
 #
 #   bash scripts/live-host-test.sh build/dev                 # the SDL2 host of a native build
 #   bash scripts/live-host-test.sh build/win32 build/dev     # vesk-host.exe under wine
+#   bash scripts/live-host-test.sh build/win64 build/dev     # the 64-bit one, the same way
 #
 # 1. The showcase: clicks, an expansion, a thumb drag, a row dropped onto another, a filter
 #    chosen from the menu, the progress window closed and the question answered. A
@@ -39,7 +40,8 @@ if [ -e "$build/apps/vesk-host.exe" ]; then
   host=(wine "$build/apps/vesk-host.exe")
   ext=p
   # What a plug-in developer copies beside vesk.p: it imports only Windows system DLLs.
-  if i686-w64-mingw32-objdump -p "$build/apps/vesk-host.exe" | grep 'DLL Name' |
+  # (The x86-64 objdump reads 32-bit files too.)
+  if x86_64-w64-mingw32-objdump -p "$build/apps/vesk-host.exe" | grep 'DLL Name' |
       grep -viE 'kernel32|msvcrt|user32|gdi32'; then
     echo "live-host-test: vesk-host.exe imports a DLL that is not a Windows system DLL" >&2
     exit 1

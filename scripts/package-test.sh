@@ -4,10 +4,11 @@
 # a home of its own; then the settings-panel example is configured on its own against it
 # with find_package(VeskPanels), its plug-in and GoogleTest test built, and the test and
 # the plug-in's session (played by the installed vesk-session) run, natively and for
-# 32-bit Windows (under wine). Last, the Windows release archive is made and its contents
-# checked.
+# 32-bit and 64-bit Windows (under wine). Each Windows release archive is made and its
+# contents checked.
 #
-#   bash scripts/package-test.sh     (after the win32 workflow: it installs build/win32)
+#   bash scripts/package-test.sh     (after the win32 and win64 workflows: it installs
+#                                     build/win32 and build/win64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -40,38 +41,71 @@ ctest --test-dir build/package/client --output-on-failure -j 4
 # The plug-in exports only what the host looks up.
 exported=$(nm -D --defined-only build/package/client/settings.so | awk '{ print $3 }')
 [[ $exported == _mod_descrip ]] || fail "settings.so exports more than _mod_descrip:"$'\n'"$exported"
+echo "package: the documented install; native client built and tested"
 
-# 32-bit Windows: the package of the win32 build, with the toolchain it installs.
-cmake --build build/win32 -j 4 >/dev/null
-rm -rf build/win32/install build/win32-client
-cmake --install build/win32 --prefix build/win32/install >/dev/null
-cmake -S examples/panel-test -B build/win32-client -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_TOOLCHAIN_FILE="$root/build/win32/install/lib/cmake/VeskPanels/mingw-i686.cmake" \
-      -DVeskPanels_DIR="$root/build/win32/install/lib/cmake/VeskPanels" >/dev/null
-cmake --build build/win32-client -j 4 >/dev/null
-# The test program, as the module, imports only Windows system DLLs; it links the panel's
-# code without exporting any of it, so there is no import library beside it.
-if i686-w64-mingw32-objdump -p build/win32-client/example_panel_test.exe | grep 'DLL Name' |
-    grep -viE 'kernel32|msvcrt|user32|advapi32|ws2_32|ucrtbase|api-ms-win'; then
-  fail "example_panel_test.exe imports a DLL that is not a Windows system DLL"
-fi
-if i686-w64-mingw32-objdump -p build/win32-client/example_panel_test.exe | grep -q 'Export Address Table'; then
-  fail "example_panel_test.exe exports names"
-fi
-[[ -z $(find build/win32-client -name '*.a' -not -path '*/CMakeFiles/*') ]] || fail "the win32 client's build wrote an import library"
-exported=$(i686-w64-mingw32-objdump -p build/win32-client/settings.p |
-           awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next } NF == 0 { on = 0 } on { print $NF }')
-[[ $exported == _mod_descrip ]] || fail "settings.p exports more than _mod_descrip:"$'\n'"$exported"
-ctest --test-dir build/win32-client --output-on-failure
+# Windows: the package of each Windows build, with the toolchain it installs (a client
+# chooses its host by that file); then its release archive.
+windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix, host
+  local build=build/$1 client=build/$1-client mingw=$3 host=$4 machine
+  machine=$([ "$1" = win64 ] && echo x86-64 || echo i386)
+  # A file for this host: built for its machine, importing only Windows system DLLs.
+  for_this_host() {
+    "$mingw-objdump" -f "$1" | grep -q "file format pei-$machine" || { echo "$1 is not for $host" >&2; exit 1; }
+    if "$mingw-objdump" -p "$1" | grep 'DLL Name' |
+        grep -viE 'kernel32|msvcrt|user32|advapi32|ws2_32|ucrtbase|api-ms-win'; then
+      echo "$1 imports a DLL that is not a Windows system DLL" >&2
+      exit 1
+    fi
+  }
+  cmake --build "$build" -j 8 >/dev/null
+  rm -rf "$build/install" "$client"
+  cmake --install "$build" --prefix "$build/install" >/dev/null
+  cmake -S examples/panel-test -B "$client" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/$build/install/lib/cmake/VeskPanels/$2" \
+        -DVeskPanels_DIR="$root/$build/install/lib/cmake/VeskPanels" >/dev/null
+  cmake --build "$client" -j 8 >/dev/null
+  for_this_host "$client/example_panel_test.exe"
+  for_this_host "$client/settings.p"
+  # The test program links the panel's code without exporting any of it, so there is no
+  # import library beside it; the plug-in exports only what the host looks up.
+  if "$mingw-objdump" -p "$client/example_panel_test.exe" | grep -q 'Export Address Table'; then
+    echo "$client/example_panel_test.exe exports names" >&2
+    exit 1
+  fi
+  [[ -z $(find "$client" -name '*.a' -not -path '*/CMakeFiles/*') ]] ||
+    { echo "$client: the build wrote an import library" >&2; exit 1; }
+  local exported
+  exported=$("$mingw-objdump" -p "$client/settings.p" |
+             awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next } NF == 0 { on = 0 } on { print $NF }')
+  [[ $exported == _mod_descrip ]] || { echo "$client/settings.p exports more than _mod_descrip: $exported" >&2; exit 1; }
+  ctest --test-dir "$client" --output-on-failure
 
-# The release archive.
-(cd build/win32 && cpack >/dev/null)
-archive=build/win32/VeskPanels-1.0-win32.zip
-listing=$(unzip -Z1 "$archive")
-for f in plugins/vesk.p bin/vesk-session.exe bin/vesk-host.exe include/vesk/vesk_panels.h \
-         share/doc/VeskPanels/reference.md share/doc/VeskPanels/sessions.md \
-         share/doc/VeskPanels/simulated-host.md share/doc/VeskPanels/glyph-sheet.png \
-         lib/libvesk_hostsim.a lib/cmake/VeskPanels/VeskPanelsConfig.cmake README.md; do
-  grep -qx "VeskPanels-1.0-win32/$f" <<<"$listing" || fail "$archive lacks $f"
-done
-echo "package: the documented install; native and win32 clients built and tested; $archive complete"
+  (cd "$build" && cpack >/dev/null)
+  local archive=$build/VeskPanels-1.0-$1.zip listing
+  listing=$(unzip -Z1 "$archive")
+  for f in plugins/vesk.p bin/vesk-session.exe bin/vesk-host.exe include/vesk/vesk_panels.h \
+           share/doc/VeskPanels/reference.md share/doc/VeskPanels/sessions.md \
+           share/doc/VeskPanels/simulated-host.md share/doc/VeskPanels/glyph-sheet.png lib/libvesk_hostsim.a \
+           lib/cmake/VeskPanels/VeskPanelsConfig.cmake "lib/cmake/VeskPanels/$2" README.md; do
+    grep -qx "VeskPanels-1.0-$1/$f" <<<"$listing" || { echo "$archive lacks $f" >&2; exit 1; }
+  done
+  # The archive's module is this host's, and its README says which host that is.
+  unzip -p "$archive" "VeskPanels-1.0-$1/plugins/vesk.p" >"$build/archived-vesk.p"
+  for_this_host "$build/archived-vesk.p"
+  unzip -p "$archive" "VeskPanels-1.0-$1/README.md" | head -1 |
+    grep -qx "# Vesk Panels for LightWave 3D ($host)" || { echo "$archive: README.md is not for $host" >&2; exit 1; }
+  echo "package: $1 client built and tested; $archive complete"
+}
+windows win32 mingw-i686.cmake i686-w64-mingw32 "32-bit Windows"
+windows win64 mingw-x86_64.cmake x86_64-w64-mingw32 "64-bit Windows"
+
+# A client configured for one host does not take the other host's package.
+rm -rf build/mixed-client
+if cmake -S examples/panel-test -B build/mixed-client \
+      -DCMAKE_TOOLCHAIN_FILE="$root/build/win64/install/lib/cmake/VeskPanels/mingw-x86_64.cmake" \
+      -DVeskPanels_DIR="$root/build/win32/install/lib/cmake/VeskPanels" >/dev/null 2>&1; then
+  echo "a win64 client was configured against the win32 package" >&2
+  exit 1
+fi
+rm -rf build/mixed-client
+echo "package: a win64 client refuses the win32 package"

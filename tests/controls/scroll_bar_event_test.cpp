@@ -35,13 +35,13 @@ TEST_F(ScrollBarTest, PressesHitTheThumbOrPageByOneSpan) {
             EXPECT_EQ(answer, bar);
             EXPECT_EQ(paints(), 1);
             if (c.afterPosition < 0) {
-                EXPECT_EQ(bar->state, vesk::ScrollState::kDragging);
                 EXPECT_EQ(pc.scrollGetPosition(bar), c.position);
                 EXPECT_TRUE(changes.positions.empty()) << "starting a drag reports nothing";
+                EXPECT_EQ(mouseOf(bar), Mouse::Dragging);
             } else {
-                EXPECT_EQ(bar->state, vesk::ScrollState::kStepped);
                 EXPECT_EQ(pc.scrollGetPosition(bar), c.afterPosition);
                 EXPECT_EQ(changes.positions, std::vector<int>{c.afterPosition});
+                EXPECT_EQ(mouseOf(bar), Mouse::Stepped);
             }
             horz ? alongH(bar, kUp, 0) : alongV(bar, kUp, 0);
             host.log().clear();
@@ -76,8 +76,8 @@ TEST_F(ScrollBarTest, AfterAPageStepTheSamePressIsIgnoredUntilRelease) {
     EXPECT_EQ(changes.positions, std::vector<int>{10});
 
     EXPECT_EQ(alongV(bar, kUp, 50), nullptr);
-    EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
     EXPECT_EQ(paints(), 1);
+    EXPECT_EQ(mouseOf(bar), Mouse::Idle);
     // A fresh press steps again: no auto-repeat within one press, but one per press.
     EXPECT_EQ(alongV(bar, kDown, 50), bar);
     EXPECT_EQ(pc.scrollGetPosition(bar), 20);
@@ -99,7 +99,7 @@ TEST_F(ScrollBarTest, DraggingFollowsThePointerAndStopsAtTheEnds) {
     EXPECT_EQ(changes.positions, (std::vector<int>{55, 55, 90, 0}));
     EXPECT_EQ(paints(), 5);
     EXPECT_EQ(pc.scrollEvent(bar, bar, kUp, kX0, kY0), nullptr);
-    EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
+    EXPECT_EQ(mouseOf(bar), Mouse::Idle);
 }
 
 TEST_F(ScrollBarTest, VerticalDragUsesY) {
@@ -137,9 +137,10 @@ TEST_F(ScrollBarTest, NothingToScrollLeavesThePositionAtZero) {
         VeskScrollBar *bar = prepared(horizontal(100), c.span, c.position, c.minimum, c.maximum);
         for (int d : {0, 50, 100}) {
             EXPECT_EQ(alongH(bar, kDown, d), bar);
-            EXPECT_EQ(bar->state, vesk::ScrollState::kDragging) << "press at " << d << " is on the thumb";
+            EXPECT_EQ(mouseOf(bar), Mouse::Dragging) << "press at " << d << " is on the thumb";
             alongH(bar, kUp, d);
         }
+        changes.positions.clear();
         ASSERT_EQ(alongH(bar, kDown, 50), bar);
         alongH(bar, kDown, 95);
         alongH(bar, kDown, -300);
@@ -160,8 +161,7 @@ TEST_F(ScrollBarTest, ABarOfNoLengthDragsNothing) {
             continue;
         }
         ASSERT_EQ(alongH(bar, kDown, 0), bar);
-        EXPECT_EQ(bar->state, vesk::ScrollState::kDragging);
-        EXPECT_EQ(alongH(bar, kDown, 25, bar), bar);
+        EXPECT_EQ(alongH(bar, kDown, 25, bar), bar) << "dragging: a press elsewhere is a drag step";
         EXPECT_EQ(alongH(bar, kDown, -25, bar), bar);
         EXPECT_EQ(changes.positions, (std::vector<int>{40, 40}));
         alongH(bar, kUp, 0);
@@ -195,8 +195,8 @@ TEST_F(ScrollBarTest, ReleaseAlwaysEndsTheInteractionAndRedraws) {
     EXPECT_EQ(paints(), 1);
     ASSERT_EQ(alongH(bar, kDown, 5), bar);
     EXPECT_EQ(pc.scrollEvent(bar, bar, kUp, kX0 + 5, kY0), nullptr);
-    EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
     EXPECT_TRUE(changes.positions.empty());
+    EXPECT_EQ(mouseOf(bar), Mouse::Idle);
 }
 
 // What one event asks of the host, and when the change callback comes: the origin is
@@ -230,7 +230,7 @@ struct CallbackMoment {
         auto *m = static_cast<CallbackMoment *>(data);
         m->logSizes.push_back(hostsim::SimHost::current().log().calls().size());
         m->positions.push_back(position);
-        EXPECT_EQ(m->bar->position, position) << "stored before the callback";
+        EXPECT_EQ(vesk::kPanelControls.scrollGetPosition(m->bar), position) << "stored before the callback";
     }
 };
 
@@ -248,7 +248,7 @@ TEST_F(ScrollBarTest, EventHostCallsAndTheMomentOfTheCallback) {
         host.log().clear();
         alongV(bar, c.qualifiers, c.d, c.grabFirst ? bar : nullptr);
 
-        const std::string ctl = host.nameOf(bar->control);
+        const std::string ctl = host.nameOf(controlOf(bar));
         std::vector<hostsim::Call> expected;
         if (c.qualifiers & kDown) expected = {CtlGet(ctl, 5), CtlGet(ctl, 6)};
         if (c.repaints) {
@@ -297,11 +297,11 @@ TEST_F(ScrollBarTest, CapturePassesThroughTwoControls) {
     EXPECT_EQ(captured, a);
     EXPECT_EQ(pc.scrollGetPosition(a), 40);
     EXPECT_EQ(pc.scrollGetPosition(b), 0);
-    EXPECT_EQ(b->state, vesk::ScrollState::kIdle);
+    EXPECT_EQ(mouseOf(b), Mouse::Idle);
 
     captured = through(captured, kUp, kX0 + 45, bTop + 50);
     EXPECT_EQ(captured, nullptr);
-    EXPECT_EQ(a->state, vesk::ScrollState::kIdle);
+    EXPECT_EQ(mouseOf(a), Mouse::Idle);
 
     // Now a press on b's track: a lets it by (not for it), b pages.
     captured = through(nullptr, kDown, kX0 + 8, bTop + 60);

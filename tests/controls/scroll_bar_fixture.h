@@ -46,9 +46,24 @@ protected:
         return bar;
     }
 
+    LWControl *controlOf(VeskScrollBar *bar) const { return static_cast<LWControl *>(pc.scrollControl(bar)); }
+
     // A standalone bar's top-left pixel, where the host laid its control out.
-    static int x0(VeskScrollBar *bar) { return hostsim::SimHost::control(bar->control)->x; }
-    static int y0(VeskScrollBar *bar) { return hostsim::SimHost::control(bar->control)->y; }
+    int x0(VeskScrollBar *bar) const { return hostsim::SimHost::control(controlOf(bar))->x; }
+    int y0(VeskScrollBar *bar) const { return hostsim::SimHost::control(controlOf(bar))->y; }
+
+    // What the bar's mouse is doing, told by how it takes a press far before its origin:
+    // idle, it reads its origin and finds the press is not for it; stepped, it ignores the
+    // press without a host call; dragging, it takes it as a drag step (to position 0).
+    enum class Mouse { Idle, Stepped, Dragging };
+    Mouse mouseOf(VeskScrollBar *bar) {
+        host.log().clear();
+        void *answer = pc.scrollEvent(bar, nullptr, kDown, x0(bar) - 1000, y0(bar) - 1000);
+        const bool quiet = host.log().calls().empty();
+        host.log().clear();
+        if (answer == bar) return Mouse::Dragging;
+        return quiet ? Mouse::Stepped : Mouse::Idle;
+    }
 
     // Presses, drags and releases along the middle of the bar, d pixels from its origin.
     void *alongH(VeskScrollBar *bar, int qualifiers, int d, void *captured = nullptr) {

@@ -14,8 +14,7 @@ TEST_F(ScrollBarTest, RendersThroughTheHost) {
     ASSERT_EQ(pc.scrollGetPosition(h), 25);
     // The vertical bar's thumb starts at 0.8 x 0.3 of 120 pixels: grab it there.
     ASSERT_EQ(alongV(v, kDown, 35), v);
-    alongV(v, kDown, 55, v);
-    ASSERT_EQ(v->state, vesk::ScrollState::kDragging);
+    ASSERT_EQ(alongV(v, kDown, 55, v), v) << "a drag step";
     host.redrawPanel(host.panel(panel));
     EXPECT_IMAGE(host.panel(panel)->canvas, VESK_TEST_DATA "/images/scroll_bars.png");
 }

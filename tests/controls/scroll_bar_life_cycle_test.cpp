@@ -16,29 +16,35 @@ TEST_F(ScrollBarTest, StandaloneCreationAcquiresThenAddsOneCanvasControl) {
         host.log().clear();
         VeskScrollBar *bar = c.horizontal ? horizontal(120) : vertical(120);
         ASSERT_NE(bar, nullptr);
-        const std::string control = host.nameOf(bar->control);
+        LWControl *ctl = controlOf(bar);
+        const std::string control = host.nameOf(ctl);
         EXPECT_CALLS(host.log().calls(),
                      {Global("LWPanelServices", 1), Global("RasterServices", 1),
                       {"addControl", {H("panel 1"), S("CanvasControl"), I(19), I(c.hotWidth), I(c.hotHeight), S("")}, control},
                       {"ctlSet", {H(control), I(13), AnyArg()}, {}},
                       CtlSetPtr(control, 16, host.nameOf(bar)),
                       CtlSetPtr(control, 14, "null")});
-        hostsim::Control *hc = hostsim::SimHost::control(bar->control);
+        hostsim::Control *hc = hostsim::SimHost::control(ctl);
         EXPECT_EQ(hc->drawFn, &vesk::scrollDraw);
         EXPECT_EQ(hc->userData, bar);
         EXPECT_EQ(hc->eventFn, nullptr);
-        EXPECT_EQ(pc.scrollControl(bar), bar->control);
-        EXPECT_EQ(bar->width, c.horizontal ? 120 : 17);
-        EXPECT_EQ(bar->height, c.horizontal ? 17 : 120);
-        EXPECT_EQ(bar->panelFuncs, host.panelFuncs());
-        EXPECT_EQ(bar->rasterFuncs, host.rasterFuncs());
-        // Defaults: range 0 to 100, position 0, span 1, idle, no callback.
+        // Defaults: range 0 to 100, position 0, span 1.
         EXPECT_EQ(pc.scrollGetMin(bar), 0);
         EXPECT_EQ(pc.scrollGetMax(bar), 100);
         EXPECT_EQ(pc.scrollGetPosition(bar), 0);
         EXPECT_EQ(pc.scrollGetSpan(bar), 1);
-        EXPECT_EQ(bar->state, vesk::ScrollState::kIdle);
-        EXPECT_EQ(bar->change, nullptr);
+        // The bar is 120 by 17 with its rim, painted through the panel it was given.
+        host.log().clear();
+        ctl->draw(ctl, DR_REFRESH);
+        const int w = c.horizontal ? 120 : 17, h = c.horizontal ? 17 : 120;
+        EXPECT_CALLS(host.log().only({"rasterCreate", "blitPanel"}),
+                     {{"rasterCreate", {I(w), I(h), I(0)}, {}},
+                      {"blitPanel", {AnyArg(), I(0), I(0), H("panel 1"), I(x0(bar)), I(y0(bar)), I(w), I(h)}, {}}});
+        // Idle, with no change callback: a press after the thumb pages and tells no one.
+        EXPECT_EQ(mouseOf(bar), Mouse::Idle);
+        EXPECT_EQ(c.horizontal ? alongH(bar, kDown, 110) : alongV(bar, kDown, 110), bar);
+        EXPECT_EQ(pc.scrollGetPosition(bar), 1);
+        c.horizontal ? alongH(bar, kUp, 110) : alongV(bar, kUp, 110);
     }
 }
 
@@ -49,7 +55,6 @@ TEST_F(ScrollBarTest, EmbeddedCreationAddsNoControl) {
     ASSERT_NE(bar, nullptr);
     EXPECT_CALLS(host.log().calls(), {Global("LWPanelServices", 1), Global("RasterServices", 1)});
     EXPECT_EQ(pc.scrollControl(bar), nullptr);
-    EXPECT_EQ(bar->parent, parent);
     EXPECT_EQ(host.panel(panel)->controls.size(), 1u);
     host.log().clear();
     pc.scrollDestroy(bar);

@@ -202,15 +202,11 @@ const GeometryCase kGeometries[] = {
     {"negative length and span", -20, 0, 100, -10, 0, -0.1, -0.1, 0.0, 0.0},
 };
 
-TEST(ScrollGeometry, FractionsOfTheThumb) {
+TEST_F(ScrollBarTest, FractionsOfTheThumb) {
     for (const GeometryCase &c : kGeometries) {
         SCOPED_TRACE(c.what);
-        VeskScrollBar bar{};
-        bar.minimum = c.minimum;
-        bar.maximum = c.maximum;
-        bar.span = c.span;
-        bar.position = c.position;
-        const vesk::ScrollGeometry g = vesk::scrollGeometry(bar, c.length);
+        VeskScrollBar *bar = prepared(horizontal(100), c.span, c.position, c.minimum, c.maximum);
+        const vesk::ScrollGeometry g = vesk::scrollGeometry(*bar, c.length);
         EXPECT_NEAR(g.visible, c.visible, 1e-12);
         EXPECT_NEAR(g.thumb, c.thumb, 1e-12);
         EXPECT_NEAR(g.at, c.at, 1e-12);

@@ -219,7 +219,7 @@ struct ListRun {
         pc.listSetDropFunc(list, &Client::drop);
         pc.listSetColumnWidthFunc(list, &Client::width);
         for (int i = 0; i < 3; ++i) {
-            Node *n = client.add(nullptr, "n" + std::to_string(i));
+            Node *n = client.add(nullptr, numbered("n", i));
             n->selected = i == 1;
             for (int j = 0; j < 2; ++j) client.add(n, n->name + "." + std::to_string(j));
         }

@@ -17,7 +17,7 @@ protected:
         pc.listRefresh(list);
         forget();
     }
-    Node *r(int i) { return client.find("r" + std::to_string(i)); }
+    Node *r(int i) { return client.find(numbered("r", i)); }
     int paints() { return static_cast<int>(host.log().only({"rasterCreate"}).size()); }
     // Press r0 and pull it far enough to drag; the drop function is asked from then on.
     void startDrag() {

@@ -20,6 +20,14 @@
 
 namespace vesk::testing {
 
+// "r" and 7 make "r7". Built by appending: GCC 12 for i686 takes the insert that a
+// literal + string makes for an overlapping copy and warns.
+inline std::string numbered(const char *prefix, int n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
 // The host lays the first control's box out at (10, 10): the hot area starts at (11, 11).
 inline constexpr int kHotX = 11, kHotY = 11;
 inline constexpr int kRowHeight = 16;          // the simulated host's text height 14 + 2
@@ -150,7 +158,7 @@ struct Client {
         if (c.cellAnswer) return c.cellAnswer(call);
         if (phase != VESK_LIST_CELL_TEXT) return 0;
         static std::string header[8];
-        if (!item) return reinterpret_cast<intptr_t>((header[column & 7] = "H" + std::to_string(column)).c_str());
+        if (!item) return reinterpret_cast<intptr_t>((header[column & 7] = numbered("H", column)).c_str());
         Node *n = nodeOf(item);
         if (column == 1) return n->checked ? VESK_LIST_CELL_CHECK : 0;
         return reinterpret_cast<intptr_t>(n->name.c_str());
@@ -226,7 +234,7 @@ protected:
 
     // A flat list of n rows named r0, r1, ...
     void flat(int n) {
-        for (int i = 0; i < n; ++i) client.add(nullptr, "r" + std::to_string(i));
+        for (int i = 0; i < n; ++i) client.add(nullptr, numbered("r", i));
     }
     LWControl *listControl() { return static_cast<LWControl *>(pc.listControl(list)); }
     hostsim::Control *hostControl() { return hostsim::SimHost::control(listControl()); }

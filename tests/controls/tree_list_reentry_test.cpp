@@ -17,7 +17,7 @@ protected:
         pc.listSetChildAtFunc(list, &Client::childAt);
         pc.listSetColumnWidthFunc(list, &Client::width);
         for (int i = 0; i < 6; ++i) {
-            Node *n = client.add(nullptr, "n" + std::to_string(i));
+            Node *n = client.add(nullptr, numbered("n", i));
             for (int j = 0; j < 3; ++j) client.add(n, n->name + "." + std::to_string(j));
         }
         pc.listRefresh(list);
@@ -57,7 +57,7 @@ TEST_F(TreeReentryTest, ARefreshFromInsideTheCollectionWins) {
         for (int k = 1; k < 40; k += 3) {
             SCOPED_TRACE(std::to_string(k) + (nextChild ? " next-child" : " child-at"));
             for (int i = static_cast<int>(client.root.children.size()); i < 6; ++i)
-                client.root.children.push_back(client.find("n" + std::to_string(i)));
+                client.root.children.push_back(client.find(numbered("n", i)));
             int calls = 0;
             client.onCallback = [&] {
                 if (++calls != k) return;
@@ -136,7 +136,7 @@ TEST_F(TreeReentryTest, EveryInteractionSurvivesCallbacksThatRebuild) {
         for (const Step &s : script) held = pc.listEvent(list, held, s.qualifiers, kHotX + s.x, s.y);
         // Build the tree up again for the next round.
         for (int i = static_cast<int>(client.root.children.size()); i < 6; ++i)
-            client.root.children.push_back(client.find("n" + std::to_string(i)));
+            client.root.children.push_back(client.find(numbered("n", i)));
         pc.listRefresh(list);
     }
     EXPECT_GT(reentries, 20);

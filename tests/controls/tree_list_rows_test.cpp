@@ -140,7 +140,7 @@ TEST_F(TreeRowsTest, ARowThatCannotBeStoredIsLeftOutWithItsSubtree) {
     pc.listRefresh(list);
     client.onCallback = nullptr;
     std::vector<RowView> expected;
-    for (int i = 0; i < 10; ++i) expected.push_back({"r" + std::to_string(i), 1, false});
+    for (int i = 0; i < 10; ++i) expected.push_back({numbered("r", i), 1, false});
     expected.push_back({"q", 1, false});
     EXPECT_EQ(rows(), expected);
     for (auto &[item, query] : client.stateCalls)
@@ -231,13 +231,13 @@ TEST_F(TreeRowsTest, RefreshSetsTheVerticalBarToTheRows) {
         const int foot = kHotY + (c.horizontalBar ? 95 : 110);
         void *bar = pc.listEvent(list, nullptr, kDown, kHotX + 190, foot);
         pc.listEvent(list, bar, kUp, kHotX + 190, foot);
-        EXPECT_EQ(shownFirst(), client.find("r" + std::to_string(c.afterPage)));
+        EXPECT_EQ(shownFirst(), client.find(numbered("r", c.afterPage)));
         press(10, rowY(0));
         move(10, rowY(0, 12));
         for (int i = 0; i < 25; ++i) move(10, 200);
         client.cellCalls.clear();
         pc.listRedraw(list);
-        EXPECT_EQ(shownFirst(), client.find("r" + std::to_string(c.afterDrag)));
+        EXPECT_EQ(shownFirst(), client.find(numbered("r", c.afterDrag)));
         freshPanel();
     }
 }
@@ -283,7 +283,7 @@ TEST_F(TreeRowsTest, RowsWhoseBlockCannotBeHadAreLeftOut) {
         pc.listRefresh(list);
         vesk::failAllocationsFrom(0);
         EXPECT_EQ(pc.listRowCount(list), c.rows);
-        for (int i = 0; i < c.rows; ++i) EXPECT_EQ(rowItem(i), client.find("r" + std::to_string(i)));
+        for (int i = 0; i < c.rows; ++i) EXPECT_EQ(rowItem(i), client.find(numbered("r", i)));
         pc.listRefresh(list);
         EXPECT_EQ(pc.listRowCount(list), 25) << "the next refresh gets them all";
         freshPanel();

@@ -35,7 +35,7 @@ protected:
         pc.listSetClickFunc(list, &Client::click);
         pc.listSetSelectFunc(list, &Client::select);
         pc.listSetDropFunc(list, &Client::drop);
-        for (int i = 0; i < 3; ++i) client.add(nullptr, "r" + std::to_string(i));
+        for (int i = 0; i < 3; ++i) client.add(nullptr, numbered("r", i));
         pc.listRefresh(list);
         state.flags = 0;
         return list;

@@ -62,7 +62,8 @@ std::vector<Symbol> elfDynamicSymbols(const Bytes &b, bool &ok) {
     return out;
 }
 
-// Names of the PE export table (32-bit x86 image).
+// Names of the PE export table, of an image for this build's machine: 32-bit x86 (PE32)
+// or x86-64 (PE32+, whose wider optional header moves the data directories on by 16).
 std::vector<Symbol> peExports(const Bytes &b, bool &ok, unsigned &functionCount) {
     std::vector<Symbol> out;
     auto pe = read<std::uint32_t>(b, 0x3C, ok);
@@ -70,12 +71,13 @@ std::vector<Symbol> peExports(const Bytes &b, bool &ok, unsigned &functionCount)
         ok = false;
         return out;
     }
-    EXPECT_EQ(read<std::uint16_t>(b, pe + 4, ok), 0x14C) << "not an x86 image";
+    const bool wide = sizeof(void *) == 8;
+    EXPECT_EQ(read<std::uint16_t>(b, pe + 4, ok), wide ? 0x8664 : 0x14C) << "not an image for this machine";
     auto sections = read<std::uint16_t>(b, pe + 6, ok);
     auto optSize = read<std::uint16_t>(b, pe + 20, ok);
     size_t opt = pe + 24;
-    EXPECT_EQ(read<std::uint16_t>(b, opt, ok), 0x10B) << "not a PE32 image";
-    auto exportRva = read<std::uint32_t>(b, opt + 96, ok);
+    EXPECT_EQ(read<std::uint16_t>(b, opt, ok), wide ? 0x20B : 0x10B) << "not a PE32" << (wide ? "+" : "") << " image";
+    auto exportRva = read<std::uint32_t>(b, opt + (wide ? 112 : 96), ok);
     auto toFile = [&](std::uint32_t rva) -> size_t {
         for (unsigned i = 0; i < sections; ++i) {
             size_t s = opt + optSize + static_cast<size_t>(i) * 40;

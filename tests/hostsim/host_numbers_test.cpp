@@ -1,5 +1,5 @@
 // The host's numbers as declared in host/: tags, flags, qualifiers, palette codes, and
-// on win32 the sizes and offsets of its records.
+// on Windows the sizes and offsets of its records.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -65,39 +65,59 @@ TEST(HostNumbers, AsTheHostDocumentsThem) {
     for (const Number &n : numbers) EXPECT_EQ(n.declared, n.host) << n.name;
 }
 
-#if defined(_WIN32) && !defined(_WIN64)
-TEST(HostNumbers, RecordLayoutsOnWin32) {
-    const Number layouts[] = {
-        {"sizeof LWValue", sizeof(LWValue), 40},
-        {"alignof LWValue", alignof(LWValue), 8},
-        {"LWValue intv.value", offsetof(LWValue, intv.value), 4},
-        {"LWValue ptr.ptr", offsetof(LWValue, ptr.ptr), 4},
-        {"LWValue flt.value", offsetof(LWValue, flt.value), 8},
-        {"LWValue fvec.defVal", offsetof(LWValue, fvec.defVal), 32},
-        {"sizeof LWPanControlDesc", sizeof(LWPanControlDesc), 28},
-        {"LWPanControlDesc popup.nameFn", offsetof(LWPanControlDesc, popup.nameFn), 12},
-        {"LWPanControlDesc tree.moveFn", offsetof(LWPanControlDesc, tree.moveFn), 24},
-        {"LWPanelFuncs nextControl", offsetof(LWPanelFuncs, nextControl), 36},
-        {"LWPanelFuncs drawFuncs", offsetof(LWPanelFuncs, drawFuncs), 40},
-        {"LWPanelFuncs user_data", offsetof(LWPanelFuncs, user_data), 44},
-        {"LWPanelFuncs globalFun", offsetof(LWPanelFuncs, globalFun), 48},
-        {"DrawFuncs drawBorder", offsetof(DrawFuncs, drawBorder), 20},
-        {"DrawFuncs textWidth", offsetof(DrawFuncs, textWidth), 24},
-        {"DrawFuncs dispMetrics", offsetof(DrawFuncs, dispMetrics), 32},
-        {"LWRasterFuncs eraseBox", offsetof(LWRasterFuncs, eraseBox), 20},
-        {"LWRasterFuncs create", offsetof(LWRasterFuncs, create), 32},
-        {"LWRasterFuncs blitRaster", offsetof(LWRasterFuncs, blitRaster), 44},
-        {"LWDisplayMetrics textHeight", offsetof(LWDisplayMetrics, textHeight), 24},
-        {"LWMessageFuncs yesNoAll", offsetof(LWMessageFuncs, yesNoAll), 24},
-        {"ContextMenuFuncs destroy", offsetof(ContextMenuFuncs, destroy), 8},
-        {"LWControl set", offsetof(LWControl, set), 8},
-        {"sizeof LWLayoutGeneric", sizeof(LWLayoutGeneric), 24},
-        {"LWLayoutGeneric evaluate", offsetof(LWLayoutGeneric, evaluate), 20},
+#if defined(_WIN32)
+// The host's records as each Windows host lays them out: 4-byte pointers on 32-bit, 8-byte
+// ones on 64-bit, where the descriptor's three 4-byte numbers leave a gap before startup.
+struct Layout {
+    const char *name;
+    std::size_t declared, win32, win64;
+};
+
+TEST(HostNumbers, RecordLayoutsOfTheWindowsHosts) {
+    const Layout layouts[] = {
+        {"ModuleDescriptor sysMachine", offsetof(ModuleDescriptor, sysMachine), 8, 8},
+        {"ModuleDescriptor startup", offsetof(ModuleDescriptor, startup), 12, 16},
+        {"ModuleDescriptor serverDefs", offsetof(ModuleDescriptor, serverDefs), 20, 32},
+        {"sizeof ModuleDescriptor", sizeof(ModuleDescriptor), 24, 40},
+        {"ServerRecord activate", offsetof(ServerRecord, activate), 8, 16},
+        {"sizeof ServerRecord", sizeof(ServerRecord), 16, 32},
+        {"GlobalService data", offsetof(GlobalService, data), 4, 8},
+        {"sizeof LWValue", sizeof(LWValue), 40, 40},
+        {"alignof LWValue", alignof(LWValue), 8, 8},
+        {"LWValue str.bufLen", offsetof(LWValue, str.bufLen), 8, 16},
+        {"LWValue intv.value", offsetof(LWValue, intv.value), 4, 4},
+        {"LWValue ptr.ptr", offsetof(LWValue, ptr.ptr), 4, 8},
+        {"LWValue flt.value", offsetof(LWValue, flt.value), 8, 8},
+        {"LWValue fvec.defVal", offsetof(LWValue, fvec.defVal), 32, 32},
+        {"sizeof LWPanControlDesc", sizeof(LWPanControlDesc), 28, 48},
+        {"LWPanControlDesc area.height", offsetof(LWPanControlDesc, area.height), 8, 8},
+        {"LWPanControlDesc popup.nameFn", offsetof(LWPanControlDesc, popup.nameFn), 12, 16},
+        {"LWPanControlDesc listbox.countFn", offsetof(LWPanControlDesc, listbox.countFn), 16, 16},
+        {"LWPanControlDesc multiList.colWidth", offsetof(LWPanControlDesc, multiList.colWidth), 24, 32},
+        {"LWPanControlDesc tree.moveFn", offsetof(LWPanControlDesc, tree.moveFn), 24, 40},
+        {"LWPanelFuncs nextControl", offsetof(LWPanelFuncs, nextControl), 36, 72},
+        {"LWPanelFuncs drawFuncs", offsetof(LWPanelFuncs, drawFuncs), 40, 80},
+        {"LWPanelFuncs user_data", offsetof(LWPanelFuncs, user_data), 44, 88},
+        {"LWPanelFuncs globalFun", offsetof(LWPanelFuncs, globalFun), 48, 96},
+        {"DrawFuncs drawBorder", offsetof(DrawFuncs, drawBorder), 20, 40},
+        {"DrawFuncs textWidth", offsetof(DrawFuncs, textWidth), 24, 48},
+        {"DrawFuncs dispMetrics", offsetof(DrawFuncs, dispMetrics), 32, 64},
+        {"LWRasterFuncs eraseBox", offsetof(LWRasterFuncs, eraseBox), 20, 40},
+        {"LWRasterFuncs create", offsetof(LWRasterFuncs, create), 32, 64},
+        {"LWRasterFuncs blitRaster", offsetof(LWRasterFuncs, blitRaster), 44, 88},
+        {"LWDisplayMetrics textHeight", offsetof(LWDisplayMetrics, textHeight), 24, 24},
+        {"LWMessageFuncs yesNoAll", offsetof(LWMessageFuncs, yesNoAll), 24, 48},
+        {"ContextMenuFuncs destroy", offsetof(ContextMenuFuncs, destroy), 8, 16},
+        {"LWControl set", offsetof(LWControl, set), 8, 16},
+        {"LWControl priv", offsetof(LWControl, priv), 12, 24},
+        {"sizeof LWLayoutGeneric", sizeof(LWLayoutGeneric), 24, 48},
+        {"LWLayoutGeneric evaluate", offsetof(LWLayoutGeneric, evaluate), 20, 40},
     };
-    for (const Number &n : layouts) EXPECT_EQ(n.declared, n.host) << n.name;
+    const bool win64 = sizeof(void *) == 8;
+    for (const Layout &l : layouts) EXPECT_EQ(l.declared, win64 ? l.win64 : l.win32) << l.name;
 }
 #else
-// On 64-bit builds the unions keep the host's natural alignment: the integer value
+// On the native 64-bit builds the unions keep the host's natural alignment: the integer value
 // right after the type word, the area's width and height at +4 and +8.
 TEST(HostNumbers, RecordLayoutsKeepTheHostsShapesOn64Bit) {
     EXPECT_EQ(offsetof(LWValue, intv.value), 4u);

@@ -7,11 +7,12 @@
 
 namespace {
 
-#if defined(_WIN32) && !defined(_WIN64)
-TEST(SharedRecords, AsLargeAsTheHostsUnionsOnWin32) {
+#if defined(_WIN32)
+TEST(SharedRecords, AsLargeAsTheHostsUnionsOnWindows) {
+    const bool win64 = sizeof(void *) == 8;
     EXPECT_EQ(sizeof vesk::sharedValue, 40u);
     EXPECT_EQ(alignof(decltype(vesk::sharedValue)), 8u);
-    EXPECT_EQ(sizeof vesk::controlDesc, 28u);
+    EXPECT_EQ(sizeof vesk::controlDesc, win64 ? 48u : 28u);  // the tree shape on 64-bit
 }
 #endif
 
