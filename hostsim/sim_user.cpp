@@ -127,12 +127,14 @@ void SimUser::key(LWPanelID id, int code, int modifiers) {
     deliverKey(id, code, modifiers);
 }
 
-// The focused field first; then return and escape close a panel that does not pass all
-// keys, as Continue and Cancel; anything else goes to the panel's key callbacks.
+// The focused field first, unless Ctrl or Alt is held with a character: a shortcut, not
+// text; then return and escape close a panel that does not pass all keys, as Continue
+// and Cancel; anything else goes to the panel's key callbacks.
 void SimUser::deliverKey(LWPanelID id, int code, int modifiers) {
     Panel *p = host_.livePanel(id, "userKey");
     p->qualifiers = modifiers;
-    if (host_.ownKey(p, code)) return;
+    const bool shortcut = (modifiers & (IQ_CTRL | IQ_ALT)) && code >= 0x20 && code < 0x7F;
+    if (!shortcut && host_.ownKey(p, code)) return;
     const bool enter = code == LWDK_RETURN || code == LWDK_PAD_ENTER;
     if (p->open && (enter || code == KEY_ESCAPE) && !(p->openFlags & PANF_PASSALLKEYS)) {
         host_.userClosesPanel(p, enter ? 1 : 0);

@@ -264,11 +264,22 @@ echo "live-host-test: the settings example: ${#shots[@]} screenshots match the r
 cp "$build/greeting-first.$ext" "$work/greeting.$ext"
 start_host "$work/greeting.$ext"
 wait_for 'opened' 1
-import -window "$(window_of Greeting)" "$work/greeting-1.png"
+greeting=$(window_of Greeting)
+import -window "$greeting" "$work/greeting-1.png"
+place=$(xdotool getwindowgeometry "$greeting" | grep Position)
 cp "$build/greeting-second.$ext" "$work/greeting.$ext.new"
 mv "$work/greeting.$ext.new" "$work/greeting.$ext"  # as a build replaces its output
+# The person goes on clicking: the reload does not wait for a pause.
+for _ in $(seq 60); do
+  grep -q '^Reloaded' "$work/host.out" && break
+  xdotool mousemove --window "$greeting" 20 20 click 1 2>/dev/null || true
+  sleep 0.1
+done
+grep -q '^Reloaded' "$work/host.out" || fail "no reload while the clicks went on"
 wait_for 'opened' 2
-import -window "$(window_of Greeting)" "$work/greeting-2.png"
+greeting=$(window_of Greeting)
+import -window "$greeting" "$work/greeting-2.png"
+[ "$(xdotool getwindowgeometry "$greeting" | grep Position)" = "$place" ] || fail "the window moved at the reload"
 xdotool windowfocus --sync "$(window_of Greeting)" key Escape
 wait "$hostpid" || fail "vesk-host exited with status $?"
 echo "snapshot greeting" >"$work/greeting.session"
@@ -276,15 +287,24 @@ for n in 1:first 2:second; do
   "${session[@]}" --client "$native/greeting-${n#*:}.so" --out "$work/greeting-${n#*:}" "$work/greeting.session" >/dev/null
   expect_same "$work/greeting-${n%%:*}.png" "$work/greeting-${n#*:}/01-greeting.png"
 done
-echo "live-host-test: the reload: the window shows the first build, then the second"
+echo "live-host-test: the reload, while clicking: the window shows the first build, then the second, in its place"
 
 # ---- 4. The progress window's Continue ------------------------------------------------------
 
 # A click on the progress window's Continue button, while the press that started the
 # rebuild waits for its release, asks the abort question as the runner's click does.
+# First, a character the host's key codes cannot carry: refused with a note.
 start_host "$build/showcase.$ext" --record "$work/continue.session" --pace 100
 wait_for 'opened' 1
 main=$(window_of "Scene Browser")
+# (xdotool maps a spare key code for it first: a window system that reads the new map late
+# sees no character, so it types again until one arrives.)
+for _ in $(seq 20); do
+  grep -q '^typed U+00E9 refused' "$work/host.out" && break
+  xdotool windowfocus --sync "$main" type "é"
+  sleep 0.3
+done
+wait_for '^typed U+00E9 refused' 1
 xdotool mousemove --window "$main" 560 20 mousedown 1
 progress=$(window_of "Rebuilding scene")
 xdotool mouseup 1
@@ -303,7 +323,8 @@ grep -q '^at handle [0-9]* of "Rebuilding scene": press ' "$work/continue.sessio
   { cat "$work/continue.log"; fail "the Continue recording did not play"; }
 grep -q '^msgYesNo("Rebuild scene", .*) -> 1$' "$work/continue/host-calls.log" ||
   fail "the replayed Continue click did not ask the abort question"
-echo "live-host-test: Continue on the progress window asks the abort question, live and replayed"
+grep -q '^# typed U+00E9 refused' "$work/continue.session" || fail "the recording does not note the refused character"
+echo "live-host-test: a character outside ASCII refused with a note; Continue on the progress window asks the abort question, live and replayed"
 
 # ---- 5. Signals -----------------------------------------------------------------------------
 

@@ -24,6 +24,16 @@ bool quitAsked(DesktopEvent &event) {
     return true;
 }
 
+// The first character of SDL's UTF-8 text, as a code point (0 for none).
+int firstCharacter(const char *text) {
+    auto b = reinterpret_cast<const unsigned char *>(text);
+    if (b[0] < 0x80) return b[0];
+    int extra = b[0] >= 0xF0 ? 3 : b[0] >= 0xE0 ? 2 : 1;
+    int code = b[0] & (0x3F >> extra);
+    for (int i = 1; i <= extra && b[i]; ++i) code = code << 6 | (b[i] & 0x3F);
+    return code;
+}
+
 int modifiersOf(SDL_Keymod mod) {
     return ((mod & KMOD_CTRL) ? kCtrl : 0) | ((mod & KMOD_SHIFT) ? kShift : 0) | ((mod & KMOD_ALT) ? kAlt : 0);
 }
@@ -175,10 +185,9 @@ private:
             out.key = keyOf(e.key.keysym.sym, out.modifiers);
             return out.window && out.key;
         case SDL_TEXTINPUT: {
-            auto c = static_cast<unsigned char>(e.text.text[0]);
             out.kind = EventKind::Type;
             out.window = idOf(e.text.windowID);
-            out.key = c >= 0x20 && c < 0x7F && !e.text.text[1] ? c : 0;  // one plain character
+            out.key = firstCharacter(e.text.text);
             // With Ctrl or Alt held the key down has been reported as a key.
             return out.window && out.key && !(out.modifiers & (kCtrl | kAlt));
         }

@@ -112,7 +112,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
         }
         break;
     case WM_CHAR:
-        if (w >= 0x20 && w < 0x7F) post(hwnd, EventKind::Type, 0, 0, 0, static_cast<int>(w));
+        if (w >= 0x20 && w != 0x7F) post(hwnd, EventKind::Type, 0, 0, 0, static_cast<int>(w));
         return 0;
     case WM_MOUSEACTIVATE:
         // A menu takes its click without taking the focus from the panel.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "apps/host/dialogs.h"
 #include "apps/session/script.h"
@@ -103,8 +104,14 @@ void LiveHost::endRun() {
     syncWindows();
     announce();
     drainLog();
-    for (auto &[panel, window] : windows_) desktop_.close(window.id);
+    for (auto &[panel, window] : windows_) closeWindow(window);
     windows_.clear();
+}
+
+void LiveHost::closeWindow(const Window &window) {
+    places_[window.title] = desktop_.origin(window.id);
+    std::erase_if(held_, [&](const Held &h) { return h.window == window.id; });  // no release will come
+    desktop_.close(window.id);
 }
 
 bool LiveHost::waitForChange() {
@@ -135,7 +142,6 @@ void LiveHost::onHandle(LWPanelID id) {
 // runner plays the next line of the script.
 void LiveHost::waitForStep() {
     if (ended_) return;
-    auto lastLook = std::chrono::steady_clock::now();
     for (;;) {
         DesktopEvent e;
         bool got = false;
@@ -146,10 +152,11 @@ void LiveHost::waitForStep() {
         } else {
             got = desktop_.next(e, kWaitMs);
         }
-        // The files are looked at every kWaitMs, however busy the window system is.
+        // The files are looked at every kWaitMs, however busy the window system and the
+        // person are: the time of the last look outlives the steps.
         auto now = std::chrono::steady_clock::now();
-        if (now - lastLook >= std::chrono::milliseconds(kWaitMs)) {
-            lastLook = now;
+        if (now - lastLook_ >= std::chrono::milliseconds(kWaitMs)) {
+            lastLook_ = now;
             if (options_.filesChanged && options_.filesChanged()) {
                 say("a client file changed: reloading");
                 reload_ = ended_ = true;
@@ -289,8 +296,17 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         }
         return true;
     case EventKind::Type:
-        // Into the field that has the keyboard focus, or the panel's key callbacks. A quote
-        // cannot be written inside a type step's text: not played either.
+        // Into the field that has the keyboard focus, or the panel's key callbacks. The
+        // host's key codes carry printable ASCII only: anything else is refused, said
+        // once per event (the panel gets nothing). A quote cannot be written inside a
+        // type step's text: not played either.
+        if (e.key < 0x20 || e.key >= 0x7F) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(e.key));
+            say(std::string("typed ") + code + " refused: the host's key codes carry printable ASCII only");
+            recorder_.note(std::string("typed ") + code + " refused: not a key the host can deliver");
+            return false;
+        }
         if (e.key == '"') return false;
         step = "type " + quoted(std::string(1, static_cast<char>(e.key)));
         if (panel) {
@@ -341,17 +357,23 @@ void LiveHost::syncWindows() {
             ++it;
             continue;
         }
-        desktop_.close(it->second.id);
-        std::erase_if(held_, [&](const Held &h) { return h.window == it->second.id; });  // no release will come
+        closeWindow(it->second);
         it = windows_.erase(it);
     }
     for (hostsim::Panel *p : panels) {
         if (!p->open || windows_.count(p)) continue;
-        int step = kCascadeStep * (windowsOpened_++ % kCascadeCount);
-        ScreenPoint at{kFirstWindowAt + step, kFirstWindowAt + step};
+        // A panel of a title seen before opens where its window last was (a reload's
+        // panels where the old ones were); a new one cascades.
+        ScreenPoint at;
+        if (auto place = places_.find(p->title); place != places_.end()) {
+            at = place->second;
+        } else {
+            int step = kCascadeStep * (windowsOpened_++ % kCascadeCount);
+            at = {kFirstWindowAt + step, kFirstWindowAt + step};
+        }
         WindowId id = desktop_.open(WindowKind::Panel, p->title, p->canvas.width(), p->canvas.height(), &at);
         if (!id) continue;
-        windows_[p] = {id, host_.nameOf(p)};
+        windows_[p] = {id, host_.nameOf(p), p->title};
         p->canvas.takeChanges();
         presentWhole(id);
         say("window " + quoted(p->title) + " opened");

@@ -32,6 +32,7 @@
 // snapshot in the recording.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -75,6 +76,7 @@ private:
     struct Window {
         WindowId id = 0;
         std::string name;  // the panel's handle name: a new panel at the same address is another window
+        std::string title;
     };
 
     void onHandle(LWPanelID panel);
@@ -90,6 +92,7 @@ private:
     void announce();
 
     void syncWindows();
+    void closeWindow(const Window &window);
     void presentChanges();
     void presentWhole(WindowId id);
     hostsim::Panel *panelOf(WindowId id);
@@ -112,6 +115,8 @@ private:
 
     std::map<hostsim::Panel *, Window> windows_;
     std::map<WindowId, hostsim::Canvas> ownCanvases_;  // menus and dialogs
+    std::map<std::string, ScreenPoint> places_;        // by panel title: where its window last was
+    std::chrono::steady_clock::time_point lastLook_;   // at the files
     std::deque<DesktopEvent> deferred_;                // for the main window's next handle()
     std::vector<std::string> announce_;                // steps played, to be said when shown
     hostsim::Panel *main_ = nullptr;
