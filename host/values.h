@@ -84,12 +84,21 @@ union LWValue {
 
 using PopupCountFunc = int (*)(void *userData);
 using PopupNameFunc = const char *(*)(void *userData, int index);
+// The name callback of a multi-list answers the column's title for item -1.
 using MultiListNameFunc = const char *(*)(void *userData, int item, int column);
-using MultiListColumnWidthFunc = int (*)(void *userData, int column);  // 0 ends; at most 8
+using MultiListColumnWidthFunc = int (*)(void *userData, int column);  // 0 ends
+// The host's header allows 8 columns and its documentation 10; 8 holds in both readings.
+inline constexpr int kMultiListMaxColumns = 8;
 using TreeCountFunc = int (*)(void *userData, void *node);
 using TreeChildFunc = void *(*)(void *userData, void *node, int index);
+// Called with *flags 0, the client writes the node's flags there; called with flags, it
+// stores them for the node.
 using TreeInfoFunc = const char *(*)(void *userData, void *node, int *flags);
+// The user dragged node to a new place: under parent, at index among its children.
 using TreeMoveFunc = void (*)(void *userData, void *node, void *parent, int index);
+// A tree node's flags: only an expanded node shows its children.
+inline constexpr int kTreeNodeExpanded = 1;
+inline constexpr int kTreeNodeWritable = 1024;
 
 struct LWDescString {
     int type;

@@ -3,7 +3,8 @@
 // PopupControl (a face showing the chosen item), PopDownControl (a face showing its label)
 // and CustomPopupControl (items from the client's count and name callbacks). A press on a
 // face of a choice selects it; a press on a pop-up opens its items as a menu, whose choice
-// (not a dismissal) selects. Either fires the event.
+// (not a dismissal) selects. Either fires the event. A PopDownControl's menu opens with
+// its first item under the pointer; the others' with their corner there.
 #include <algorithm>
 
 #include "hostsim/font.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int kItemPad = 8;       // each side of an item's text
 constexpr int kDefaultPopupWidth = 100;
+constexpr int kMaxPopupWidth = 2048;  // no display is wider: keeps the face's sums in range
+// A menu lists no more items than a display's height holds: whatever a custom pop-up's
+// count answers, only those are asked for.
+constexpr int kMaxMenuItems = 64;
 
 class Choice : public OwnControl {
 public:
@@ -90,20 +95,21 @@ public:
     }
 
     void press(OwnHost &host, Rect, int, int) override {
-        int choice = host.menu(items(host.userData()), chosen_);
+        int choice = host.menu(items(host.userData()), chosen_, firstUnderPointer_ ? 0 : -1);
         if (choice < 0) return;
         chosen_ = choice;
         host.changed();
     }
 
 protected:
-    PopupBase(int w, int h, bool labelInside) : OwnControl(w, h, labelInside) {}
+    PopupBase(int w, int h, bool labelInside, bool firstUnderPointer)
+        : OwnControl(std::min(w, kMaxPopupWidth), h, labelInside), firstUnderPointer_(firstUnderPointer) {}
     virtual std::vector<std::string> items(void *userData) const = 0;
-    virtual std::string faceText(const OwnPaint &p) const {
-        std::vector<std::string> all = items(p.userData);
-        return chosen_ >= 0 && chosen_ < static_cast<int>(all.size()) ? all[chosen_] : std::string();
-    }
+    virtual std::string faceText(const OwnPaint &p) const = 0;
     int chosen_ = 0;
+
+private:
+    bool firstUnderPointer_;
 };
 
 int widestItem(const std::vector<std::string> &items) {
@@ -117,12 +123,15 @@ public:
     Popup(const OwnDescription &d, bool popDown, const std::string &label, int th)
         : PopupBase(popDown ? std::max(widestItem(d.items), widestItem({label}))
                     : d.vertical > 0 ? d.vertical : kDefaultPopupWidth,
-                    th + 6, popDown),
+                    th + 6, popDown, popDown),
           items_(d.items), popDown_(popDown) {}
 
 private:
     std::vector<std::string> items(void *) const override { return items_; }
-    std::string faceText(const OwnPaint &p) const override { return popDown_ ? p.label : PopupBase::faceText(p); }
+    std::string faceText(const OwnPaint &p) const override {
+        if (popDown_) return p.label;
+        return chosen_ >= 0 && chosen_ < static_cast<int>(items_.size()) ? items_[chosen_] : std::string();
+    }
     std::vector<std::string> items_;
     bool popDown_;
 };
@@ -130,17 +139,22 @@ private:
 class CustomPopup : public PopupBase {
 public:
     CustomPopup(const OwnDescription &d, int th)
-        : PopupBase(d.width > 0 ? d.width : kDefaultPopupWidth, th + 6, false), source_(d.source) {}
+        : PopupBase(d.width > 0 ? d.width : kDefaultPopupWidth, th + 6, false, false), source_(d.source) {}
 
 private:
+    int count(void *userData) const { return source_.count ? source_.count(userData) : 0; }
+    std::string name(void *userData, int index) const {
+        const char *name = source_.name ? source_.name(userData, index) : nullptr;
+        return name ? name : "";
+    }
     std::vector<std::string> items(void *userData) const override {
         std::vector<std::string> out;
-        int n = source_.count ? source_.count(userData) : 0;
-        for (int k = 0; k < n && source_.name; ++k) {
-            const char *name = source_.name(userData, k);
-            out.push_back(name ? name : "");
-        }
+        int n = std::min(count(userData), kMaxMenuItems);
+        for (int k = 0; k < n; ++k) out.push_back(name(userData, k));
         return out;
+    }
+    std::string faceText(const OwnPaint &p) const override {
+        return chosen_ >= 0 && chosen_ < count(p.userData) ? name(p.userData, chosen_) : std::string();
     }
     ItemSource source_;
 };

@@ -13,7 +13,8 @@
 //     OwnHost::changed, which logs it and calls the control's event callback.
 //
 // The kinds draw straight onto the canvas: the host's own drawing is not a host call, so
-// it is not in the log. Values are in the log (ctlGet, ctlSet, ctlEvent).
+// it is not in the log. Values are in the log (ctlGet, ctlSet, ctlEvent), and so is what
+// the host hands the client's callbacks (ctlMenu, ctlFlags, ctlMove).
 #pragma once
 
 #include <memory>
@@ -50,7 +51,8 @@ struct ItemSource {
     int (*columnWidth)(void *data, int column) = nullptr;               // multi-list; 0 ends
     int (*treeCount)(void *data, void *node) = nullptr;
     void *(*treeChild)(void *data, void *node, int index) = nullptr;
-    const char *(*treeName)(void *data, void *node, int *flags) = nullptr;
+    const char *(*treeName)(void *data, void *node, int *flags) = nullptr;  // and its flags
+    void (*treeMove)(void *data, void *node, void *parent, int index) = nullptr;
 };
 
 // A description as this host keeps it: the fields of the shape its type says.
@@ -59,7 +61,7 @@ struct OwnDescription {
     int width = 0, height = 0;       // string: characters; range, list, popup: pixels
     int min = 0, max = 0;            // range
     int vertical = 0;                // choice: ChoiceLayout; PopupControl: its width
-    int visible = 0, top = 0;        // list boxes
+    int visible = 0;                 // list boxes: rows shown (the top field is not read)
     std::vector<std::string> items;  // choice items, text lines
     ItemSource source;
 };
@@ -69,7 +71,12 @@ class OwnHost {
 public:
     virtual void changed() = 0;      // the user changed the value: logged, event callback called
     virtual void *userData() = 0;    // the control's, for the item callbacks
-    virtual int menu(const std::vector<std::string> &items, int current) = 0;  // index or -1
+    // Index or -1. underPointer is the item the menu opens with under the pointer, or -1
+    // for the menu's corner at the pointer.
+    virtual int menu(const std::vector<std::string> &items, int current, int underPointer) = 0;
+    // The tree told the client: flags handed to it to store, a node moved (both logged).
+    virtual void flagsHanded(void *node, int flags) = 0;
+    virtual void nodeMoved(void *node, void *parent, int index) = 0;
     virtual void takeFocus() = 0;
     virtual void dropFocus() = 0;
 
@@ -103,6 +110,10 @@ public:
     virtual int rangeMin() const { return 0; }
     virtual int rangeMax() const { return 0; }
     virtual void setRange(int, int) {}
+    // Attribute 16 was set. List boxes wait for it to finish setting up: unfinished
+    // answers true until then.
+    virtual void userDataSet() {}
+    virtual bool unfinished() const { return false; }
 
     virtual void draw(const OwnPaint &paint) const = 0;
 

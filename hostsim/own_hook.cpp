@@ -18,7 +18,11 @@ public:
 
     void changed() override { host_.ownChanged(&c_); }
     void *userData() override { return c_.userData; }
-    int menu(const std::vector<std::string> &items, int current) override { return host_.ownMenu(&c_, items, current); }
+    int menu(const std::vector<std::string> &items, int current, int underPointer) override {
+        return host_.ownMenu(&c_, items, current, underPointer);
+    }
+    void flagsHanded(void *node, int flags) override { host_.ownFlagsHanded(&c_, node, flags); }
+    void nodeMoved(void *node, void *parent, int index) override { host_.ownNodeMoved(&c_, node, parent, index); }
     void takeFocus() override { host_.setFocus(c_.panel, &c_); }
     void dropFocus() override {
         if (c_.panel->focus == &c_) c_.panel->focus = nullptr;
@@ -137,12 +141,13 @@ void SimHost::ownChanged(Control *c) {
     if (c->eventFn) c->eventFn(&c->base, c->userData);
 }
 
-int SimHost::ownMenu(Control *c, const std::vector<std::string> &items, int current) {
+int SimHost::ownMenu(Control *c, const std::vector<std::string> &items, int current, int underPointer) {
     if (menuChoices_.empty() && menuHook_) {
         Menu shown;
         shown.width = c->hotW;  // the items drop from the control, as wide as it at least
         shown.lastShown = items;
         shown.lastInitial = current;
+        shown.underPointer = underPointer;
         menuHook_(shown, c->panel);
     }
     int choice = -1;
@@ -153,6 +158,22 @@ int SimHost::ownMenu(Control *c, const std::vector<std::string> &items, int curr
     if (choice < 0 || choice >= static_cast<int>(items.size())) choice = -1;
     record("ctlMenu", {handleArg(c), I(current)}, std::to_string(choice));
     return choice;
+}
+
+void SimHost::ownFlagsHanded(Control *c, void *node, int flags) {
+    record("ctlFlags", {handleArg(c), handleArg(node), I(flags)});
+}
+
+void SimHost::ownNodeMoved(Control *c, void *node, void *parent, int index) {
+    record("ctlMove", {handleArg(c), handleArg(node), handleArg(parent), I(index)});
+}
+
+void SimHost::ownCheckSetUp(Panel *p) {
+    for (auto &c : p->controls)
+        if (c->own && c->own->unfinished())
+            misuse("panelOpen", nameOf(c.get()) + " (" + c->kind +
+                                    ") never had its user data set (attribute 16): the host finishes setting "
+                                    "a list up on that set, so the list shows nothing");
 }
 
 void SimHost::setFocus(Panel *p, Control *c) {

@@ -40,7 +40,6 @@ OwnDescription readDescription(const std::string &kind, const LWPanControlDesc *
         if (kind == control_kind::kListBox) {
             d.width = desc->listbox.width;
             d.visible = desc->listbox.visItems;
-            d.top = desc->listbox.top;
             d.source.count = desc->listbox.countFn;
             d.source.name = desc->listbox.nameFn;
         } else {
@@ -52,7 +51,6 @@ OwnDescription readDescription(const std::string &kind, const LWPanControlDesc *
     case LWT_MLIST:
         d.width = desc->multiList.width;
         d.visible = desc->multiList.visItems;
-        d.top = desc->multiList.top;
         d.source.count = desc->multiList.countFn;
         d.source.cell = desc->multiList.nameFn;
         d.source.columnWidth = desc->multiList.colWidth;
@@ -63,6 +61,7 @@ OwnDescription readDescription(const std::string &kind, const LWPanControlDesc *
         d.source.treeCount = desc->tree.countFn;
         d.source.treeChild = desc->tree.leafFn;
         d.source.treeName = desc->tree.infoFn;
+        d.source.treeMove = desc->tree.moveFn;
         break;
     default: break;  // integer, boolean, float and vector descriptions carry no fields
     }

@@ -318,6 +318,7 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
     p->openFlags = flags;
     p->result = 0;
     placeButtons(p);
+    ownCheckSetUp(p);
     redrawPanel(p);
     if (p->userOpen) p->userOpen(p, p->userData);
     if (!blocking) return 1;
@@ -752,7 +753,10 @@ void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
         }
         if (attribute == CTL_USERDRAW) c->drawFn = reinterpret_cast<ControlDrawFunc>(ptr);
         if (attribute == CTL_USEREVENT) c->eventFn = reinterpret_cast<ControlEventFunc>(ptr);
-        if (attribute == CTL_USERDATA) c->userData = ptr;
+        if (attribute == CTL_USERDATA) {
+            c->userData = ptr;
+            if (c->own) c->own->userDataSet();
+        }
         return;
     }
     if (use == AttrUse::Label) {

@@ -142,6 +142,7 @@ struct Menu {
     int width = 0;
     std::vector<std::string> lastShown;  // the items at the last deploy
     int lastInitial = -1;
+    int underPointer = -1;  // the item the menu opens with under the pointer; -1: its corner is there
 };
 
 struct Question {
@@ -304,7 +305,10 @@ public:
     void ownPointer(Control *c, OwnPointer what, int x, int y);
     bool ownKey(Panel *p, int code);         // the focused field took the key
     void ownChanged(Control *c);             // logs ctlEvent, then the event callback
-    int ownMenu(Control *c, const std::vector<std::string> &items, int current);
+    int ownMenu(Control *c, const std::vector<std::string> &items, int current, int underPointer);
+    void ownFlagsHanded(Control *c, void *node, int flags);            // logs ctlFlags
+    void ownNodeMoved(Control *c, void *node, void *parent, int index);  // logs ctlMove
+    void ownCheckSetUp(Panel *p);  // at open: a list whose user data was never set is a misuse
     void setFocus(Panel *p, Control *c);     // null: no field has it; the one losing it commits
     bool controlIsLive(const Control *c) const;
     bool isLivePanel(const Panel *p) const { return panels_.count(const_cast<Panel *>(p)) != 0; }

@@ -41,6 +41,9 @@ int MenuPicture::itemAt(int x, int y) const {
     return i < static_cast<int>(items.size()) ? i : -1;
 }
 
+int MenuPicture::itemOffsetX() const { return -kItemPad; }
+int MenuPicture::itemOffsetY(int item) const { return -(1 + item * kItemHeight + kItemHeight / 2); }
+
 hostsim::Canvas MenuPicture::draw(int highlighted) const {
     hostsim::Canvas c(width(), height(), kFace);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {

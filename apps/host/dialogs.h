@@ -17,6 +17,9 @@ struct MenuPicture {
     int width() const;
     int height() const;
     int itemAt(int x, int y) const;  // -1 outside the items
+    // Where the menu's corner goes, from the pointer, for the item to open under it.
+    int itemOffsetX() const;
+    int itemOffsetY(int item) const;
     hostsim::Canvas draw(int highlighted) const;
 };
 

@@ -490,6 +490,7 @@ void LiveHost::onMenu(const hostsim::Menu &menu, LWPanelID id) {
     hostsim::Panel *panel = id ? host_.panel(id) : current_;
     MenuPicture picture{menu.lastShown, menu.width};
     ScreenPoint at = panel ? nearPanel(panel, panel->mouseX, panel->mouseY) : ScreenPoint{};
+    if (menu.underPointer >= 0) at = {at.x + picture.itemOffsetX(), at.y + picture.itemOffsetY(menu.underPointer)};
     WindowId popup = desktop_.open(WindowKind::Popup, "Menu", picture.width(), picture.height(), &at);
     int highlighted = -1, choice = -1;
     auto show = [&](int item) {

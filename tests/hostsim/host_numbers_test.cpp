@@ -55,6 +55,8 @@ TEST(HostNumbers, AsTheHostDocumentsThem) {
         {"LWT_CHOICE", LWT_CHOICE, 9}, {"LWT_RANGE", LWT_RANGE, 15}, {"LWT_POPUP", LWT_POPUP, 18},
         {"LWT_AREA", LWT_AREA, 19}, {"LWT_TREE", LWT_TREE, 21}, {"LWT_MLIST", LWT_MLIST, 22},
         {"LWT_POINTER", LWT_POINTER, 23},
+        // Tree node flags.
+        {"kTreeNodeExpanded", kTreeNodeExpanded, 1}, {"kTreeNodeWritable", kTreeNodeWritable, 1024},
         // Activation.
         {"AFUNC_BADVERSION", AFUNC_BADVERSION, 1}, {"AFUNC_BADGLOBAL", AFUNC_BADGLOBAL, 2},
         {"AFUNC_BADLOCAL", AFUNC_BADLOCAL, 3}, {"AFUNC_BADAPP", AFUNC_BADAPP, 4},

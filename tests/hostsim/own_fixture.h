@@ -24,7 +24,8 @@ inline const char *kLines[] = {"Two lines", "of text", nullptr};
 // Items of pop-ups, list boxes and the tree, from the client's callbacks.
 struct Items {
     std::vector<std::string> names{"Key", "Fill", "Rim", "Back", "Bounce", "Sky"};
-    int children[2] = {0, 0};  // tree: nodes 1 and 2 under the root, 3 under node 1
+    // The tree: nodes 1 and 2 under the root, 3 under node 1, which is expanded.
+    int treeFlags[4] = {0, kTreeNodeExpanded, 0, 0};
 };
 inline int itemCount(void *data) { return static_cast<int>(static_cast<Items *>(data)->names.size()); }
 inline const char *itemName(void *data, int index) {
@@ -32,6 +33,7 @@ inline const char *itemName(void *data, int index) {
     return index >= 0 && index < static_cast<int>(names.size()) ? names[index].c_str() : nullptr;
 }
 inline const char *itemCell(void *data, int index, int column) {
+    if (index < 0) return column ? "Number" : "Light";  // the column titles
     static std::string cell;
     cell = std::string(itemName(data, index) ? itemName(data, index) : "") + (column ? " #" + std::to_string(index) : "");
     return cell.c_str();
@@ -42,8 +44,13 @@ inline int treeCount(void *, void *node) { return nodeNumber(node) == 0 ? 2 : no
 inline void *treeChild(void *, void *node, int index) {
     return reinterpret_cast<void *>(nodeNumber(node) == 0 ? index + 1 : 3);
 }
-inline const char *treeInfo(void *, void *node, int *) {
+inline const char *treeInfo(void *data, void *node, int *flags) {
     static const char *names[] = {"root", "Lights", "Cameras", "Key light"};
+    int &kept = static_cast<Items *>(data)->treeFlags[nodeNumber(node) & 3];
+    if (*flags)
+        kept = *flags;
+    else
+        *flags = kept;
     return names[nodeNumber(node) & 3];
 }
 

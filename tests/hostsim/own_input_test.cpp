@@ -142,7 +142,7 @@ TEST_F(OwnInputTable, EachKindAnswersItsInteractionWithItsValueAndEvents) {
         {k::kPopDown, menu(1), "1", 1},
         {k::kCustomPopup, menu(-1), "0", 0},   // dismissed: nothing changes
         {k::kListBox, click(20, 2 + 16 * 2 + 5), "2", 1},
-        {k::kMultiListBox, click(90, 2 + 16 + 5), "1", 1},
+        {k::kMultiListBox, click(90, 2 + 16 * 2 + 5), "1", 1},  // under the header row
     };
     for (const InputCase &c : cases) {
         SCOPED_TRACE(c.kind);
