@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "hostsim/sim_host.h"
 #include "module/tables.h"
@@ -58,17 +59,20 @@ TEST(ReportedSize, AskedForPlusTheHostsBorder) {
          },
          201, 101},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        hostsim::SimHost host;
-        LWPanelID panel = host.panelFuncs()->create("Sizes", host.panelFuncs());
-        Made made = c.make(host.global(), panel);
-        ASSERT_NE(made.control, nullptr);
-        EXPECT_EQ(attribute(made.control, CTL_W), c.w);
-        EXPECT_EQ(attribute(made.control, CTL_H), c.h);
-        made.destroy();
-        host.panelFuncs()->destroy(panel);
-    }
+    // A host that pads its controls adds the padding to what it reports.
+    for (int padding : {0, 3})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
+            hostsim::SimHost host;
+            host.setControlPadding(padding);
+            LWPanelID panel = host.panelFuncs()->create("Sizes", host.panelFuncs());
+            Made made = c.make(host.global(), panel);
+            ASSERT_NE(made.control, nullptr);
+            EXPECT_EQ(attribute(made.control, CTL_W), c.w + padding);
+            EXPECT_EQ(attribute(made.control, CTL_H), c.h + padding);
+            made.destroy();
+            host.panelFuncs()->destroy(panel);
+        }
 }
 
 }  // namespace
