@@ -326,7 +326,22 @@ grep -q '^msgYesNo("Rebuild scene", .*) -> 1$' "$work/continue/host-calls.log" |
 grep -q '^# typed U+00E9 refused' "$work/continue.session" || fail "the recording does not note the refused character"
 echo "live-host-test: a character outside ASCII refused with a note; Continue on the progress window asks the abort question, live and replayed"
 
-# ---- 5. Signals -----------------------------------------------------------------------------
+# ---- 5. Scaled windows -----------------------------------------------------------------------
+
+# --scale 2: the window is twice the panel's size and a click lands where it shows.
+start_host "$build/showcase.$ext" --scale 2
+wait_for 'opened' 1
+main=$(window_of "Scene Browser")
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "${WIDTH}x${HEIGHT}" = "$(identify -format '%[fx:2*w]x%[fx:2*h]' "$work/expected/01-selected.png")" ] ||
+  fail "the scaled window is ${WIDTH}x${HEIGHT}, not twice the panel"
+xdotool mousemove --window "$main" 200 184 click 1
+wait_for '^step 2: release 100 92' 1
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+echo "live-host-test: --scale 2 shows the panel twice as large and maps the input back"
+
+# ---- 6. Signals -----------------------------------------------------------------------------
 
 # SIGINT and SIGTERM end the native host as a close of its main window does: the close is
 # its last step, it exits 0, and (with leak detection on) says nothing on stderr. The

@@ -63,7 +63,9 @@ public:
     virtual bool next(DesktopEvent &event, int timeoutMs) = 0;
 };
 
-// The platform's desktop, or null with a reason (no display, no window system).
-std::unique_ptr<Desktop> openDesktop(std::string &error);
+// The platform's desktop, or null with a reason (no display, no window system). With a
+// scale above 1 every window shows its canvas that many times larger; everything said
+// through Desktop (sizes, positions, the input) stays in canvas pixels.
+std::unique_ptr<Desktop> openDesktop(int scale, std::string &error);
 
 }  // namespace live

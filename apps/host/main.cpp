@@ -1,4 +1,4 @@
-// vesk-host [--module FILE] [--start NAME] [--record FILE] [--log FILE] [--pace MS] [CLIENT...]
+// vesk-host [--module FILE] [--start NAME] [--record FILE] [--log FILE] [--pace MS] [--scale N] [CLIENT...]
 //
 // A live simulated host on the desktop: loads the module and the client plug-ins as the
 // host does, starts a "LayoutGeneric" command and shows each panel it opens in a window
@@ -22,7 +22,8 @@ namespace {
 
 int usage(std::FILE *to) {
     std::fprintf(to,
-                 "usage: vesk-host [--module FILE] [--start NAME] [--record FILE] [--log FILE] [--pace MS] [CLIENT...]\n"
+                 "usage: vesk-host [--module FILE] [--start NAME] [--record FILE] [--log FILE] [--pace MS] [--scale N]\n"
+                 "                 [CLIENT...]\n"
                  "Loads the module and the client plug-ins (default %s) on the simulated\n"
                  "host and starts their \"LayoutGeneric\" command: the one named, or the only one.\n"
                  "Every panel it opens is a window; its close box closes it, and keys go to the\n"
@@ -33,6 +34,7 @@ int usage(std::FILE *to) {
                  "  --log FILE      write every host call to FILE as it is made\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
                  "                  milliseconds for you (default 20)\n"
+                 "  --scale N       shows every window N times larger (1 to 8; input mapped back)\n"
                  "A client file that changes on disk is reloaded and started again.\n",
                  VESK_DEFAULT_CLIENT, VESK_DEFAULT_MODULE);
     return to == stdout ? 0 : 2;
@@ -49,6 +51,7 @@ int main(int argc, char **argv) {
     std::string module = VESK_DEFAULT_MODULE, command, recordFile, logFile;
     std::vector<std::string> clients;
     live::LiveOptions options;
+    int scale = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "-h" || a == "--help") return usage(stdout);
@@ -57,16 +60,21 @@ int main(int argc, char **argv) {
                              : a == "--record" ? &recordFile
                              : a == "--log"    ? &logFile
                                                : nullptr;
-        if (value || a == "--pace") {
+        if (value || a == "--pace" || a == "--scale") {
             if (++i == argc) return usage(stderr);
             if (value) {
                 *value = argv[i];
                 continue;
             }
             char *end = nullptr;
-            long ms = std::strtol(argv[i], &end, 10);
-            if (*end || ms < 0 || ms > 10000) return usage(stderr);
-            options.paceMs = static_cast<int>(ms);
+            long n = std::strtol(argv[i], &end, 10);
+            if (a == "--scale") {
+                if (*end || n < 1 || n > 8) return usage(stderr);
+                scale = static_cast<int>(n);
+                continue;
+            }
+            if (*end || n < 0 || n > 10000) return usage(stderr);
+            options.paceMs = static_cast<int>(n);
         } else if (a.size() > 1 && a[0] == '-') {
             std::fprintf(stderr, "vesk-host: unknown option %s\n", a.c_str());
             return usage(stderr);
@@ -85,7 +93,7 @@ int main(int argc, char **argv) {
     }
     for (const std::string &c : launcher.commands()) std::printf("\"LayoutGeneric\" %s\n", c.c_str());
 
-    std::unique_ptr<live::Desktop> desktop = live::openDesktop(error);
+    std::unique_ptr<live::Desktop> desktop = live::openDesktop(scale, error);
     if (!desktop) return failed(error);
 
     live::Recorder recorder;
