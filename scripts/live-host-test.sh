@@ -328,15 +328,16 @@ echo "live-host-test: a character outside ASCII refused with a note; Continue on
 
 # ---- 5. Scaled windows -----------------------------------------------------------------------
 
-# --scale 2: the window is twice the panel's size and a click lands where it shows.
-start_host "$build/showcase.$ext" --scale 2
+# --scale 2: the window is twice the panel's size (a small panel, that the screen holds
+# twice over) and a click lands where it shows.
+start_host "$build/greeting-first.$ext" --scale 2
 wait_for 'opened' 1
-main=$(window_of "Scene Browser")
+main=$(window_of Greeting)
 eval "$(xdotool getwindowgeometry --shell "$main")"
-[ "${WIDTH}x${HEIGHT}" = "$(identify -format '%[fx:2*w]x%[fx:2*h]' "$work/expected/01-selected.png")" ] ||
+[ "${WIDTH}x${HEIGHT}" = "$(identify -format '%[fx:2*w]x%[fx:2*h]' "$work/greeting-first/01-greeting.png")" ] ||
   fail "the scaled window is ${WIDTH}x${HEIGHT}, not twice the panel"
-xdotool mousemove --window "$main" 200 184 click 1
-wait_for '^step 2: release 100 92' 1
+xdotool mousemove --window "$main" 41 21 click 1
+wait_for '^step 2: release 20 10' 1
 xdotool windowfocus --sync "$main" key Escape
 wait "$hostpid" || fail "vesk-host exited with status $?"
 echo "live-host-test: --scale 2 shows the panel twice as large and maps the input back"
