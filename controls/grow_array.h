@@ -43,9 +43,13 @@ struct GrowArray {
 
     // Gives back a block far larger than the values need (kept when no smaller one can
     // be had).
-    void trim() {
-        if (capacity <= kGrowArrayStart || count >= capacity / 4) return;
-        int fitting = count * 2 < kGrowArrayStart ? kGrowArrayStart : count * 2;
+    void trim() { trimFor(count); }
+
+    // The same for a block that is to hold up to `needed` values (at least `count`): a
+    // stack kept empty between uses, trimmed to the deepest it went.
+    void trimFor(int needed) {
+        if (capacity <= kGrowArrayStart || needed >= capacity / 4) return;
+        int fitting = needed * 2 < kGrowArrayStart ? kGrowArrayStart : needed * 2;
         T *smaller = static_cast<T *>(allocate(sizeof(T) * static_cast<std::size_t>(fitting)));
         if (!smaller) return;
         if (count) std::memcpy(smaller, block, sizeof(T) * static_cast<std::size_t>(count));

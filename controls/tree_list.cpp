@@ -12,6 +12,7 @@ namespace {
 void freeList(VeskTreeList *list) {
     releaseServices(*list);
     list->rows.free();
+    list->levels.free();
     list->columnWidths.free();
     destroy(list);
 }
@@ -115,6 +116,7 @@ void listDestroy(VeskTreeList *list) {
         // have calls under way only inside the list's own.
         if (!list->destroyed) setCallback(list->control, CTL_USERDRAW, nullptr);
         list->destroyed = 1;
+        ++list->generation;  // a row collection under way stops
         for (VeskScrollBar *bar : {list->horizontalBar, list->verticalBar})
             if (bar) bar->destroyed = 1;
         return;

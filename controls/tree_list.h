@@ -9,6 +9,8 @@
 // (host/life_cycle.h).
 #pragma once
 
+#include <cstdint>
+
 #include "controls/grow_array.h"
 #include "controls/scroll_bar.h"
 #include "controls/tree_layout.h"
@@ -54,6 +56,17 @@ struct TreeRow {
     unsigned char hasChildren;  // the state function's answer when the row was collected
 };
 
+// The children of one expanded item while a refresh enumerates them, by the function
+// that was set when their enumeration began.
+struct TreeLevel {
+    void *parent;
+    VeskListNextChildFunc next;  // preferred when set
+    VeskListChildAtFunc childAt;
+    // Next-child: the child handled last (0 before the first); child-at: the index to ask
+    // for next.
+    std::intptr_t cursor;
+};
+
 struct VeskTreeList {
     LWPanelFuncs *panelFuncs = nullptr;
     LWRasterFuncs *rasterFuncs = nullptr;
@@ -77,8 +90,11 @@ struct VeskTreeList {
     int anchorRow = 0;          // the last row pressed, where a range starts; kept across presses
     vesk::GrowArray<int> columnWidths;
     vesk::GrowArray<TreeRow> rows;  // by value in one block, kept from one refresh to the next
+    vesk::GrowArray<TreeLevel> levels;  // a refresh's stack of expanded ancestors, kept empty between
     GlobalFunc global = nullptr;
-    unsigned refreshCount = 0;  // tells a row collection that a callback rebuilt the rows
+    // Moves on at every refresh and at destruction from a callback: a row collection under
+    // way stops as soon as it has moved.
+    unsigned generation = 0;
     int activeCalls = 0;        // refreshes, draws and events under way
     unsigned char destroyed = 0;  // by a callback under way; freed when the last call returns
 };

@@ -1,18 +1,23 @@
 // Row collection: the expanded part of the client's tree in depth-first order, each
 // parent before its children.
 //
-//   listRefresh -> collectRows: the innermost level's next child -> has children?
-//               -> append its row -> collapsed? -> expanded: a new level for its children
+//   listRefresh -> collectRows: the current level's next child -> has children?
+//               -> append its row -> collapsed? -> expanded: its children become the
+//                  current level, the one it came from goes onto the stack
 //
 // The walk keeps one level per expanded ancestor on a heap stack, so that the depth of
 // the client's tree costs heap, not machine stack; the callbacks come in the order of a
-// recursive walk. A row that cannot be stored, or whose level cannot be, is left out
-// with its whole subtree: its children must not show under another row.
+// recursive walk. The level being enumerated lives in the walk's locals. The stack stays
+// with the list between refreshes (empty, trimmed to what the last walk needed): a deep
+// tree refreshed again and again would otherwise regrow it each time. A row that cannot
+// be stored, or whose level cannot be, is left out with its whole subtree: its children
+// must not show under another row.
 //
-// A state or child callback may itself call listRefresh. That inner refresh rebuilds
-// the rows from scratch and finishes the job, so the outer walk stops at once (the
-// refresh count tells it) instead of appending to rows that are no longer its own. It
-// stops as well when a callback destroyed the list.
+// A state or child callback may itself call listRefresh, or destroy the list. Either
+// moves the list's generation on: an inner refresh rebuilds the rows from scratch and
+// finishes the job, so the outer walk stops right after the callback instead of
+// appending to rows that are no longer its own. The walk owns the stack while it runs
+// (an inner refresh starts without it) and hands it back at the end.
 #include <limits>
 
 #include "controls/tree_list.h"
@@ -21,62 +26,65 @@
 namespace vesk {
 namespace {
 
-struct Walk {
-    VeskTreeList *list;
-    unsigned refresh;  // the refresh this walk belongs to
-    bool stale() const { return list->refreshCount != refresh || list->destroyed; }
-};
-
-// The children of one parent being enumerated, by the function that was set when the
-// enumeration began.
-struct Level {
-    void *parent;
-    VeskListNextChildFunc next;  // preferred when set
-    VeskListChildAtFunc childAt;
-    void *previous;          // next-child: the child handled last
-    int index;               // child-at: the index to ask for next
-    int childDepth;
-};
-
-Level levelOf(const VeskTreeList *list, void *parent, int depth) {
-    return {parent, list->nextChildFunc, list->childAtFunc, nullptr, 0, depth + 1};
+TreeLevel levelOf(const VeskTreeList *list, void *parent) {
+    return {parent, list->nextChildFunc, list->childAtFunc, 0};
 }
 
-// The level's next child; null after the last.
-void *nextChild(VeskTreeList *list, Level &level) {
-    if (level.next) {
-        level.previous = level.next(list, list->userData, level.parent, level.previous);
-        return level.previous;
-    }
-    if (level.childAt && level.index < std::numeric_limits<int>::max())
-        return level.childAt(list, list->userData, level.parent, level.index++);
-    return nullptr;
-}
-
-// False when a callback rebuilt the rows or destroyed the list meanwhile. The root's
-// level is kept here; the deeper ones in `deeper`, innermost last.
-bool collectRows(const Walk &walk, GrowArray<Level> &deeper) {
-    VeskTreeList *list = walk.list;
-    Level root = levelOf(list, nullptr, 0);
+// False when a callback rebuilt the rows or destroyed the list meanwhile. `above` holds
+// the levels above the current one, innermost last; `deepest` is the most it held.
+bool collectRows(VeskTreeList *list, GrowArray<TreeLevel> &above, int &deepest) {
+    const unsigned generation = list->generation;
+    TreeLevel level = levelOf(list, nullptr);
     for (;;) {
-        Level &level = deeper.count ? deeper.block[deeper.count - 1] : root;
-        void *child = nextChild(list, level);
-        if (walk.stale()) return false;
+        void *child = nullptr;
+        if (level.next) {
+            child = level.next(list, list->userData, level.parent, reinterpret_cast<void *>(level.cursor));
+            if (list->generation != generation) return false;
+            level.cursor = reinterpret_cast<std::intptr_t>(child);
+        } else if (level.childAt && level.cursor < std::numeric_limits<int>::max()) {
+            child = level.childAt(list, list->userData, level.parent, static_cast<int>(level.cursor++));
+            if (list->generation != generation) return false;
+        }
         if (!child) {
-            if (!deeper.count) return true;
-            deeper.removeLast();
+            if (!above.count) return true;
+            level = above.block[--above.count];
             continue;
         }
-        const int depth = level.childDepth;
-        bool hasChildren = stateQuery(list, child, VESK_LIST_HAS_CHILDREN) != 0;
-        if (walk.stale()) return false;
+        const int depth = above.count + 1;
+        bool hasChildren = false;
+        if (VeskListStateFunc state = list->stateFunc) {
+            hasChildren = state(list, list->userData, child, VESK_LIST_HAS_CHILDREN) != 0;
+            if (list->generation != generation) return false;
+        }
         if (!list->rows.append(TreeRow{child, depth, static_cast<unsigned char>(hasChildren)}))
             continue;
         if (!hasChildren) continue;
-        bool collapsed = stateQuery(list, child, VESK_LIST_COLLAPSED) != 0;
-        if (walk.stale()) return false;
-        if (!collapsed && !deeper.append(levelOf(list, child, depth))) list->rows.removeLast();
+        if (VeskListStateFunc state = list->stateFunc) {  // read again: a callback may change it
+            const bool collapsed = state(list, list->userData, child, VESK_LIST_COLLAPSED) != 0;
+            if (list->generation != generation) return false;
+            if (collapsed) continue;
+        }
+        if (!above.append(level)) {
+            list->rows.removeLast();
+            continue;
+        }
+        if (above.count > deepest) deepest = above.count;
+        level = levelOf(list, child);
     }
+}
+
+// Hands the walk's stack back to the list, empty. A refresh from inside a callback may
+// have handed back its own meanwhile: the larger of the two is kept.
+void keepLevels(VeskTreeList *list, GrowArray<TreeLevel> &stack, bool walkedWhole, int deepest) {
+    GrowArray<TreeLevel> &kept = list->levels;
+    if (kept.capacity > stack.capacity) {
+        stack.free();
+        return;
+    }
+    kept.free();
+    stack.clear();
+    if (walkedWhole) stack.trimFor(deepest);
+    kept = stack;
 }
 
 }  // namespace
@@ -88,11 +96,13 @@ void listRefresh(VeskTreeList *list) {
     // The block is kept for the new rows: a large list rebuilt again and again would
     // otherwise have the heap hand back and fetch its memory each time.
     list->rows.clear();
+    ++list->generation;
 
-    Walk walk{list, ++list->refreshCount};
-    GrowArray<Level> deeper;
-    const bool collected = collectRows(walk, deeper);
-    deeper.free();
+    GrowArray<TreeLevel> above = list->levels;
+    list->levels = {};
+    int deepest = 0;
+    const bool collected = collectRows(list, above, deepest);
+    keepLevels(list, above, collected, deepest);
     if (!collected) return;
     list->rows.trim();
 

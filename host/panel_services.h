@@ -62,7 +62,10 @@ using ControlEventFunc = void (*)(LWControl *control, void *userData);
 using PanelMouseFunc = void (*)(LWPanelID panel, void *userData, int qualifiers, int x, int y);
 using PanelDrawFunc = void (*)(LWPanelID panel, void *userData, int mode);
 using PanelHookFunc = void (*)(LWPanelID panel, void *userData);  // open, close, activate
+// Answers 1 when it used the key, 0 to leave it to the host. The key is a 16-bit code:
+// only the parameter's low 16 bits are the key.
 using PanelKeyFunc = int (*)(LWPanelID panel, void *userData, int key);
+constexpr int kKeyCodeBits = 0xFFFF;
 
 // Panel attributes. get writes an int through `out` and set reads one from `in`;
 // callbacks and user data pass as the pointer itself.
@@ -91,7 +94,17 @@ enum PanelAttribute : int {
     PAN_USERKEYUPS = 21,   // PanelKeyFunc
     PAN_QUALIFIERS = 22,
     PAN_TO_FRONT = 23,
-    PAN_MOUSEWHEEL = 24,
+    PAN_MOUSEWHEEL = 24,   // PanelMouseFunc: its qualifiers are the signed wheel clicks
+};
+
+// What PAN_VERSION answers: the panel API these declarations describe.
+constexpr int kPanelsVersion = 20;
+
+// What PAN_HOSTDISPLAY answers a pointer to: the window system's handles (on Windows the
+// instance and the panel's window).
+struct HostDisplayInfo {
+    void *instance;
+    void *window;
 };
 
 // open() flags.
@@ -103,7 +116,7 @@ enum PanelOpenFlags : int {
     PANF_PASSALLKEYS = 16, // Enter and Esc go to the panel instead of closing it
     PANF_ABORT = 32,       // Abort instead of Continue, with PANF_CANCEL
     PANF_NOBUTT = 64,      // no buttons
-    PANF_RESIZE = 128,     // the user may resize the panel
+    PANF_RESIZE = 128,     // the user may resize the panel; the open panel takes PAN_W, PAN_H
 };
 
 // handle() flags; handle answers 0 while the panel is up and -1 once it has closed.

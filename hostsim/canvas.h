@@ -11,7 +11,6 @@
 
 namespace hostsim {
 
-
 class Canvas {
 public:
     Canvas() = default;
@@ -27,6 +26,11 @@ public:
     void line(Paint paint, long long x1, long long y1, long long x2, long long y2);
     void box(Paint paint, long long x, long long y, long long w, long long h);
     void text(Paint paint, long long x, long long y, const std::string &text);
+    // Pixels on one row from x, w of them: the pieces text is painted in.
+    struct Run {
+        long long x, y, w;
+    };
+    void runs(Paint paint, const std::vector<Run> &runs);
     // Copies a w x h block of source starting at (sx, sy) to (x, y), clipped on both sides.
     void blit(const Canvas &source, long long sx, long long sy, long long x, long long y,
               long long w, long long h);
@@ -45,7 +49,8 @@ public:
     }
 
 private:
-    void put(size_t at, Paint paint);
+    // n pixels from `at` on one row, inside the canvas.
+    void span(Paint paint, size_t at, size_t n);
     void touch(long long x0, long long y0, long long x1, long long y1) {
         if (x0 < changeX0_) changeX0_ = static_cast<int>(x0);
         if (y0 < changeY0_) changeY0_ = static_cast<int>(y0);

@@ -41,11 +41,25 @@ int advance(char32_t code) {
 
 // ---- Fallback: outlined cells ----------------------------------------------------------
 
-void drawCell(Canvas &canvas, Rgb colour, long long x, long long y, int a) {
-    canvas.box(colour, x, y + 2, a - 1, 1);
-    canvas.box(colour, x, y + pixelHeight - 2, a - 1, 1);
-    canvas.box(colour, x, y + 2, 1, pixelHeight - 3);
-    canvas.box(colour, x + a - 2, y + 2, 1, pixelHeight - 3);
+// The outline as runs, row by row, each pixel once: the top and bottom edges span
+// columns left to right (when the advance is over 1), the sides rows top to bottom (when
+// the text height is over 3).
+void cellRuns(std::vector<Canvas::Run> &runs, long long x, long long y, int a) {
+    const long long top = y + 2, bottom = y + pixelHeight - 2, left = x, right = x + a - 2;
+    const bool edges = a > 1, sides = pixelHeight > 3;
+    if (!sides) {
+        if (edges)
+            for (long long row : {top, bottom}) runs.push_back({left, row, right - left + 1});
+        return;
+    }
+    for (long long row = top; row <= bottom; ++row) {
+        if (edges && (row == top || row == bottom)) {
+            runs.push_back({left, row, right - left + 1});
+            continue;
+        }
+        runs.push_back({left, row, 1});
+        if (right != left) runs.push_back({right, row, 1});
+    }
 }
 
 // ---- Decoding ----------------------------------------------------------------------------
@@ -120,13 +134,20 @@ public:
         g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
-        g.width = static_cast<int>(bm.width);
-        g.rows = static_cast<int>(bm.rows);
-        g.on.resize(static_cast<size_t>(g.width) * g.rows);
-        for (int r = 0; r < g.rows; ++r) {
+        const int width = static_cast<int>(bm.width), rows = static_cast<int>(bm.rows);
+        for (int r = 0; r < rows; ++r) {
             const unsigned char *row = bm.buffer + static_cast<long>(r) * bm.pitch;
-            for (int c = 0; c < g.width; ++c)
-                g.on[static_cast<size_t>(r) * g.width + c] = (row[c >> 3] >> (7 - (c & 7))) & 1;
+            auto on = [row](int c) { return (row[c >> 3] >> (7 - (c & 7))) & 1; };
+            for (int c = 0; c < width;) {
+                if (!on(c)) {
+                    ++c;
+                    continue;
+                }
+                int end = c + 1;
+                while (end < width && on(end)) ++end;
+                g.runs.push_back({r, c, end - c});
+                c = end;
+            }
         }
         return g;
     }
@@ -168,12 +189,11 @@ bool atlasInUse() {
     return pixelHeight == kAtlasHeight && (!file || !*file);
 }
 
-void drawGlyph(Canvas &canvas, Rgb colour, long long x, long long y, long long baseline, const GlyphImage &g) {
-    for (int r = 0; r < g.rows; ++r) {
-        long long py = baseline - g.top + r;
+void glyphRuns(std::vector<Canvas::Run> &runs, const GlyphImage &g, long long x, long long y, long long baseline) {
+    for (const GlyphImage::Run &r : g.runs) {
+        long long py = baseline - g.top + r.row;
         if (py < y || py >= y + pixelHeight) continue;  // never into the next line
-        for (int c = 0; c < g.width; ++c)
-            if (g.on[static_cast<size_t>(r) * g.width + c]) canvas.pixel(colour, x + g.left + c, py);
+        runs.push_back({x + g.left + r.column, py, r.width});
     }
 }
 
@@ -181,28 +201,34 @@ void drawGlyph(Canvas &canvas, Rgb colour, long long x, long long y, long long b
 
 void setFontPixelHeight(int textHeight) { pixelHeight = textHeight > 0 ? textHeight : 1; }
 
+// The whole text goes to the canvas as one operation of runs; the block of runs is kept
+// from one text to the next.
 void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::string &text) {
+    thread_local std::vector<Canvas::Run> runs;
+    runs.clear();
 #if VESK_HAVE_FREETYPE
     if (Font *font = realFont()) {
         long long baseline = y + font->ascender();
         for (char32_t code : decode(text)) {
             const GlyphImage &g = font->glyph(code);
-            drawGlyph(canvas, colour, x, y, baseline, g);
+            glyphRuns(runs, g, x, y, baseline);
             x += g.advance;
         }
+        canvas.runs(colour, runs);
         return;
     }
 #endif
     const bool atlas = atlasInUse();
     for (char32_t code : decode(text)) {
         if (const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr) {
-            drawGlyph(canvas, colour, x, y, y + kAtlasAscender, *g);
+            glyphRuns(runs, *g, x, y, y + kAtlasAscender);
             x += g->advance;
             continue;
         }
-        if (code != U' ') drawCell(canvas, colour, x, y, advance(code));
+        if (code != U' ') cellRuns(runs, x, y, advance(code));
         x += advance(code);
     }
+    canvas.runs(colour, runs);
 }
 
 int textWidth(const std::string &text) {

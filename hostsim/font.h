@@ -22,7 +22,6 @@
 // is the same with and without FreeType.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,16 @@ void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::s
 int textWidth(const std::string &text);
 bool fontIsReal();  // false when the fallback cells are in use
 
-// A character as the real font renders it at the current height, one byte a pixel (for
-// making and checking the glyph atlas); false without FreeType or the font.
+// A character as the real font renders it at the current height (for making and checking
+// the glyph atlas); false without FreeType or the font.
 struct GlyphImage {
     int advance = 0;
     int left = 0, top = 0;  // the bitmap's origin from the pen on the baseline
-    int width = 0, rows = 0;
-    std::vector<std::uint8_t> on;
+    struct Run {
+        int row, column, width;
+        bool operator==(const Run &) const = default;
+    };
+    std::vector<Run> runs;  // the set pixels, row by row, left to right
 };
 bool realGlyph(char32_t code, GlyphImage &glyph, int &ascender);
 

@@ -24,8 +24,19 @@ const GlyphImage *atlasGlyph(char32_t code) {
             GlyphImage &g = out[e.code];
             g.advance = e.advance;
             g.left = e.left, g.top = e.top;
-            g.width = e.width, g.rows = e.rows;
-            for (const char *p = e.pixels; *p; ++p) g.on.push_back(*p == '#');
+            for (int r = 0; r < e.rows; ++r) {
+                const char *row = e.pixels + static_cast<size_t>(r) * e.width;
+                for (int c = 0; c < e.width;) {
+                    if (row[c] != '#') {
+                        ++c;
+                        continue;
+                    }
+                    int end = c + 1;
+                    while (end < e.width && row[end] == '#') ++end;
+                    g.runs.push_back({r, c, end - c});
+                    c = end;
+                }
+            }
         }
         return out;
     }();

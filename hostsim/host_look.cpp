@@ -41,6 +41,14 @@ void drawHostField(Canvas &cv, const std::string &label, int labelX, int labelY,
     cv.box(system(ghosted ? LWP_EDIT_DISABLE : LWP_EDIT_BG), x, y, w, h);
 }
 
+void drawHostFrame(Canvas &cv, int x, int y, int w, int h) {
+    const Rgb dark = system(LWP_SHADOW);
+    cv.box(dark, x - 1, y - 1, w + 2, 1);
+    cv.box(dark, x - 1, y + h, w + 2, 1);
+    cv.box(dark, x - 1, y, 1, h);
+    cv.box(dark, x + w, y, 1, h);
+}
+
 void drawHostButton(Canvas &cv, const std::string &text, int textHeight, int x, int y, int w, int h) {
     cv.box(system(LWP_DIALOG_SHADE_FIRST + 4), x, y, w, h);
     drawHostBorder(cv, 1, x, y, w, h);

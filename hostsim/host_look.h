@@ -13,6 +13,9 @@ namespace hostsim {
 void drawHostBorder(Canvas &canvas, int indent, long long x, long long y, long long w, long long h);
 
 // A control without a draw callback: label, sunken field (greyer when ghosted).
+// The frame the host draws around a drawing area's inside (x, y, w, h): one dark pixel
+// outside it on every side. The inside is left to the client.
+void drawHostFrame(Canvas &canvas, int x, int y, int w, int h);
 void drawHostField(Canvas &canvas, const std::string &label, int labelX, int labelY, int x, int y, int w, int h,
                    bool ghosted);
 

@@ -70,7 +70,7 @@ const LWDisplayMetrics *dispMetrics() {
 
 int panelTextWidth(LWPanelID p, const char *s) {
     SimHost &h = host();
-    h.livePanel(p, "textWidth");
+    h.clientPanel(p, "textWidth");
     int w = h.textGiven("textWidth", s) ? textWidth(s) : 0;
     h.log().record({"textWidth", {Arg::handle(h.nameOf(p)), Arg::string(s)}, std::to_string(w)});
     return w;

@@ -16,8 +16,6 @@ constexpr int kVectorCell = 56;
 constexpr int kColourCell = 40;
 constexpr int kMiniColourCell = 32;
 constexpr int kDefaultCharacters = 20;
-constexpr int kPercentMax = 100;
-constexpr int kAngleMax = 360;
 constexpr int kColourMax = 255;
 
 using Maker = std::function<std::unique_ptr<OwnControl>(const OwnDescription &, const std::string &, int)>;
@@ -50,19 +48,6 @@ Maker colour(int cell, bool swatch) {
     };
 }
 
-// The range of the description, or the kind's own when the description gives none.
-Maker ranged(int naturalMax) {
-    return [=](const OwnDescription &d, const std::string &, int th) {
-        FieldSpec s;
-        s.ranged = true;
-        s.clamped = naturalMax > 0 || d.max > d.min;
-        s.min = d.max > d.min ? d.min : 0;
-        s.max = d.max > d.min ? d.max : naturalMax;
-        s.width = kNumberWidth;
-        return makeField(s, th);
-    };
-}
-
 Maker text(bool readOnly) {
     return [=](const OwnDescription &d, const std::string &, int th) {
         FieldSpec s;
@@ -71,6 +56,13 @@ Maker text(bool readOnly) {
         s.width = (d.width > 0 ? d.width : kDefaultCharacters) * textWidth("0") + 2 * look::kTextInset;
         return makeField(s, th);
     };
+}
+
+Maker fileField() {
+    return [](const OwnDescription &d, const std::string &, int th) { return makeFileField(d, th); };
+}
+Maker fileButton() {
+    return [](const OwnDescription &d, const std::string &l, int th) { return makeFileButton(d, l, th); };
 }
 
 Maker slider(SliderStyle style) {
@@ -100,21 +92,20 @@ const Entry kCatalogue[] = {
     {k::kVSlide, slider(SliderStyle::Vertical)},
     {k::kUnboundSlide, slider(SliderStyle::Unbound)},
     {k::kMiniSlider, slider(SliderStyle::Mini)},
-    {k::kPercent, ranged(kPercentMax)},
-    {k::kAngle, ranged(kAngleMax)},
-    {k::kMiniDistance, ranged(0)},
+    {k::kPercent, slider(SliderStyle::Percent)},
+    {k::kAngle, slider(SliderStyle::Angle)},
+    {k::kMiniDistance, slider(SliderStyle::Distance)},
 
     {k::kEdit, text(false)},
     {k::kInfo, text(true)},
-    // This host has no file requester: the file and directory kinds are edit fields.
-    {k::kFile, text(false)},
-    {k::kFileButton, text(false)},
-    {k::kLoad, text(false)},
-    {k::kLoadButton, text(false)},
-    {k::kSave, text(false)},
-    {k::kSaveButton, text(false)},
-    {k::kDir, text(false)},
-    {k::kDirButton, text(false)},
+    {k::kFile, fileField()},
+    {k::kFileButton, fileButton()},
+    {k::kLoad, fileField()},
+    {k::kLoadButton, fileButton()},
+    {k::kSave, fileField()},
+    {k::kSaveButton, fileButton()},
+    {k::kDir, fileField()},
+    {k::kDirButton, fileButton()},
 
     {k::kText, [](const OwnDescription &d, const std::string &, int th) { return makeText(d, th); }},
 
@@ -128,6 +119,8 @@ const Entry kCatalogue[] = {
     {k::kTree, [](const OwnDescription &d, const std::string &, int th) { return makeTree(d, th); }},
 
     {k::kBorder, [](const OwnDescription &d, const std::string &, int) { return makeBorder(d); }},
+    {k::kDragButton, [](const OwnDescription &d, const std::string &, int th) { return makeDragButton(d, th); }},
+    {k::kDragArea, [](const OwnDescription &d, const std::string &, int) { return makeDragArea(d); }},
 };
 
 }  // namespace

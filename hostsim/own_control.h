@@ -1,5 +1,6 @@
 // The host's own control kinds on the simulated host: buttons, check boxes, number and
-// text fields, sliders, choices, pop-ups, list boxes, a tree, text lines and borders.
+// text fields, sliders, file fields, choices, pop-ups, list boxes, a tree, text lines,
+// borders and the drag kinds.
 //
 // How one control flows through the host:
 //   addControl(kind of the catalogue)
@@ -18,6 +19,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,9 @@ public:
     // The tree told the client: flags handed to it to store, a node moved (both logged).
     virtual void flagsHanded(void *node, int flags) = 0;
     virtual void nodeMoved(void *node, void *parent, int index) = 0;
+    // The host's file dialog, from the path shown: the path chosen, or nothing (cancelled).
+    virtual std::optional<std::string> fileDialog(const std::string &current) = 0;
+    virtual Rect box() = 0;          // the control's box (attributes 0 to 3), in panel pixels
     virtual void takeFocus() = 0;
     virtual void dropFocus() = 0;
 
@@ -138,8 +143,8 @@ private:
     bool labelInside_;
 };
 
-// The kind's behaviour, or null for the area kinds but BorderControl (they keep the
-// host's plain look and draw callbacks) and for kinds the host does not have.
+// The kind's behaviour, or null for the drawing areas (Area, Canvas, OpenGL: the host
+// frames them, their clients draw inside) and for kinds the host does not have.
 // textHeight is the display metrics' text height, which rows and fields are sized by.
 std::unique_ptr<OwnControl> makeOwnControl(const std::string &kind, const OwnDescription &desc,
                                            const std::string &label, int textHeight);

@@ -23,6 +23,10 @@ public:
     }
     void flagsHanded(void *node, int flags) override { host_.ownFlagsHanded(&c_, node, flags); }
     void nodeMoved(void *node, void *parent, int index) override { host_.ownNodeMoved(&c_, node, parent, index); }
+    std::optional<std::string> fileDialog(const std::string &current) override {
+        return host_.ownFileDialog(&c_, current);
+    }
+    Rect box() override { return {c_.x, c_.y, c_.width(), c_.height()}; }
     void takeFocus() override { host_.setFocus(c_.panel, &c_); }
     void dropFocus() override {
         if (c_.panel->focus == &c_) c_.panel->focus = nullptr;
@@ -89,6 +93,7 @@ bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
         std::vector<Arg> args{handleArg(c), I(attribute)};
         for (Arg &a : ownValueArgs(c)) args.push_back(std::move(a));
         record("ctlSet", std::move(args));
+        repaintValue(c);
         return true;
     }
     case CTL_RANGEMIN:
@@ -105,7 +110,7 @@ bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
         record("ctlSet", {handleArg(c), I(attribute), I(in->intv.value)});
         Site site(*this, *c);
         c->own->activate(site);
-        if (!(c->flags & CTLF_INVISIBLE)) ownDraw(c, c->flags & CTLF_DISABLE);
+        paintControl(c, DR_REFRESH);
         return true;
     }
     default: return false;
@@ -137,7 +142,7 @@ void SimHost::ownChanged(Control *c) {
     std::vector<Arg> args{handleArg(c)};
     for (Arg &a : ownValueArgs(c)) args.push_back(std::move(a));
     record("ctlEvent", std::move(args));
-    if (!(c->flags & CTLF_INVISIBLE)) ownDraw(c, c->flags & CTLF_DISABLE);
+    paintControl(c, DR_REFRESH);
     if (c->eventFn) c->eventFn(&c->base, c->userData);
 }
 
@@ -176,6 +181,19 @@ void SimHost::ownCheckSetUp(Panel *p) {
                                     "a list up on that set, so the list shows nothing");
 }
 
+std::optional<std::string> SimHost::ownFileDialog(Control *c, const std::string &current) {
+    extern LWPanelFuncs gPanelFuncs;
+    if (!gPanelFuncs.globalFun) {
+        record("fileDialog", {handleArg(c), Arg::string(current.c_str())}, "cancel");
+        misuse("fileDialog", c->kind + " opens the host's file dialog, which needs the client's global function "
+                                       "stored in the panel functions (globalFun, +48)");
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = takeFileAnswer(c->label, current);
+    record("fileDialog", {handleArg(c), Arg::string(current.c_str())}, answer ? *answer : "cancel");
+    return answer;
+}
+
 void SimHost::setFocus(Panel *p, Control *c) {
     Control *was = p->focus;
     if (was == c) return;
@@ -183,11 +201,16 @@ void SimHost::setFocus(Panel *p, Control *c) {
     if (was && was->own) {
         Site site(*this, *was);
         was->own->blur(site);
-        if (controlIsLive(was) && !(was->flags & CTLF_INVISIBLE)) ownDraw(was, was->flags & CTLF_DISABLE);
+        if (controlIsLive(was)) paintControl(was, DR_REFRESH);
     }
 }
 
 void SimHost::ownPointer(Control *c, OwnPointer what, int x, int y) {
+    // A ghosted control keeps its value from the user, yet its event callback runs.
+    if (c->flags & CTLF_DISABLE) {
+        if (what == OwnPointer::Press) ownChanged(c);
+        return;
+    }
     Site site(*this, *c);
     switch (what) {
     case OwnPointer::Press: c->own->press(site, hotRect(*c), x, y); break;
@@ -195,19 +218,19 @@ void SimHost::ownPointer(Control *c, OwnPointer what, int x, int y) {
     case OwnPointer::Release: c->own->release(site, hotRect(*c), x, y); break;
     }
     // The control shows the result at once (a pressed face, the knob moved, the focus).
-    if (controlIsLive(c) && !(c->flags & CTLF_INVISIBLE)) ownDraw(c, c->flags & CTLF_DISABLE);
+    if (controlIsLive(c)) paintControl(c, DR_REFRESH);
 }
 
 bool SimHost::ownKey(Panel *p, int code) {
     Control *c = p->focus;
     if (!c || !c->own) return false;
-    if (c->flags & CTLF_INVISIBLE) {  // an erased field takes no keys: it lets the focus go
+    if (c->flags & (CTLF_INVISIBLE | CTLF_DISABLE)) {  // an erased or ghosted field lets the focus go
         setFocus(p, nullptr);
         return false;
     }
     Site site(*this, *c);
     bool taken = c->own->key(site, code);
-    if (taken && controlIsLive(c) && !(c->flags & CTLF_INVISIBLE)) ownDraw(c, c->flags & CTLF_DISABLE);
+    if (taken && controlIsLive(c)) paintControl(c, DR_REFRESH);
     return taken;
 }
 

@@ -30,8 +30,16 @@ struct FieldSpec {
 };
 std::unique_ptr<OwnControl> makeField(const FieldSpec &spec, int th);
 
+// own_files.cpp: a string field with a button opening the host's file dialog, or the button alone.
+std::unique_ptr<OwnControl> makeFileField(const OwnDescription &d, int th);
+std::unique_ptr<OwnControl> makeFileButton(const OwnDescription &d, const std::string &label, int th);
+
+// own_drags.cpp: DragButtonControl and DragAreaControl.
+std::unique_ptr<OwnControl> makeDragButton(const OwnDescription &d, int th);
+std::unique_ptr<OwnControl> makeDragArea(const OwnDescription &d);
+
 // own_sliders.cpp
-enum class SliderStyle { WithNumber, Track, Vertical, Mini, Unbound };
+enum class SliderStyle { WithNumber, Track, Vertical, Mini, Unbound, Percent, Angle, Distance };
 std::unique_ptr<OwnControl> makeSlider(SliderStyle style, const OwnDescription &d, int th);
 
 // own_choices.cpp

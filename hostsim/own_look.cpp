@@ -87,4 +87,12 @@ void arrowUp(Canvas &c, int cx, int cy, Rgb colour) {
     for (int row = 0; row < 4; ++row) c.box(colour, cx - 3 + row, cy + 1 - row, 7 - 2 * row, 1);
 }
 
+void arrowLeft(Canvas &c, int cx, int cy, Rgb colour) {
+    for (int col = 0; col < 4; ++col) c.box(colour, cx + 1 - col, cy - 3 + col, 1, 7 - 2 * col);
+}
+
+void arrowRight(Canvas &c, int cx, int cy, Rgb colour) {
+    for (int col = 0; col < 4; ++col) c.box(colour, cx - 2 + col, cy - 3 + col, 1, 7 - 2 * col);
+}
+
 }  // namespace hostsim::look

@@ -48,5 +48,7 @@ void textIn(Canvas &c, Rect r, const std::string &s, Rgb colour, int textHeight,
 void checkMark(Canvas &c, Rect box, Rgb colour);
 void arrowDown(Canvas &c, int cx, int cy, Rgb colour);  // 7 wide, 4 high, centred on (cx, cy)
 void arrowUp(Canvas &c, int cx, int cy, Rgb colour);
+void arrowLeft(Canvas &c, int cx, int cy, Rgb colour);   // 4 wide, 7 high
+void arrowRight(Canvas &c, int cx, int cy, Rgb colour);
 
 }  // namespace hostsim::look

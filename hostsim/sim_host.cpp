@@ -28,7 +28,6 @@ constexpr int kMargin = 10;
 constexpr int kControlGap = 4;
 const Rgb kPanelBackground = paletteColour(LWP_BACKGROUND - kPaletteBase);
 constexpr int kDefaultTextHeight = 14;
-constexpr int kPanelsVersion = 19;  // PAN_VERSION
 // The host's buttons: a row at the bottom of the panel.
 constexpr int kButtonWidth = 80, kButtonGap = 8;
 // A blocking open or handle whose panel never closes would never return.
@@ -51,6 +50,9 @@ SimHost::SimHost() : previous_(currentHost) {
     metrics_.maxColors = 1 << 24;
     metrics_.depth = 24;
     if (const char *pad = std::getenv("VESK_HOSTSIM_PADDING")) padding_ = std::max(0, std::atoi(pad));
+    // The client's own slots of the panel functions start empty for every host.
+    gPanelFuncs.user_data = nullptr;
+    gPanelFuncs.globalFun = nullptr;
 }
 
 SimHost::~SimHost() {
@@ -219,6 +221,19 @@ Panel *SimHost::livePanel(LWPanelID id, const char *op) {
     return it->first;
 }
 
+Panel *SimHost::clientPanel(LWPanelID id, const char *op) {
+    if (auto it = panels_.find(static_cast<Panel *>(id)); it != panels_.end()) return it->first;
+    auto gone = destroyed_.find(static_cast<Panel *>(id));
+    if (gone == destroyed_.end()) badHandle(op, nameOf(id), "panel");
+    misuse(op, nameOf(id) + " was destroyed: the host would read freed memory");
+    return gone->first;
+}
+
+bool SimHost::panelUp(LWPanelID id) const {
+    auto it = panels_.find(static_cast<Panel *>(id));
+    return it != panels_.end() && it->first->open;
+}
+
 Menu *SimHost::liveMenu(void *menu, const char *op) {
     auto it = menus_.find(static_cast<Menu *>(menu));
     if (it == menus_.end()) badHandle(op, nameOf(menu), "menu");
@@ -257,7 +272,7 @@ void SimHost::rasterDestroy(LWRasterID id) {
 
 void SimHost::blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h) {
     record("blitPanel", {handleArg(r), I(sx), I(sy), handleArg(p), I(x), I(y), I(w), I(h)});
-    livePanel(p, "blitPanel")->canvas.blit(liveRaster(r, "blitPanel")->canvas, sx, sy, x, y, w, h);
+    clientPanel(p, "blitPanel")->canvas.blit(liveRaster(r, "blitPanel")->canvas, sx, sy, x, y, w, h);
 }
 
 void SimHost::blitRaster(LWRasterID r, int sx, int sy, LWRasterID to, int x, int y, int w, int h) {
@@ -268,7 +283,7 @@ void SimHost::blitRaster(LWRasterID r, int sx, int sy, LWRasterID to, int x, int
 
 Canvas &SimHost::canvasOf(void *target, bool isRaster, const char *op) {
     return isRaster ? liveRaster(static_cast<LWRasterOpaque *>(target), op)->canvas
-                    : livePanel(target, op)->canvas;
+                    : clientPanel(target, op)->canvas;  // a destroyed panel's: nobody sees it
 }
 
 // ---- Panels ----------------------------------------------------------------------------
@@ -294,6 +309,7 @@ LWPanelID SimHost::panelCreate(const char *title) {
     p->title = p->titleText = title ? title : "";
     p->canvas = Canvas(2 * kMargin, 2 * kMargin, kPanelBackground);
     Panel *raw = p.get();
+    p->display = {this, raw};  // no window system here: handles that are this host's own
     panels_[raw] = std::move(p);
     nameHandle(raw, "panel");
     record("panelCreate", {Arg::string(title)}, nameOf(raw));
@@ -302,17 +318,24 @@ LWPanelID SimHost::panelCreate(const char *title) {
 
 void SimHost::panelDestroy(LWPanelID id) {
     record("panelDestroy", {handleArg(id)});
-    Panel *p = livePanel(id, "panelDestroy");
+    Panel *p = clientPanel(id, "panelDestroy");
+    if (p->destroyed) return;
     if (p->open) misuse("panelDestroy", nameOf(id) + " is open: close it first");
-    for (auto &c : p->controls) forget(c.get());
-    panels_.erase(p);
-    forget(id);
+    // Kept, named, with its controls: a client that calls through them afterwards is
+    // told so rather than reading freed memory.
+    p->destroyed = true;
+    p->open = false;
+    p->focus = nullptr;
+    auto it = panels_.find(p);
+    destroyed_[p] = std::move(it->second);
+    panels_.erase(it);
 }
 
 int SimHost::panelOpen(LWPanelID id, int flags) {
     const bool blocking = flags & PANF_BLOCKING;
     record("panelOpen", {handleArg(id), I(flags)}, blocking ? "" : "1");
-    Panel *p = livePanel(id, "panelOpen");
+    Panel *p = clientPanel(id, "panelOpen");
+    if (p->destroyed) return 0;
     p->open = true;
     p->closedByUser = false;
     p->openFlags = flags;
@@ -321,6 +344,8 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
     ownCheckSetUp(p);
     redrawPanel(p);
     if (p->userOpen) p->userOpen(p, p->userData);
+    // The new window takes the input focus.
+    if (isLivePanel(p) && p->open && p->userActivate) p->userActivate(p, p->userData);
     if (!blocking) return 1;
     int answer = runUntilClosed(id, "panelOpen");
     record("panelOpenEnd", {handleArg(id)}, std::to_string(answer));
@@ -329,7 +354,7 @@ int SimHost::panelOpen(LWPanelID id, int flags) {
 
 // The user's actions until the panel is down; answers the panel's result.
 int SimHost::runUntilClosed(LWPanelID id, const char *op) {
-    for (long round = 0; livePanel(id, op)->open; ++round) {
+    for (long round = 0; panelUp(id); ++round) {
         if (!handleHook_ || round == kMaxBlockingRounds) {
             std::fprintf(stderr, "hostsim: a blocking %s of %s never returns: %s\n", op, nameOf(id).c_str(),
                          handleHook_ ? "the user never closes the panel" : "no user acts (SimHost::onHandle)");
@@ -337,29 +362,41 @@ int SimHost::runUntilClosed(LWPanelID id, const char *op) {
         }
         handleHook_(id);
     }
-    return livePanel(id, op)->result;
+    return isLivePanel(panel(id)) ? panel(id)->result : 0;
 }
 
 int SimHost::panelHandle(LWPanelID id, int flags) {
-    livePanel(id, "panelHandle");
+    if (clientPanel(id, "panelHandle")->destroyed) {
+        record("panelHandle", {handleArg(id), I(flags)}, "-1");
+        return -1;
+    }
     if (flags & EVNT_BLOCKING) {
-        if (livePanel(id, "panelHandle")->open) runUntilClosed(id, "panelHandle");
+        if (panelUp(id)) runUntilClosed(id, "panelHandle");
     } else if (handleHook_) {
         handleHook_(id);
     }
-    int answer = livePanel(id, "panelHandle")->open ? 0 : -1;
+    int answer = panelUp(id) ? 0 : -1;
     record("panelHandle", {handleArg(id), I(flags)}, std::to_string(answer));
     return answer;
 }
 
 void SimHost::panelDraw(LWPanelID id, int mode) {
     record("panelDraw", {handleArg(id), I(mode)});
-    redrawPanel(livePanel(id, "panelDraw"));
+    Panel *p = clientPanel(id, "panelDraw");
+    if (p->destroyed) return;
+    if (mode < DR_ERASE || mode > DR_REFRESH) {
+        misuse("panelDraw", "no draw mode " + std::to_string(mode));
+        return;
+    }
+    redrawPanel(p, mode);
 }
 
 void SimHost::panelClose(LWPanelID id) {
     record("panelClose", {handleArg(id)});
-    livePanel(id, "panelClose")->open = false;
+    Panel *p = clientPanel(id, "panelClose");
+    if (!p->open) return;
+    p->open = false;
+    if (p->userClose) p->userClose(p, p->userData);
 }
 
 void SimHost::userClosesPanel(Panel *p, int result) {
@@ -377,7 +414,7 @@ bool panelPointerAttribute(int a) {
     switch (a) {
     case PAN_USERDRAW: case PAN_USERACTIVATE: case PAN_USEROPEN: case PAN_USERCLOSE: case PAN_TITLE:
     case PAN_USERDATA: case PAN_USERKEYS: case PAN_INSTANCE: case PAN_MOUSEBUTTON: case PAN_MOUSEMOVE:
-    case PAN_PANFUN: case PAN_HOSTDISPLAY: case PAN_USERKEYUPS:
+    case PAN_PANFUN: case PAN_HOSTDISPLAY: case PAN_USERKEYUPS: case PAN_MOUSEWHEEL:
         return true;
     default: return false;
     }
@@ -385,27 +422,36 @@ bool panelPointerAttribute(int a) {
 
 bool panelReadOnly(int a) {
     switch (a) {
-    case PAN_MOUSEX: case PAN_MOUSEY: case PAN_FLAGS: case PAN_PANFUN: case PAN_VERSION: case PAN_RESULT:
+    case PAN_MOUSEX: case PAN_MOUSEY: case PAN_FLAGS: case PAN_PANFUN: case PAN_VERSION:
     case PAN_HOSTDISPLAY: case PAN_QUALIFIERS:
         return true;
     default: return false;
     }
 }
 
+// Set only: a result handed back by a client that closes the panel itself, and raising
+// the window.
+bool panelSetOnly(int a) { return a == PAN_RESULT || a == PAN_TO_FRONT; }
+
 constexpr int kLastPanelAttribute = PAN_MOUSEWHEEL;
 
 }  // namespace
 
 void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
-    Panel *p = livePanel(id, "panelGet");
+    Panel *p = clientPanel(id, "panelGet");
+    if (p->destroyed) {  // nothing to read: a zero, or a null pointer
+        record("panelGet", {handleArg(id), I(attribute)});
+        std::memset(out, 0, panelPointerAttribute(attribute) ? sizeof(void *) : sizeof(int));
+        return;
+    }
     if (attribute < 0 || attribute > kLastPanelAttribute) {
         record("panelGet", {handleArg(id), I(attribute)});
         misuse("panelGet", "no panel attribute " + std::to_string(attribute));
         return;
     }
-    if (attribute == PAN_TO_FRONT) {
+    if (panelSetOnly(attribute)) {
         record("panelGet", {handleArg(id), I(attribute)});
-        misuse("panelGet", "PAN_TO_FRONT can only be set");
+        misuse("panelGet", "panel attribute " + std::to_string(attribute) + " is set only");
         return;
     }
     if (panelPointerAttribute(attribute)) {
@@ -422,7 +468,9 @@ void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
         case PAN_MOUSEMOVE: v = reinterpret_cast<void *>(p->mouseMove); break;
         case PAN_PANFUN: v = &gPanelFuncs; break;
         case PAN_USERKEYUPS: v = reinterpret_cast<void *>(p->userKeyUps); break;
-        default: break;  // instance, host display: none here
+        case PAN_MOUSEWHEEL: v = reinterpret_cast<void *>(p->mouseWheel); break;
+        case PAN_HOSTDISPLAY: v = &p->display; break;
+        default: break;  // the instance: none here
         }
         std::memcpy(out, &v, sizeof v);
         record("panelGet", {handleArg(id), I(attribute)}, attribute == PAN_TITLE ? p->titleText : nameOf(v));
@@ -438,16 +486,19 @@ void SimHost::panelGet(LWPanelID id, int attribute, void *out) {
     case PAN_MOUSEY: value = p->mouseY; break;
     case PAN_FLAGS: value = p->openFlags; break;
     case PAN_VERSION: value = kPanelsVersion; break;
-    case PAN_RESULT: value = p->result; break;
     case PAN_QUALIFIERS: value = p->qualifiers; break;
-    default: break;  // the mouse wheel: never turned here
+    default: break;
     }
     std::memcpy(out, &value, sizeof value);
     record("panelGet", {handleArg(id), I(attribute)}, std::to_string(value));
 }
 
 void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
-    Panel *p = livePanel(id, "panelSet");
+    Panel *p = clientPanel(id, "panelSet");
+    if (p->destroyed) {
+        record("panelSet", {handleArg(id), I(attribute)});
+        return;
+    }
     if (attribute < 0 || attribute > kLastPanelAttribute) {
         record("panelSet", {handleArg(id), I(attribute), handleArg(in)});
         misuse("panelSet", "no panel attribute " + std::to_string(attribute));
@@ -471,6 +522,7 @@ void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
         case PAN_MOUSEBUTTON: p->mouseButton = reinterpret_cast<PanelMouseFunc>(in); break;
         case PAN_MOUSEMOVE: p->mouseMove = reinterpret_cast<PanelMouseFunc>(in); break;
         case PAN_USERKEYUPS: p->userKeyUps = reinterpret_cast<PanelKeyFunc>(in); break;
+        case PAN_MOUSEWHEEL: p->mouseWheel = reinterpret_cast<PanelMouseFunc>(in); break;
         default: break;  // the instance: nothing here uses it
         }
         return;
@@ -491,11 +543,17 @@ void SimHost::panelSet(LWPanelID id, int attribute, void *in) {
     case PAN_Y: p->y = v; break;
     case PAN_W:
     case PAN_H:
+        if (p->open && !(p->openFlags & PANF_RESIZE)) {
+            misuse("panelSet", nameOf(id) + " is open without PANF_RESIZE: its size stays");
+            break;
+        }
         resizeCanvas(p, attribute == PAN_W ? v : p->canvas.width(), attribute == PAN_H ? v : p->canvas.height());
         p->sizeFixed = true;
         placeButtons(p);
+        if (p->open) redrawPanel(p);
         break;
-    default: break;  // to front, mouse wheel: nothing to show
+    case PAN_RESULT: p->result = v; break;
+    default: break;  // to front: one window, always in front
     }
 }
 
@@ -536,7 +594,11 @@ void SimHost::placeButtons(Panel *p) {
 // ---- Controls --------------------------------------------------------------------------
 
 LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc *desc, const char *label) {
-    Panel *p = livePanel(id, "addControl");
+    Panel *p = clientPanel(id, "addControl");
+    if (p->destroyed) {
+        record("addControl", {handleArg(id), Arg::string(kind)}, "null");
+        return nullptr;
+    }
     const bool area = desc && desc->type == LWT_AREA;
     std::vector<Arg> args = {handleArg(id), Arg::string(kind), desc ? I(desc->type) : Arg::string(nullptr),
                              I(area ? desc->area.width : 0), I(area ? desc->area.height : 0), Arg::string(label)};
@@ -572,7 +634,11 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
 }
 
 LWControl *SimHost::nextControl(LWPanelID id, LWControl *after) {
-    Panel *p = livePanel(id, "nextControl");
+    Panel *p = clientPanel(id, "nextControl");
+    if (p->destroyed) {
+        record("nextControl", {handleArg(id), handleArg(after)}, "null");
+        return nullptr;
+    }
     LWControl *next = nullptr;
     auto &cs = p->controls;
     if (!after) {
@@ -604,17 +670,15 @@ void SimHost::fitPanel(Panel *p) {
     resizeCanvas(p, w, h + p->buttonStrip);
 }
 
-void SimHost::redrawPanel(Panel *p) {
+// The panel's mode reaches its controls: erase leaves the background alone, ghost shows
+// every control ghosted (their flags stay), render and refresh show each in its state.
+void SimHost::redrawPanel(Panel *p, int mode) {
     p->canvas.fill(kPanelBackground);
-    for (auto &c : p->controls) {
-        if (c->flags & CTLF_INVISIBLE) continue;
-        if (c->drawFn)
-            c->drawFn(&c->base, c->userData, DR_REFRESH);
-        else
-            drawHostControl(c.get(), DR_REFRESH);
-    }
+    if (mode != DR_ERASE)
+        for (auto &c : p->controls)
+            if (!(c->flags & CTLF_INVISIBLE)) paintControl(c.get(), mode == DR_GHOST ? DR_GHOST : DR_REFRESH);
     drawHostButtons(p);
-    if (p->userDraw) p->userDraw(p, p->userData, DR_REFRESH);
+    if (p->userDraw) p->userDraw(p, p->userData, mode);
 }
 
 void SimHost::drawHostButtons(Panel *p) {
@@ -623,37 +687,59 @@ void SimHost::drawHostButtons(Panel *p) {
     for (const HostButton &b : p->buttons) drawHostButton(p->canvas, b.text, metrics_.textHeight, b.x, b.y, b.w, b.h);
 }
 
-// The host's own look for controls that draw nothing themselves.
+// The host's own part of a control: erased to the background, or its frame, face and label.
 void SimHost::drawHostControl(Control *c, int mode) {
     Canvas &cv = c->panel->canvas;
     if (mode == DR_ERASE) {
         cv.box(kPanelBackground, c->x, c->y, c->width(), c->height());
         return;
     }
-    const bool ghosted = mode == DR_GHOST || (mode == DR_REFRESH && (c->flags & CTLF_DISABLE));
+    const bool ghosted = mode == DR_GHOST;
     if (c->own)
         ownDrawWithLabel(c, ghosted);
-    else
-        drawHostField(cv, c->label, c->x, c->y + 2, c->hotX(), c->hotY(), c->hotW, c->hotH, ghosted);
+    else  // the drawing-area kinds: a frame around the client's inside, no label
+        drawHostFrame(cv, c->hotX(), c->hotY(), c->hotW, c->hotH);
+}
+
+// The host paints its part, then the draw callback adds to it. A refresh draws the
+// control in its present state: nothing for an erased one, ghost for a ghosted one.
+void SimHost::paintControl(Control *c, int mode) {
+    if (mode == DR_REFRESH && (c->flags & CTLF_INVISIBLE)) return;
+    const int shown = mode == DR_REFRESH && (c->flags & CTLF_DISABLE) ? DR_GHOST : mode;
+    drawHostControl(c, shown);
+    if (!c->drawFn || c->drawing) return;  // a callback that sets its own value draws once
+    c->drawing = true;
+    c->drawFn(&c->base, c->userData, shown);
+    c->drawing = false;
+}
+
+// A control of a destroyed panel: recorded, and answered with nothing.
+bool SimHost::controlGone(Control *c, const char *op) {
+    if (!c->panel->destroyed) return false;
+    misuse(op, nameOf(c) + " belongs to " + nameOf(c->panel) + ", which was destroyed: the host would read freed memory");
+    return true;
 }
 
 void SimHost::controlDraw(Control *c, int mode) {
     record("ctlDraw", {handleArg(c), I(mode)});
+    if (controlGone(c, "ctlDraw")) return;
     if (mode < DR_ERASE || mode > DR_REFRESH) {
         misuse("ctlDraw", "no draw mode " + std::to_string(mode));
         return;
     }
-    if (c->drawFn)
-        c->drawFn(&c->base, c->userData, mode);
-    else if (mode != DR_REFRESH || !(c->flags & CTLF_INVISIBLE))
-        drawHostControl(c, mode);
+    paintControl(c, mode);
     // Kept once the draw is done: the callback saw the flags of the draws before.
     switch (mode) {
-    case DR_ERASE: c->flags |= CTLF_INVISIBLE; break;
+    case DR_ERASE: c->flags |= CTLF_INVISIBLE | CTLF_DISABLE; break;
     case DR_GHOST: c->flags = CTLF_DISABLE; break;
     case DR_RENDER: c->flags = 0; break;
     default: break;
     }
+}
+
+// A value the client sets while the panel is up shows at once.
+void SimHost::repaintValue(Control *c) {
+    if (c->panel->open) paintControl(c, DR_REFRESH);
 }
 
 namespace {
@@ -679,6 +765,14 @@ AttrUse controlAttribute(int a) {
 }  // namespace
 
 void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
+    if (c->panel->destroyed) {
+        record("ctlGet", {handleArg(c), I(attribute)});
+        controlGone(c, "ctlGet");
+        const int type = out->type;
+        *out = LWValue{};
+        out->type = type;
+        return;
+    }
     if (ownGet(c, attribute, out)) return;
     const AttrUse use = controlAttribute(attribute);
     // The host writes a whole value record: the caller's must be as large as the union.
@@ -742,6 +836,11 @@ void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
 }
 
 void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
+    if (c->panel->destroyed) {
+        record("ctlSet", {handleArg(c), I(attribute)});
+        controlGone(c, "ctlSet");
+        return;
+    }
     if (ownSet(c, attribute, in)) return;
     const AttrUse use = controlAttribute(attribute);
     if (use == AttrUse::Pointer || use == AttrUse::ReadOnlyPointer) {
@@ -777,10 +876,12 @@ void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
                              : "control attribute " + std::to_string(attribute) + " is read only");
         break;
     case AttrUse::Value:
-        if (isKindIn(kHostAreaKinds, c->kind.c_str()))
+        if (isKindIn(kHostAreaKinds, c->kind.c_str())) {
             misuse("ctlSet", c->kind + " has no value");
-        else
+        } else {
             c->value = *in;
+            repaintValue(c);
+        }
         break;
     case AttrUse::Range: misuse("ctlSet", c->kind + " has no range"); break;
     case AttrUse::SetOnly: break;  // activation: nothing waits for keys here
@@ -862,6 +963,14 @@ int SimHost::question(const char *kind, int, const char *title, const char *line
     }
     record(kind, {Arg::string(title), Arg::string(line1), Arg::string(line2)}, std::to_string(answer));
     questions_.push_back({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", answer, kind});
+    return answer;
+}
+
+std::optional<std::string> SimHost::takeFileAnswer(const std::string &title, const std::string &current) {
+    if (fileAnswers_.empty() && fileDialogHook_) fileDialogHook_(title, current);
+    if (fileAnswers_.empty()) return std::nullopt;
+    std::optional<std::string> answer = std::move(fileAnswers_.front());
+    fileAnswers_.pop_front();
     return answer;
 }
 

@@ -17,14 +17,16 @@
 // - Panel tags 0 to 24 and control tags 0 to 22 with the host's meanings; the panel's
 //   mouse callbacks (PAN_MOUSEBUTTON, PAN_MOUSEMOVE) run only for panels opened with
 //   PANF_MOUSETRAP. Control flags are read only: the host keeps them from the last draw
-//   (ghost sets CTLF_DISABLE, erase CTLF_INVISIBLE, render clears both), after the draw
-//   callback has run, so a callback sees the flags of the draws before it.
+//   (ghost sets CTLF_DISABLE, erase both, render clears both), after the draw callback
+//   has run, so a callback sees the flags of the draws before it. The host paints its
+//   part of a control, then the draw callback on top, told the mode the flags decide.
 // - A blocking open (PANF_BLOCKING) or handle (EVNT_BLOCKING) runs the user's actions
 //   (the onHandle hook) until the panel closes; open then answers 1 for Continue and 0
 //   for Cancel or a closed window. Panels opened without PANF_NOBUTT show a Continue
 //   button (Abort with PANF_ABORT) and, with PANF_CANCEL, a Cancel button, in a strip
-//   added at the bottom. The close callback (PAN_USERCLOSE) runs when the user closes a
-//   panel. handle answers 0 while the panel is up and -1 once it is down.
+//   added at the bottom. The close callback (PAN_USERCLOSE) runs whenever a panel
+//   closes, the activate callback when it opens. handle answers 0 while the panel is up
+//   and -1 once it is down.
 // - The host's own control kinds (host/control_kinds.h) carry the host's values and draw
 //   themselves in a look of this host's own (own_control.h, own_look.h).
 // - Misuse that the host's documentation forbids is recorded in the call log
@@ -37,8 +39,12 @@
 //   from the left, 4 pixels apart; a control's box is its hot area grown by one pixel on
 //   every side (and by the padding right and below, setControlPadding), with the label
 //   (if any) to the left of the hot area.
-// - PAN_VERSION answers 19; the display metrics are a 1920 x 1080 screen, 24 bits deep.
-// - A closed window answers Cancel. Keys are never pressed and the wheel never turned.
+// - The display metrics are a 1920 x 1080 screen, 24 bits deep; PAN_HOSTDISPLAY answers
+//   handles of this host's own (no window system).
+// - A closed window answers Cancel. Keys, the wheel and file dialogs act when the script
+//   says so.
+// - Where the host's sources disagree: PANF_ABORT turns Continue into Abort (the
+//   header's reading, placeButtons); PANF_FRAME has no effect (the documentation's).
 // - The user's actions take effect when the script makes them; a non-blocking handle()
 //   runs the onHandle hook once, the moment a real user's events would arrive.
 // - Messages (info, error, warning) are kept by kind in messages(), and errors() picks
@@ -52,6 +58,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +93,7 @@ struct Control {
     int flags = 0;             // attribute 12, kept from the draw modes
     int mouseButton = 0;       // attribute 22: of the last press on the control
     int mouseX = 0, mouseY = 0;  // attributes 10 and 11: the last press
+    bool drawing = false;      // its draw callback is running
     ControlDrawFunc drawFn = nullptr;
     ControlEventFunc eventFn = nullptr;
     void *userData = nullptr;
@@ -127,11 +135,13 @@ struct Panel {
     int buttonStrip = 0;          // the height added at the bottom for them
     std::string titleText;        // PAN_TITLE answers its c_str()
     void *userData = nullptr;
-    PanelMouseFunc mouseButton = nullptr, mouseMove = nullptr;
+    PanelMouseFunc mouseButton = nullptr, mouseMove = nullptr, mouseWheel = nullptr;
     PanelDrawFunc userDraw = nullptr;
     PanelHookFunc userOpen = nullptr, userClose = nullptr, userActivate = nullptr;
     PanelKeyFunc userKeys = nullptr, userKeyUps = nullptr;
     Control *focus = nullptr;     // the host's own field that has the keyboard focus
+    HostDisplayInfo display{};    // PAN_HOSTDISPLAY answers its address
+    bool destroyed = false;       // kept after destroy, so that late calls are recognised
     bool mouseTrap() const { return (openFlags & PANF_MOUSETRAP) != 0; }
 };
 
@@ -237,15 +247,20 @@ public:
     // Checked lookups: stop the program, naming op, when the handle is not live.
     Raster *liveRaster(LWRasterID id, const char *op);
     Panel *livePanel(LWPanelID id, const char *op);
+    // For the client's calls: a live panel, or a destroyed one (recorded as a misuse; the
+    // caller answers harmlessly). Stops the program for a handle that never was a panel.
+    Panel *clientPanel(LWPanelID id, const char *op);
+    bool panelUp(LWPanelID id) const;  // live and open
     Menu *liveMenu(void *menu, const char *op);
 
     // A raster for tests and clients to draw on directly (not logged as a host call).
     LWRasterID newRaster(int width, int height);
 
-    // Draws a panel the way the host does: background, then every control (draw mode
-    // 3, or the host's own look for controls without a draw callback), the host's
-    // buttons, then the panel's draw callback.
-    void redrawPanel(Panel *panel);
+    // Draws a panel the way the host does: background, then every visible control (the
+    // host's part, then its draw callback, told refresh or ghost by its flags), the
+    // host's buttons, then the panel's draw callback, told the mode. An erase paints the
+    // background alone; a ghost shows every control ghosted.
+    void redrawPanel(Panel *panel, int mode = DR_REFRESH);
 
     // The user closes a panel: by its window (result 0) or one of its buttons (1 for
     // Continue, 0 for Cancel). Runs the close callback.
@@ -254,6 +269,10 @@ public:
     // ---- Scripted answers ------------------------------------------------------------
     void queueMenuChoice(int index) { menuChoices_.push_back(index); }  // -1: dismissed
     void queueAnswer(int answer) { answers_.push_back(answer); }        // 1 yes, 0 no
+    // The file answers: what the host's file dialogs answer in turn, a path or nothing
+    // (cancelled). A dialog with none queued is cancelled, after onFileDialog had its say.
+    void queueFileAnswer(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
+    std::optional<std::string> takeFileAnswer(const std::string &title, const std::string &current);
 
     // Called at the start of every handle(), before it answers: the clock of a scripted
     // session, whose user acts there, as a real user's events arrive during handle().
@@ -266,6 +285,10 @@ public:
     void onMenu(std::function<void(const Menu &menu, LWPanelID panel)> hook) { menuHook_ = std::move(hook); }
     void onQuestion(std::function<void(const Question &question)> hook) { questionHook_ = std::move(hook); }
     void onMessage(std::function<void(const Message &message)> hook) { messageHook_ = std::move(hook); }
+    // Called when a file dialog opens with no file answer queued (title, the field's path).
+    void onFileDialog(std::function<void(const std::string &title, const std::string &current)> hook) {
+        fileDialogHook_ = std::move(hook);
+    }
 
     // ---- Host operations (what the C tables call) ------------------------------------
     LWRasterID rasterCreate(int w, int h, int flags);
@@ -309,6 +332,7 @@ public:
     void ownFlagsHanded(Control *c, void *node, int flags);            // logs ctlFlags
     void ownNodeMoved(Control *c, void *node, void *parent, int index);  // logs ctlMove
     void ownCheckSetUp(Panel *p);  // at open: a list whose user data was never set is a misuse
+    std::optional<std::string> ownFileDialog(Control *c, const std::string &current);
     void setFocus(Panel *p, Control *c);     // null: no field has it; the one losing it commits
     bool controlIsLive(const Control *c) const;
     bool isLivePanel(const Panel *p) const { return panels_.count(const_cast<Panel *>(p)) != 0; }
@@ -328,6 +352,9 @@ private:
     void resizeCanvas(Panel *panel, int w, int h);
     void placeButtons(Panel *panel);
     void drawHostControl(Control *c, int mode);
+    void paintControl(Control *c, int mode);
+    bool controlGone(Control *c, const char *op);
+    void repaintValue(Control *c);
     void drawHostButtons(Panel *panel);
     int runUntilClosed(LWPanelID id, const char *op);
     void makeOwn(Control *c, const LWPanControlDesc *desc);
@@ -364,8 +391,11 @@ private:
     std::vector<std::string> misuses_;
     std::map<Raster *, std::unique_ptr<Raster>> rasters_;
     std::map<Panel *, std::unique_ptr<Panel>> panels_;
+    std::map<Panel *, std::unique_ptr<Panel>> destroyed_;  // with their controls, never reused
     std::map<Menu *, std::unique_ptr<Menu>> menus_;
     std::deque<int> menuChoices_, answers_;
+    std::deque<std::optional<std::string>> fileAnswers_;
+    std::function<void(const std::string &, const std::string &)> fileDialogHook_;
     std::function<void(LWPanelID)> handleHook_;
     std::function<void(const Menu &, LWPanelID)> menuHook_;
     std::function<void(const Question &)> questionHook_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/control_kinds.h"
 #include "host/key_characters.h"
 
 namespace hostsim {
@@ -62,8 +63,10 @@ void SimUser::press(LWPanelID id, int x, int y, int modifiers, int button) {
     if (p->focus && p->focus != c) host_.setFocus(p, nullptr);  // the field left commits
     if (c) {
         c->mouseButton = buttonNumber(button_);
-        c->mouseX = x;
-        c->mouseY = y;
+        // An AreaControl's mouse position is relative to the control, the others' to the panel.
+        const bool relative = c->kind == control_kind::kArea;
+        c->mouseX = relative ? x - c->x : x;
+        c->mouseY = relative ? y - c->y : y;
         if (c->own) {
             pressedOwn_ = c;
             host_.ownPointer(c, SimHost::OwnPointer::Press, x, y);
@@ -118,30 +121,89 @@ bool SimUser::pressButton(LWPanelID id, PanelButton which) {
 void SimUser::type(LWPanelID id, const std::string &text) {
     host_.livePanel(id, "userType");
     host_.log().record({"userType", {Arg::handle(host_.nameOf(id)), Arg::string(text.c_str())}, {}});
-    for (unsigned char ch : text) deliverKey(id, ch, 0);
+    for (unsigned char ch : text) {
+        pressKey(id, ch, 0);
+        releaseKey(id, ch);
+    }
 }
 
 void SimUser::key(LWPanelID id, int code, int modifiers) {
     host_.livePanel(id, "userKey");
     host_.log().record({"userKey", {Arg::handle(host_.nameOf(id)), Arg::integer(code), Arg::integer(modifiers)}, {}});
-    deliverKey(id, code, modifiers);
+    pressKey(id, code, modifiers);
+    releaseKey(id, code);
+}
+
+void SimUser::keyDown(LWPanelID id, int code, int modifiers) {
+    host_.livePanel(id, "userKeyDown");
+    host_.log().record({"userKeyDown", {Arg::handle(host_.nameOf(id)), Arg::integer(code), Arg::integer(modifiers)}, {}});
+    pressKey(id, code, modifiers);
+}
+
+void SimUser::keyUp(LWPanelID id, int code, int modifiers) {
+    host_.livePanel(id, "userKeyUp");
+    host_.log().record({"userKeyUp", {Arg::handle(host_.nameOf(id)), Arg::integer(code), Arg::integer(modifiers)}, {}});
+    releaseKey(id, code);
 }
 
 // The focused field first, unless Ctrl or Alt is held with a character: a shortcut, not
 // text; then return and escape close a panel that does not pass all keys, as Continue
-// and Cancel; anything else goes to the panel's key callbacks.
-void SimUser::deliverKey(LWPanelID id, int code, int modifiers) {
+// and Cancel; anything else goes to the panel's key callback, and what it leaves
+// (answering 0) to the host.
+void SimUser::pressKey(LWPanelID id, int code, int modifiers) {
     Panel *p = host_.livePanel(id, "userKey");
-    p->qualifiers = modifiers;
+    code &= kKeyCodeBits;
     const bool shortcut = (modifiers & (IQ_CTRL | IQ_ALT)) && code >= 0x20 && code < 0x7F;
-    if (!shortcut && host_.ownKey(p, code)) return;
+    if (!shortcut && host_.ownKey(p, code)) {
+        fieldKeys_.insert(code);
+        return;
+    }
     const bool enter = code == LWDK_RETURN || code == LWDK_PAD_ENTER;
-    if (p->open && (enter || code == KEY_ESCAPE) && !(p->openFlags & PANF_PASSALLKEYS)) {
+    const bool closes = enter || code == KEY_ESCAPE;
+    if (p->open && closes && !(p->openFlags & PANF_PASSALLKEYS)) {
         host_.userClosesPanel(p, enter ? 1 : 0);
         return;
     }
-    if (p->userKeys) p->userKeys(p, p->userData, code);
-    if (host_.isLivePanel(p) && p->userKeyUps) p->userKeyUps(p, p->userData, code);
+    if (p->userKeys && p->userKeys(p, p->userData, code) != 0) return;
+    if (closes && host_.isLivePanel(p) && p->open) host_.userClosesPanel(p, enter ? 1 : 0);
+}
+
+void SimUser::releaseKey(LWPanelID id, int code) {
+    code &= kKeyCodeBits;
+    if (fieldKeys_.erase(code)) return;
+    Panel *p = host_.panel(id);
+    if (host_.isLivePanel(p) && p->open && p->userKeyUps) p->userKeyUps(p, p->userData, code);
+}
+
+void SimUser::wheel(LWPanelID id, int clicks) {
+    Panel *p = host_.livePanel(id, "userWheel");
+    wheel(id, clicks, p->mouseX, p->mouseY);
+}
+
+void SimUser::wheel(LWPanelID id, int clicks, int x, int y) {
+    Panel *p = host_.livePanel(id, "userWheel");
+    host_.log().record({"userWheel",
+                        {Arg::handle(host_.nameOf(id)), Arg::integer(clicks), Arg::integer(x), Arg::integer(y)},
+                        {}});
+    p->mouseX = x;
+    p->mouseY = y;
+    toPanel(p, p->mouseWheel, clicks, x, y);
+}
+
+void SimUser::returnTo(LWPanelID id) {
+    Panel *p = host_.livePanel(id, "userReturnTo");
+    host_.log().record({"userReturnTo", {Arg::handle(host_.nameOf(id))}, {}});
+    if (p->open && p->userActivate) p->userActivate(p, p->userData);
+}
+
+void SimUser::answerFile(const std::string &path) {
+    host_.log().record({"userAnswerFile", {Arg::string(path.c_str())}, {}});
+    host_.queueFileAnswer(path);
+}
+
+void SimUser::cancelFile() {
+    host_.log().record({"userAnswerFile", {Arg::string(nullptr)}, {}});
+    host_.queueFileAnswer(std::nullopt);
 }
 
 void SimUser::chooseMenuItem(int index) {

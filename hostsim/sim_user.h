@@ -7,7 +7,10 @@
 //     user.click(panel, 40, 12, IQ_CTRL, MOUSE_RIGHT);
 //     user.pressButton(panel, hostsim::PanelButton::Continue);
 //     user.type(panel, "Key light");      // into the field that has the keyboard focus
-//     user.key(panel, LWDK_RETURN);
+//     user.key(panel, LWDK_RETURN);       // pressed and released
+//     user.keyDown(panel, LWDK_SHIFT);    // held ...
+//     user.keyUp(panel, LWDK_SHIFT);      // ... and let go
+//     user.wheel(panel, -2);              // two clicks towards the user, at the pointer
 //     user.chooseMenuItem(2);             // the next context menu answers 2
 //     user.answer(1);                     // the next question answers yes
 //     user.closeWindow(panel);            // the next handle() answers -1
@@ -24,16 +27,24 @@
 //   that has an event callback calls that callback with (control, user data) and takes
 //   the click: neither the press nor the moves and release that follow it reach the
 //   panel's mouse callbacks; the control's CTL_MOUSEBUTTON answers the button (1 left,
-//   2 middle, 3 right) and CTL_MOUSEX/Y the point. Disabled controls still report the
-//   click (the callback decides); hidden ones never do. When controls overlap, the one
+//   2 middle, 3 right) and CTL_MOUSEX/Y the point (an AreaControl's relative to the
+//   control, the others' to the panel). Disabled controls still report the click (the
+//   callback decides), though the host's own kinds keep their value; hidden ones never do. When controls overlap, the one
 //   added last is on top.
 // - The host's own controls (own_control.h) take every press on their hot area, with or
 //   without an event callback, and the moves and release that follow it; a press
 //   anywhere but on the field that has the keyboard focus takes the focus from it.
-// - Keys go to the field that has the keyboard focus; one it does not take (or any key,
-//   when no field has the focus) goes to the panel's key callbacks (PAN_USERKEYS, then
-//   PAN_USERKEYUPS), except that return and escape close a panel opened without
-//   PANF_PASSALLKEYS, as Continue and Cancel. PAN_QUALIFIERS answers a key's modifiers.
+// - Keys are 16-bit codes. A key pressed goes to the field that has the keyboard focus;
+//   one it does not take (or any key, when no field has the focus) goes to the panel's
+//   key callback (PAN_USERKEYS), except that return and escape close a panel opened
+//   without PANF_PASSALLKEYS, as Continue and Cancel. A callback that answers 0 leaves
+//   the key to the host: return and escape then close the panel as they do without a
+//   callback. The key-up callback (PAN_USERKEYUPS) runs once, when the key is released,
+//   for keys the field did not take, while the panel is open. A character with Ctrl or
+//   Alt held is a shortcut, not text: it skips the field. PAN_QUALIFIERS keeps
+//   describing the last mouse event: a key's modifiers are otherwise only logged.
+// - The wheel calls the panel's PAN_MOUSEWHEEL callback (mouse trap only) with the signed
+//   clicks as its qualifiers and the pointer's position; + is away from the user.
 // - Otherwise, for panels opened with PANF_MOUSETRAP only, the press and the release
 //   call the panel's PAN_MOUSEBUTTON callback and moves while the button is down call
 //   PAN_MOUSEMOVE, each with (panel, user data, qualifiers, x, y). Moves with the button
@@ -42,10 +53,14 @@
 //   the close callback runs, handle() answers -1 until the panel is opened again.
 // - Every action is logged in the host's call log (userPress(panel 1, 10, 20, 160),
 //   userMove, userRelease, userChooseMenuItem(2), userAnswer(1), userCloseWindow(panel 1),
-//   userPressButton(panel 1, "Continue"), userType(panel 1, "text"), userKey(panel 1, code,
-//   modifiers)), so that a session's log shows what the user did
+//   userReturnTo(panel 1), userPressButton(panel 1, "Continue"), userType(panel 1, "text"), userKey(panel 1, code,
+//   modifiers), userKeyDown, userKeyUp, userWheel(panel 1, clicks, x, y),
+//   userAnswerFile("path")), so that a session's log shows what the user did
 //   between the host calls.
 #pragma once
+
+#include <set>
+#include <string>
 
 #include "hostsim/sim_host.h"
 
@@ -66,11 +81,24 @@ public:
     // Keys with the host's codes: type presses one key per byte of text; key presses one
     // with the modifiers (IQ_CTRL, IQ_SHIFT, IQ_ALT) held.
     void type(LWPanelID panel, const std::string &text);
-    void key(LWPanelID panel, int code, int modifiers = 0);
+    void key(LWPanelID panel, int code, int modifiers = 0);      // pressed and released
+    void keyDown(LWPanelID panel, int code, int modifiers = 0);  // pressed and held
+    void keyUp(LWPanelID panel, int code, int modifiers = 0);    // released
+
+    // Wheel clicks (+ away from the user) at the pointer, or with the pointer moved to (x, y).
+    void wheel(LWPanelID panel, int clicks);
+    void wheel(LWPanelID panel, int clicks, int x, int y);
+
+    // The next file dialog answers this path, or is cancelled.
+    void answerFile(const std::string &path);
+    void cancelFile();
 
     void chooseMenuItem(int index);  // -1 dismisses the menu
     void answer(int answer);         // 1 yes, 0 no
     void closeWindow(LWPanelID panel);
+    // The person comes back to the panel's window: it receives the input focus again and
+    // its activate callback runs (when it opens, the host runs it itself).
+    void returnTo(LWPanelID panel);
 
     bool buttonDown() const { return down_; }
 
@@ -79,13 +107,15 @@ private:
     Control *eventControlAt(Panel *panel, int x, int y);
     void toPanel(Panel *panel, PanelMouseFunc fn, int qualifiers, int x, int y);
     void pointAt(Panel *panel, int x, int y, int qualifiers);
-    void deliverKey(LWPanelID panel, int code, int modifiers);
+    void pressKey(LWPanelID panel, int code, int modifiers);
+    void releaseKey(LWPanelID panel, int code);
 
     SimHost &host_;
     bool down_ = false;
     int button_ = MOUSE_LEFT;       // of the press under way
     bool tookPress_ = false;        // a control or a host button took it
     Control *pressedOwn_ = nullptr; // one of the host's own controls took it: it gets the drag
+    std::set<int> fieldKeys_;       // keys down that the focused field took: no key-up for them
 };
 
 }  // namespace hostsim

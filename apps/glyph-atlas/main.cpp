@@ -3,6 +3,7 @@
 // height. Run it again when the font or its rendering changes; the atlas test says when.
 //
 //     build/release/apps/glyph-atlas hostsim/glyph_atlas_data.inc
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -29,10 +30,15 @@ int main(int argc, char **argv) {
     for (char32_t code = 0; code <= 0xFF; ++code) {
         if (!hostsim::atlasCovers(code)) continue;
         hostsim::realGlyph(code, g, ascender);
-        std::string pixels;
-        for (std::uint8_t on : g.on) pixels += on ? '#' : '.';
+        int width = 0, rows = 0;
+        for (const auto &r : g.runs) {
+            width = std::max(width, r.column + r.width);
+            rows = std::max(rows, r.row + 1);
+        }
+        std::string pixels(static_cast<size_t>(width) * rows, '.');
+        for (const auto &r : g.runs) pixels.replace(static_cast<size_t>(r.row) * width + r.column, r.width, r.width, '#');
         std::fprintf(out, "    {0x%02X, %d, %d, %d, %d, %d, \"%s\"},\n", static_cast<unsigned>(code), g.advance, g.left,
-                     g.top, g.width, g.rows, pixels.c_str());
+                     g.top, width, rows, pixels.c_str());
     }
     std::fprintf(out, "};\n");
     bool ok = std::fclose(out) == 0;

@@ -22,9 +22,10 @@ enum class WindowKind {
 
 // Key: a key that is not a character, or a character with Ctrl or Alt held; Type: a
 // character typed (the keyboard's layout and Shift already applied), any character the
-// window system gives, whether or not the host's key codes can carry it; Quit: the program is
-// asked to end (SIGINT, SIGTERM; on Windows the console's Ctrl+C), in no window.
-enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Quit };
+// window system gives, whether or not the host's key codes can carry it. Focus: the
+// window got the input focus. Quit: the program is asked to end (SIGINT, SIGTERM; on
+// Windows the console's Ctrl+C), in no window.
+enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Focus, Quit };
 
 // Mouse buttons and keyboard modifiers in the desktop's own terms; the live host turns
 // them into the host's qualifiers.

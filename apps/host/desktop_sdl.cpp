@@ -204,6 +204,10 @@ private:
                 out.kind = EventKind::Close;
                 return out.window != 0;
             }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                out.kind = EventKind::Focus;
+                return out.window != 0;
+            }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 out.kind = EventKind::Expose;
                 return out.window != 0;

@@ -119,6 +119,9 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
         // A menu takes its click without taking the focus from the panel.
         if (GetWindowLongA(hwnd, GWL_STYLE) & WS_POPUP) return MA_NOACTIVATE;
         break;
+    case WM_SETFOCUS:
+        post(hwnd, EventKind::Focus, 0, 0, 0, 0);
+        break;
     case WM_CLOSE:
         post(hwnd, EventKind::Close, 0, 0, 0, 0);
         return 0;  // the panel decides; the window stays until it is closed

@@ -15,6 +15,7 @@ constexpr int kItemHeight = 18;  // text height 14 and two pixels above and belo
 constexpr int kItemPad = 8;
 constexpr int kMargin = 12, kLineHeight = 18, kButtonW = 80, kButtonH = 22, kButtonGap = 10;
 constexpr int kMinDialogWidth = 240;
+constexpr int kFileDialogWidth = 420;
 
 void outline(hostsim::Canvas &c, hostsim::Rgb colour, int x, int y, int w, int h) {
     c.box(colour, x, y, w, 1);
@@ -111,6 +112,15 @@ DialogPicture questionPicture(const std::string &kind, const std::string &line1,
 
 DialogPicture messagePicture(const std::string &line1, const std::string &line2) {
     return picture(line1, line2, {{"OK", 1}});
+}
+
+DialogPicture filePicture(const std::string &title, const std::string &path) {
+    DialogPicture d = picture(title.empty() ? "File" : title, path + "_", {{"OK", 1}, {"Cancel", 0}});
+    const int shift = (kFileDialogWidth - d.w) / 2;
+    if (shift <= 0) return d;
+    d.w = kFileDialogWidth;
+    for (DialogButton &b : d.buttons) b.x += shift;
+    return d;
 }
 
 }  // namespace live

@@ -46,5 +46,8 @@ struct DialogPicture {
 // "msgYesNoAll" also Yes to all 3. A message has one "OK" button.
 DialogPicture questionPicture(const std::string &kind, const std::string &line1, const std::string &line2);
 DialogPicture messagePicture(const std::string &line1, const std::string &line2);
+// The host's file dialog, simply: the path as typed so far under the title, OK (1) and
+// Cancel (0), as wide for every path so that its window keeps its size.
+DialogPicture filePicture(const std::string &title, const std::string &path);
 
 }  // namespace live

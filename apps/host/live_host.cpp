@@ -1,6 +1,7 @@
 #include "apps/host/live_host.h"
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <cstdio>
 
@@ -66,6 +67,7 @@ LiveHost::LiveHost(Desktop &desktop, hostsim::SimHost &host, Recorder &recorder,
     host_.onMenu([this](const hostsim::Menu &menu, LWPanelID panel) { onMenu(menu, panel); });
     host_.onQuestion([this](const hostsim::Question &q) { onQuestion(q); });
     host_.onMessage([this](const hostsim::Message &m) { onMessage(m); });
+    host_.onFileDialog([this](const std::string &title, const std::string &current) { onFileDialog(title, current); });
 }
 
 LiveHost::~LiveHost() {
@@ -73,6 +75,7 @@ LiveHost::~LiveHost() {
     host_.onMenu(nullptr);
     host_.onQuestion(nullptr);
     host_.onMessage(nullptr);
+    host_.onFileDialog(nullptr);
     for (auto &[panel, window] : windows_) desktop_.close(window.id);
 }
 
@@ -183,6 +186,7 @@ bool LiveHost::playMain(const DesktopEvent &event) {
         presentWhole(e.window);
         return false;
     }
+    if (focusEvent(e)) return false;
     hostsim::Panel *panel = panelOf(e.window);
     if (!panel) return false;
     std::string step;
@@ -233,6 +237,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
             presentWhole(e.window);
             continue;
         }
+        if (focusEvent(e)) continue;
         hostsim::Panel *target = panelOf(e.window);
         if (target != panel) {
             if (target || e.kind == EventKind::Quit) deferred_.push_back(e);
@@ -314,6 +319,11 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
             if (panel == main_ && !panel->open) ended_ = true;
         }
         return true;
+    case EventKind::Wheel:
+        // The desktop's wheel, one click at a time, at the pointer's window pixel.
+        step = "wheel " + std::to_string(e.key) + " at " + std::to_string(e.x) + " " + std::to_string(e.y);
+        if (panel) user_.wheel(panel, e.key, e.x, e.y);
+        return true;
     case EventKind::Close:
         step = "close";
         if (panel && panel->open) {
@@ -327,6 +337,22 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
 }
 
 // ---- Windows -----------------------------------------------------------------------------
+
+// A panel's window that gets the focus back (not the first time, at its opening): the
+// panel receives the input focus, and its activate callback runs. Not a step: a session
+// has no windows to come back to.
+bool LiveHost::focusEvent(const DesktopEvent &e) {
+    if (e.kind != EventKind::Focus) return false;
+    for (auto &[panel, window] : windows_) {
+        if (window.id != e.window) continue;
+        if (std::exchange(window.focused, true)) {
+            user_.returnTo(panel);
+            presentChanges();
+        }
+        break;
+    }
+    return true;
+}
 
 hostsim::Panel *LiveHost::panelOf(WindowId id) {
     for (auto &[panel, window] : windows_)
@@ -580,6 +606,59 @@ void LiveHost::onQuestion(const hostsim::Question &q) {
         recorder_.prepare(step);
     else
         recorder_.note(step + " cannot be written in a session script: the replay answers 0");
+    say(step);
+}
+
+// The path is typed into the window (backspace takes a character back); Return or OK
+// answers it, Esc, Cancel or the close box cancels. A quote cannot be written in a
+// session's file step: it is not taken.
+void LiveHost::onFileDialog(const std::string &title, const std::string &current) {
+    say("file dialog " + quoted(title));
+    std::string path = current;
+    hostsim::Panel *near = current_ ? current_ : main_;
+    ScreenPoint at = nearPanel(near, 60, 60);
+    DialogPicture picture = filePicture(title, path);
+    WindowId id = desktop_.open(WindowKind::Dialog, "File", picture.w, picture.h, &at);
+    int pressed = -1;
+    bool chosen = false;
+    auto show = [&](int button) {
+        pressed = button;
+        picture = filePicture(title, path);
+        ownCanvases_[id] = picture.draw(button);
+        presentWhole(id);
+    };
+    show(-1);
+    modal(id, [&](const DesktopEvent &e) {
+        if (e.window != id) {
+            deferRelease(e);
+            return false;
+        }
+        if (closes(e)) return true;
+        if (accepts(e)) return chosen = true;
+        if (e.kind == EventKind::Type && e.key != '"') {
+            path += static_cast<char>(e.key);
+            show(-1);
+        } else if (e.kind == EventKind::Key && e.key == KEY_BACKSPACE && !path.empty()) {
+            path.pop_back();
+            show(-1);
+        }
+        int button = picture.buttonAt(e.x, e.y);
+        if (e.kind == EventKind::Press) show(button);
+        if (e.kind == EventKind::Release) {
+            if (button >= 0 && button == pressed) {
+                chosen = picture.buttons[static_cast<size_t>(button)].answer == 1;
+                return true;
+            }
+            show(-1);
+        }
+        return false;
+    });
+    std::string step = chosen ? "file " + quoted(path) : "file cancel";
+    if (chosen)
+        user_.answerFile(path);
+    else
+        user_.cancelFile();
+    recorder_.prepare(step);
     say(step);
 }
 

@@ -77,12 +77,15 @@ private:
         WindowId id = 0;
         std::string name;  // the panel's handle name: a new panel at the same address is another window
         std::string title;
+        bool focused = false;  // has had the focus once (at its opening)
     };
 
     void onHandle(LWPanelID panel);
     void onMenu(const hostsim::Menu &menu, LWPanelID panel);
     void onQuestion(const hostsim::Question &question);
     void onMessage(const hostsim::Message &message);
+    void onFileDialog(const std::string &title, const std::string &current);
+    bool focusEvent(const DesktopEvent &e);
 
     void waitForStep();
     void playScheduled(LWPanelID panel, int handleCall);

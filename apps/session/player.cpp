@@ -119,7 +119,25 @@ void Player::act(const Step &step, LWPanelID window) {
     case K::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
     case K::Snapshot: snapshot(step, window); break;
     case K::Type: user_.type(window, step.text); break;
-    case K::Key: user_.key(window, step.value, step.modifiers); break;
+    case K::Key:
+        switch (step.keyAction) {
+        case KeyAction::PressAndRelease: user_.key(window, step.value, step.modifiers); break;
+        case KeyAction::Down: user_.keyDown(window, step.value, step.modifiers); break;
+        case KeyAction::Up: user_.keyUp(window, step.value, step.modifiers); break;
+        }
+        break;
+    case K::Wheel:
+        if (step.at)
+            user_.wheel(window, step.value, step.x, step.y);
+        else
+            user_.wheel(window, step.value);
+        break;
+    case K::File:
+        if (step.value)
+            user_.answerFile(step.text);
+        else
+            user_.cancelFile();
+        break;
     }
 }
 

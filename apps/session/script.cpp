@@ -36,7 +36,7 @@ constexpr StepWord kStepWords[] = {
     {"click", StepKind::Click},   {"drag", StepKind::Drag},         {"choose", StepKind::Choose},
     {"answer", StepKind::Answer}, {"close", StepKind::Close},       {"window", StepKind::Window},
     {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot}, {"type", StepKind::Type},
-    {"key", StepKind::Key},
+    {"key", StepKind::Key},       {"wheel", StepKind::Wheel},       {"file", StepKind::File},
 };
 
 // The keys a key step names, with the host's codes; any other single character is its own code.
@@ -297,8 +297,31 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
             return false;
         }
         p.word(t->text.c_str());
+        if (p.word("down"))
+            step.keyAction = KeyAction::Down;
+        else if (p.word("up"))
+            step.keyAction = KeyAction::Up;
         return p.keyModifiers(step.modifiers, error);
     }
+    case StepKind::Wheel:
+        if (!p.number("the wheel clicks", step.value, error)) return false;
+        if (step.value == 0) {
+            error = "wheel needs a number of clicks other than 0 (+ away from the user)";
+            return false;
+        }
+        if (p.word("at")) {
+            step.at = true;
+            if (!p.number("x", step.x, error) || !p.number("y", step.y, error)) return false;
+        }
+        return p.end(error);
+    case StepKind::File:
+        if (p.word("cancel")) {
+            step.value = 0;
+            return p.end(error);
+        }
+        step.value = 1;
+        if (!p.quoted("the path (or cancel)", step.text, error)) return false;
+        return p.end(error);
     case StepKind::Snapshot: {
         const Token *t = p.peek();
         if (!t || t->quoted || !validFrameName(t->text)) {

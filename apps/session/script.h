@@ -10,6 +10,10 @@
 //     type "Key light"                these characters typed, one key each
 //     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
 //     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
+//     key shift down                  a key pressed and held; later: key shift up
+//     wheel -2                        two wheel clicks towards the user, at the pointer
+//     wheel 1 at 60 20                one click away from the user, the pointer at (60, 20)
+//     file "/tmp/scene.lws"           the next file dialog answers this path (file cancel: cancelled)
 //     close                           the window is closed by the user
 //     idle 3                          three event rounds with nothing done
 //     snapshot menu-open "caption"    a PNG frame of the window
@@ -23,7 +27,12 @@
 
 namespace session {
 
-enum class StepKind { Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot, Type, Key };
+enum class StepKind {
+    Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot, Type, Key, Wheel, File
+};
+
+// A key step presses and releases its key, or only presses (down) or releases (up) it.
+enum class KeyAction { PressAndRelease, Down, Up };
 
 struct Step {
     StepKind kind = StepKind::Idle;
@@ -34,8 +43,11 @@ struct Step {
     int moves = 0;          // drag: moves between press and release
     int modifiers = 0;      // IQ_CTRL, IQ_SHIFT, IQ_ALT
     int button = 0;         // pointer steps: MOUSE_LEFT (the default), MOUSE_MID or MOUSE_RIGHT
-    int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code
-    std::string text;       // type: the characters
+    int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code;
+                            // wheel: the clicks; file: 1 a path, 0 cancelled
+    KeyAction keyAction = KeyAction::PressAndRelease;
+    bool at = false;        // wheel: at (x, y) rather than at the pointer
+    std::string text;       // type: the characters; file: the path
     std::string name;       // snapshot: the frame's name
     std::string caption;    // snapshot: optional text under the frame
     std::string title;      // window: the window's title

@@ -40,28 +40,30 @@ TEST_F(MenuDrawModes, AGhostDrawShowsTheDisabledFaceFromTheNextDrawOnUntilARende
     vesk::kPanelControls.menuDestroy(button);
 }
 
-TEST_F(MenuDrawModes, ASecondEraseLeavesThePanelAlone) {
+// The host sets both flags at an erase, so the flags are never "hidden and nothing else":
+// a second erase fills the button's place again.
+TEST_F(MenuDrawModes, ASecondEraseFillsAgainUnderTheHostsFlags) {
     VeskMenuButton *button = fixed();
     auto *control = static_cast<LWControl *>(vesk::kPanelControls.menuControl(button));
-    startLog();
-    control->draw(control, DR_ERASE);
-    EXPECT_EQ(host.log().only({"blitPanel"}).size(), 1u);
-    startLog();
-    control->draw(control, DR_ERASE);
-    EXPECT_TRUE(host.log().only({"blitPanel"}).empty());
+    for (int erase = 0; erase < 2; ++erase) {
+        startLog();
+        control->draw(control, DR_ERASE);
+        EXPECT_EQ(host.log().only({"blitPanel"}).size(), 1u);
+    }
     vesk::kPanelControls.menuDestroy(button);
 }
 
 using ScrollDrawModes = vesk::testing::ScrollBarTest;
 
-TEST_F(ScrollDrawModes, AnErasedBarIsErasedOnceAndPaintsAgainAfterARender) {
+// After an erase the host's flags are disabled and hidden, not hidden alone: every erase fills.
+TEST_F(ScrollDrawModes, AnErasedBarFillsAtEveryEraseAndPaintsAgainAfterARender) {
     VeskScrollBar *bar = prepared(horizontal(100), 10, 0);
     LWControl *control = bar->control;
     struct Step {
         int mode;
         size_t panelBoxes, blits;
     };
-    const Step steps[] = {{DR_ERASE, 1, 0}, {DR_ERASE, 0, 0}, {DR_RENDER, 0, 1}, {DR_ERASE, 1, 0}};
+    const Step steps[] = {{DR_ERASE, 1, 0}, {DR_ERASE, 1, 0}, {DR_RENDER, 0, 1}, {DR_ERASE, 1, 0}};
     for (const Step &s : steps) {
         SCOPED_TRACE(s.mode);
         host.log().clear();

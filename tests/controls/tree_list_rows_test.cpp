@@ -23,6 +23,21 @@ protected:
             out.push_back({nodeOf(row(i)->item)->name, row(i)->depth, row(i)->hasChildren != 0});
         return out;
     }
+    // A chain c0 (c1 (c2 ...)) of n items, replacing the tree.
+    void chain(int n) {
+        client.root.children.clear();
+        Node *parent = nullptr;
+        for (int i = 0; i < n; ++i) {
+            Node *node = client.add(parent, "c" + std::to_string(i));
+            node->children.clear();
+            parent = node;
+        }
+    }
+    static std::vector<RowView> chainRows(int n) {
+        std::vector<RowView> out;
+        for (int i = 0; i < n; ++i) out.push_back({"c" + std::to_string(i), i + 1, i + 1 < n});
+        return out;
+    }
     // a (a1, a2 (a2x)), b collapsed (b1), c claiming children it does not have.
     void sample() {
         Node *a = client.add(nullptr, "a");
@@ -120,6 +135,60 @@ TEST_F(TreeRowsTest, AChainOfAMillionLevelsRefreshes) {
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(cells.front().item, reinterpret_cast<void *>(kLevels));
     EXPECT_EQ(cells.front().x, 10 * kLevels + 8);
+}
+
+// The stack of expanded ancestors stays with the list: a deep tree refreshed again takes
+// no heap; one far shallower than the stack gives most of it back, and a deep one after
+// that grows it again.
+TEST_F(TreeRowsTest, TheWalksStackIsKeptBetweenRefreshesAndGivenBackWhenFarTooLarge) {
+    make();
+    hostControl()->flags = CTLF_INVISIBLE;  // the walk's heap only
+    chain(100);
+    pc.listRefresh(list);
+    long before = vesk::allocationsMade();
+    pc.listRefresh(list);
+    EXPECT_EQ(vesk::allocationsMade(), before) << "the same depth again";
+    Node *top = client.find("c0");
+    std::vector<Node *> below = top->children;
+    top->children.clear();
+    pc.listRefresh(list);
+    EXPECT_EQ(vesk::allocationsMade(), before + 2) << "one row: the rows and the stack move into small blocks";
+    top->children = below;
+    pc.listRefresh(list);
+    EXPECT_EQ(rows(), chainRows(100));
+}
+
+// A refresh from inside a callback deep in the walk, whose own walk needs a stack larger
+// or smaller than the outer one had grown: the inner rows stand, the stack that is kept
+// serves the next refreshes, and (under the sanitizers) neither walk touches a block the
+// other gave back or loses one.
+TEST_F(TreeRowsTest, ARefreshFromDeepInTheWalkLeavesOneStack) {
+    struct Case {
+        int levels, refreshAtCall, innerLevels;
+    };
+    for (Case c : {Case{50, 70, 200}, Case{50, 70, 3}, Case{12, 30, 12}}) {
+        SCOPED_TRACE(std::to_string(c.levels) + " -> " + std::to_string(c.innerLevels));
+        client = Client{};
+        make();
+        hostControl()->flags = CTLF_INVISIBLE;
+        chain(c.levels);
+        int calls = 0;
+        client.onCallback = [&] {
+            if (++calls != c.refreshAtCall) return;
+            chain(c.innerLevels);
+            pc.listRefresh(list);
+        };
+        pc.listRefresh(list);
+        client.onCallback = nullptr;
+        ASSERT_GT(calls, c.refreshAtCall);
+        EXPECT_EQ(rows(), chainRows(c.innerLevels));
+        pc.listRefresh(list);  // may trim what it kept
+        long before = vesk::allocationsMade();
+        pc.listRefresh(list);
+        EXPECT_EQ(vesk::allocationsMade(), before);
+        EXPECT_EQ(rows(), chainRows(c.innerLevels));
+        freshPanel();
+    }
 }
 
 // Storage running out for one row (lifted again at the next callback): the row is left

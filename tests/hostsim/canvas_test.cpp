@@ -2,6 +2,7 @@
 // exactly width x height from the top-left pixel, everything is clipped to the target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <set>
@@ -192,6 +193,52 @@ TEST(CanvasChanges, AreTheClippedBoxAroundWhatWasPaintedSinceTheLastLook) {
         EXPECT_EQ(std::make_tuple(a.x, a.y, a.w, a.h),
                   std::make_tuple(t.changed.x, t.changed.y, t.changed.w, t.changed.h));
         EXPECT_TRUE(c.takeChanges().empty());  // shown: nothing left
+    }
+}
+
+// Each operation once, partly off a 20 x 10 canvas where it can be.
+struct Operation {
+    const char *what;
+    void (*paint)(Canvas &c, hostsim::Paint paint);
+};
+const Operation kOperations[] = {
+    {"box", [](Canvas &c, hostsim::Paint p) { c.box(p, -3, 2, 9, 20); }},
+    {"row", [](Canvas &c, hostsim::Paint p) { c.line(p, 25, 3, -4, 3); }},
+    {"column", [](Canvas &c, hostsim::Paint p) { c.line(p, 7, -2, 7, 4); }},
+    {"shallow line", [](Canvas &c, hostsim::Paint p) { c.line(p, -6, 1, 26, 8); }},
+    {"steep line", [](Canvas &c, hostsim::Paint p) { c.line(p, 3, -4, 9, 14); }},
+    {"text", [](Canvas &c, hostsim::Paint p) { c.text(p, -2, -1, "Mg W"); }},
+    {"runs", [](Canvas &c, hostsim::Paint p) { c.runs(p, {{-2, 3, 5}, {18, 9, 4}, {4, 10, 3}, {6, 5, 0}}); }},
+};
+
+// Inverting paints exactly the pixels a colour paints, each once: an operation painted in
+// runs must neither skip nor repeat a pixel. No paint leaves every pixel as it was.
+TEST(CanvasPaints, InvertAndNoneTouchThePixelsAColourPaints) {
+    for (const Operation &op : kOperations) {
+        SCOPED_TRACE(op.what);
+        Canvas white(20, 10, 0x000000), inverted(20, 10, 0x000000), none(20, 10, 0x123456);
+        op.paint(white, 0xFFFFFF);
+        op.paint(inverted, hostsim::kPaintInvert);
+        op.paint(none, hostsim::kPaintNone);
+        EXPECT_EQ(inverted, white);
+        EXPECT_EQ(none, Canvas(20, 10, 0x123456));
+        ASSERT_NE(white, Canvas(20, 10, 0x000000)) << "the operation paints something";
+    }
+}
+
+TEST(CanvasChanges, OfEachOperationAreTheBoxAroundItsPixels) {
+    for (const Operation &op : kOperations) {
+        SCOPED_TRACE(op.what);
+        Canvas c(20, 10);
+        c.takeChanges();
+        op.paint(c, kInk);
+        int x0 = 20, y0 = 10, x1 = 0, y1 = 0;
+        for (auto [x, y] : painted(c)) {
+            x0 = std::min(x0, x), y0 = std::min(y0, y);
+            x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+        Canvas::Area a = c.takeChanges();
+        EXPECT_EQ(std::make_tuple(a.x, a.y, a.w, a.h), std::make_tuple(x0, y0, x1 - x0, y1 - y0));
     }
 }
 

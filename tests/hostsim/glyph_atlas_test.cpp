@@ -24,9 +24,7 @@ TEST(GlyphAtlas, IsTheRealFontsRenderingOfEveryCharacterItHas) {
         EXPECT_EQ(g->advance, real.advance);
         EXPECT_EQ(g->left, real.left);
         EXPECT_EQ(g->top, real.top);
-        EXPECT_EQ(g->width, real.width);
-        EXPECT_EQ(g->rows, real.rows);
-        EXPECT_EQ(g->on, real.on);
+        EXPECT_EQ(g->runs, real.runs);
     }
     EXPECT_EQ(hostsim::atlasGlyph(U'\u20AC'), nullptr);  // the euro sign: not in the atlas
 }

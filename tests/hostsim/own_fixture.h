@@ -116,7 +116,8 @@ inline LWPanControlDesc descriptionOf(const char *kind) {
         d.area.height = 20;
     } else {
         d.type = LWT_STRING;
-        d.string.width = 12;
+        // The Button kinds' width is in pixels, the fields' in characters.
+        d.string.width = std::string(n).find("ButtonControl") != std::string::npos ? 90 : 12;
     }
     return d;
 }
@@ -128,13 +129,13 @@ inline const char *const kValueKinds[] = {
     k::kUnboundSlide, k::kMiniSlider, k::kPercent, k::kAngle, k::kMiniDistance, k::kEdit, k::kInfo, k::kFile,
     k::kFileButton, k::kLoad, k::kLoadButton, k::kSave, k::kSaveButton, k::kDir, k::kDirButton, k::kChoice,
     k::kTabChoice, k::kPopup, k::kPopDown, k::kCustomPopup, k::kListBox, k::kMultiListBox, k::kTree,
+    k::kDragArea, k::kDragButton,
 };
 // Those with a range (attributes 19 and 20).
 inline const char *const kRangeKinds[] = {k::kSlider, k::kHSlide, k::kVSlide, k::kUnboundSlide, k::kMiniSlider,
                                           k::kPercent, k::kAngle, k::kMiniDistance};
 // And those without a value.
-inline const char *const kPlainKinds[] = {k::kText, k::kArea, k::kCanvas, k::kBorder, k::kDragArea, k::kDragButton,
-                                          k::kOpenGL};
+inline const char *const kPlainKinds[] = {k::kText, k::kArea, k::kCanvas, k::kBorder, k::kOpenGL};
 
 class OwnPanel : public ::testing::Test {
 protected:

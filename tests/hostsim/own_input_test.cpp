@@ -61,6 +61,8 @@ struct InputCase {
 class OwnInputTable : public OwnInput {
 public:
     using OwnInput::typeInto;
+    using OwnInput::host;
+    using OwnInput::pf;
     hostsim::SimUser &who() { return user; }
     LWPanelID where() { return panel; }
     int x(LWControl *c, int dx) { return hx(c, dx); }
@@ -101,6 +103,15 @@ TEST_F(OwnInputTable, EachKindAnswersItsInteractionWithItsValueAndEvents) {
             s.who().click(s.where(), s.x(c, 5), s.y(c, 5));
         };
     };
+    // The button opens the host's file dialog, which answers the path queued.
+    auto fileAnswer = [](const char *path) {
+        return [=](OwnInput &t, LWControl *c) {
+            auto &s = static_cast<T &>(t);
+            s.pf->globalFun = s.host.global();
+            s.who().answerFile(path);
+            s.who().click(s.where(), s.x(c, 5), s.y(c, 5));
+        };
+    };
     const InputCase cases[] = {
         {k::kButton, click(5, 5), "0", 1},
         {k::kBool, click(3, 3), "1", 1},
@@ -121,21 +132,24 @@ TEST_F(OwnInputTable, EachKindAnswersItsInteractionWithItsValueAndEvents) {
         // The knob's centre follows the pointer: 46 of the track's 91 pixels of travel.
         {k::kHSlide, drag(4, 50, 8), "51", 4},  // one event for each move that changes it
         {k::kVSlide, click(8, 3), "100", 1},    // the top is the maximum
-        {k::kUnboundSlide, drag(10, 35, 8), "25", 4},
-        {k::kMiniSlider, drag(50, 50, 4), "51", 1},
-        {k::kPercent, type(5, "150"), "100", 1},
-        {k::kAngle, type(5, "90"), "90", 1},
-        {k::kMiniDistance, type(5, "-3"), "0", 1},
+        {k::kUnboundSlide, type(5, "1000"), "1000", 1},  // its field takes values outside the range
+        // The mini slider's button, right of its 100-pixel field, takes a drag without moving.
+        {k::kMiniSlider, drag(110, 130, 8), "20", 4},
+        {k::kPercent, type(5, "150"), "150.0", 1},  // the range bounds the track only
+        {k::kAngle, type(5, "90"), "1.5707963267948966", 1},  // shown in degrees, got in radians
+        {k::kMiniDistance, type(5, ".25"), "0.25", 1},  // after the 0 shown
+        {k::kDragButton, drag(5, 25, 5), "20, 0, 4", 5},  // the press, then each move
+        {k::kDragArea, click(10, 5), "11, 6, 0", 1},      // relative to the control's box
         {k::kEdit, type(5, "ok"), "\"ok\"", 1},
         {k::kInfo, type(5, "ok"), "\"\"", 0},
         {k::kFile, type(5, "a.lws"), "\"a.lws\"", 1},
-        {k::kFileButton, type(5, "b"), "\"b\"", 1},
+        {k::kFileButton, fileAnswer("b.lws"), "\"b.lws\"", 1},
         {k::kLoad, type(5, "c"), "\"c\"", 1},
-        {k::kLoadButton, type(5, "d"), "\"d\"", 1},
+        {k::kLoadButton, fileAnswer("/d"), "\"/d\"", 1},
         {k::kSave, type(5, "e"), "\"e\"", 1},
-        {k::kSaveButton, type(5, "f"), "\"f\"", 1},
+        {k::kSaveButton, fileAnswer("/f"), "\"/f\"", 1},
         {k::kDir, type(5, "/tmp"), "\"/tmp\"", 1},
-        {k::kDirButton, type(5, "g"), "\"g\"", 1},
+        {k::kDirButton, fileAnswer("/g"), "\"/g\"", 1},
         {k::kChoice, clickFromRight(5, 5), "2", 1},  // "High", the last face
         {k::kTabChoice, click(40, 5), "1", 1},
         {k::kPopup, menu(2), "2", 1},
@@ -260,11 +274,13 @@ TEST_F(OwnInput, ErasedControlsTakeNoPressOrKeysGhostedOnesStillDo) {
     LWControl *check = addCounted(k::kBool);
     check->draw(check, DR_GHOST);
     user.click(panel, hx(check, 3), hy(check, 3));
-    EXPECT_EQ(getInt(check, CTL_VALUE), 1);
+    EXPECT_EQ(getInt(check, CTL_VALUE), 0);  // ghosted: its event runs, its value stays
+    EXPECT_EQ(events, 1);
     check->draw(check, DR_ERASE);
     user.click(panel, hx(check, 3), hy(check, 3));
-    EXPECT_EQ(getInt(check, CTL_VALUE), 1);
+    EXPECT_EQ(getInt(check, CTL_VALUE), 0);
     EXPECT_EQ(events, 1);
+    events = 0;
 
     // A field erased while it has the focus takes no more keys.
     LWControl *edit = addCounted(k::kEdit);
@@ -273,7 +289,7 @@ TEST_F(OwnInput, ErasedControlsTakeNoPressOrKeysGhostedOnesStillDo) {
     edit->draw(edit, DR_ERASE);
     user.type(panel, "b");
     EXPECT_EQ(keys, std::vector<int>{'b'});
-    EXPECT_EQ(events, 2);  // the edit was committed as the focus went
+    EXPECT_EQ(events, 1);  // the edit was committed as the focus went
 }
 
 // A person at real windows picks from the items of a pop-up as from a context menu: the

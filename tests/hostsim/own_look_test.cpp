@@ -32,6 +32,10 @@ protected:
             v.ivec = {LWT_VINT, {200, 60, 120}, 0};
             if (kind.find("Float") != std::string::npos || kind.find("FVec") != std::string::npos)
                 v.fvec = {LWT_VFLOAT, {1.5, -2.25, 0.5}, 0};
+            else if (kind == k::kPercent || kind == k::kMiniDistance)
+                v.flt = {LWT_FLOAT, 70, 0};
+            else if (kind == k::kAngle)
+                v.flt = {LWT_FLOAT, 1.5707963267948966, 0};  // 90 degrees
             else if (descriptionOf(kind.c_str()).type == LWT_STRING)
                 v.str = {LWT_STRING, text, sizeof text};
             else if (descriptionOf(kind.c_str()).type == LWT_RANGE)

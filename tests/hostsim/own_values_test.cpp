@@ -67,9 +67,11 @@ TEST_F(OwnValues, EveryKindReadsBackInItsShapeWhatWasSet) {
         {k::kVSlide, integer(-5), "0"},
         {k::kUnboundSlide, integer(1000), "1000"},
         {k::kMiniSlider, integer(60), "60"},
-        {k::kPercent, integer(75), "75"},
-        {k::kAngle, integer(400), "360"},
-        {k::kMiniDistance, integer(30), "30"},
+        {k::kPercent, real(150), "150.0"},  // the range bounds the track only
+        {k::kAngle, real(-1.5), "-1.5"},    // radians, whatever the range in degrees
+        {k::kMiniDistance, real(0.25), "0.25"},
+        {k::kDragButton, ivec(3, -4, 2), "3, -4, 2"},
+        {k::kDragArea, ivec(7, 8, 0), "7, 8, 0"},
         {k::kEdit, text(), "\"hello\""},
         {k::kInfo, text(), "\"hello\""},
         {k::kFile, text(), "\"hello\""},

@@ -71,13 +71,14 @@ TEST(ProgressDrawing, FollowsTheActiveAreaAndWraps) {
 }
 
 // What reaches the screen: the top and bottom rows of the active area keep the panel's
-// background, and a full bar leaves one grey pixel at either end of the well.
+// background, a full bar leaves one grey pixel at either end of the well, and the host's
+// frame of the canvas shows beside it.
 TEST(ProgressDrawing, PixelsOfAFullBar) {
     Painted b;
     b.t.setProgressValue(b.p, 100);
     b.host.redrawPanel(b.panel());
     const hostsim::Canvas &screen = b.panel()->canvas;
-    const hostsim::Rgb background = screen.at(0, 0), well = 0x848284, bar = 0x003C96;
+    const hostsim::Rgb background = screen.at(0, 0), well = 0x848284, bar = 0x003C96, frame = 0x505050;
     EXPECT_EQ(screen.at(11, 11), background);
     EXPECT_EQ(screen.at(11, 30), background);
     for (int y : {12, 29}) {
@@ -86,7 +87,7 @@ TEST(ProgressDrawing, PixelsOfAFullBar) {
         EXPECT_EQ(screen.at(12, y), bar);
         EXPECT_EQ(screen.at(409, y), bar);
         EXPECT_EQ(screen.at(410, y), well);
-        EXPECT_EQ(screen.at(411, y), background);
+        EXPECT_EQ(screen.at(411, y), frame);
     }
 }
 

@@ -98,6 +98,30 @@ TEST(SessionScript, TypeAndKeyStepsReadTheTextAndTheHostsKeyCodes) {
     }
 }
 
+TEST(SessionScript, HeldKeysWheelAndFileStepsReadTheirArguments) {
+    Script s = parse("key down down\n"
+                     "key a up ctrl\n"
+                     "wheel -2\n"
+                     "wheel 3 at 40 -5\n"
+                     "file \"/tmp/a b.lws\"\n"
+                     "file cancel\n");
+    ASSERT_EQ(s.steps.size(), 6u);
+    EXPECT_EQ(s.steps[0].value, LWDK_CURSOR_DOWN);
+    EXPECT_EQ(s.steps[0].keyAction, session::KeyAction::Down);
+    EXPECT_EQ(s.steps[1].keyAction, session::KeyAction::Up);
+    EXPECT_EQ(s.steps[1].modifiers, IQ_CTRL);
+    EXPECT_EQ(s.steps[2].kind, StepKind::Wheel);
+    EXPECT_EQ(s.steps[2].value, -2);
+    EXPECT_FALSE(s.steps[2].at);
+    EXPECT_TRUE(s.steps[3].at);
+    EXPECT_EQ(s.steps[3].x, 40);
+    EXPECT_EQ(s.steps[3].y, -5);
+    EXPECT_EQ(s.steps[4].kind, StepKind::File);
+    EXPECT_EQ(s.steps[4].text, "/tmp/a b.lws");
+    EXPECT_EQ(s.steps[4].value, 1);
+    EXPECT_EQ(s.steps[5].value, 0);
+}
+
 TEST(SessionScript, ScheduledStepsNameTheWindowAndTheCall) {
     Script s = parse("at handle 6 of \"Rebuilding scene\": close\n"
                      "at handle 7 of \"Rebuilding scene\" : snapshot mid \"half way\"\n");
@@ -161,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key \"a\"", "key needs a key"},
                       BadLine{"key", "key needs a key"},
                       BadLine{"key return left", "a key's modifiers are ctrl, shift and alt"},
-                      BadLine{"key tab shift shift", "given twice"}));
+                      BadLine{"key tab shift shift", "given twice"},
+                      BadLine{"wheel 0", "other than 0"},
+                      BadLine{"wheel 2 at 5", "missing y"},
+                      BadLine{"file /tmp/a", "in quotes"}));
 
 TEST(SessionScript, AMissingFileIsNamed) {
     Script script;
