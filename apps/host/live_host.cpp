@@ -306,10 +306,13 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         // once per event (the panel gets nothing). A quote cannot be written inside a
         // type step's text: not played either.
         if (e.key < 0x20 || e.key >= 0x7F) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(e.key));
-            say(std::string("typed ") + code + " refused: the host's key codes carry printable ASCII only");
-            recorder_.note(std::string("typed ") + code + " refused: not a key the host can deliver");
+            char said[96], noted[96];
+            std::snprintf(said, sizeof said, "typed U+%04X refused: the host's key codes carry printable ASCII only",
+                          static_cast<unsigned>(e.key));
+            std::snprintf(noted, sizeof noted, "typed U+%04X refused: not a key the host can deliver",
+                          static_cast<unsigned>(e.key));
+            say(said);
+            recorder_.note(noted);
             return false;
         }
         if (e.key == '"') return false;
