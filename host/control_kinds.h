@@ -73,6 +73,12 @@ inline constexpr const char *kBorder = "BorderControl";
 inline constexpr const char *kDragArea = "DragAreaControl";
 inline constexpr const char *kDragButton = "DragButtonControl";
 inline constexpr const char *kOpenGL = "OpenGLControl";
+// The scene's items (item description) and channels (area), the palette, an embedded panel.
+inline constexpr const char *kLWList = "LWListControl";
+inline constexpr const char *kLWPickList = "LWPickListControl";
+inline constexpr const char *kChannel = "ChannelControl";
+inline constexpr const char *kPalette = "PaletteControl";  // range type word, area width and height
+inline constexpr const char *kXPanel = "XPanelControl";
 
 // ChoiceControl's vertical field: 0 lays the items across, 1 down; PopDownControl's is 2.
 enum ChoiceLayout : int { CHOICE_ACROSS = 0, CHOICE_DOWN = 1, CHOICE_POPDOWN = 2 };
@@ -92,7 +98,8 @@ inline constexpr const char *kHostControlKinds[] = {
     control_kind::kChoice, control_kind::kTabChoice, control_kind::kPopup, control_kind::kPopDown,
     control_kind::kCustomPopup, control_kind::kListBox, control_kind::kMultiListBox,
     control_kind::kTree, control_kind::kArea, control_kind::kCanvas, control_kind::kBorder,
-    control_kind::kDragArea, control_kind::kDragButton, control_kind::kOpenGL,
+    control_kind::kDragArea, control_kind::kDragButton, control_kind::kOpenGL, control_kind::kLWList,
+    control_kind::kLWPickList, control_kind::kChannel, control_kind::kPalette, control_kind::kXPanel,
 };
 
 // Kinds whose description is an area and that have no value: they get mouse clicks.

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "host/module_record.h"
+
 enum ValueType : int {
     LWT_NULL = 0,
     LWT_STRING = 1,
@@ -151,6 +153,21 @@ struct LWDescTree {
     TreeMoveFunc moveFn;
 };
 
+// The item-list kinds: the host walks the scene through the client's global function.
+struct LWDescItem {
+    int type;
+    GlobalFunc global;  // the client's
+    int itemType;       // LWI_*, with LWI_IMAGE and LWI_ANY
+    void *list, *count; // the host's own bookkeeping; not read here
+    int width;
+};
+// An embedded panel of the host's other panel system.
+struct LWDescXPanel {
+    int type;
+    int width, height;
+    void *xpanel;
+};
+
 union LWPanControlDesc {
     int type;
     LWDescString string;
@@ -162,6 +179,8 @@ union LWPanControlDesc {
     LWDescListBox listbox;
     LWDescMultiList multiList;
     LWDescTree tree;
+    LWDescItem item;
+    LWDescXPanel xpanel;
 };
 
 // The integer sits right after the type word on every build; pointers and doubles at
@@ -197,6 +216,9 @@ static_assert(offsetof(LWPanControlDesc, multiList.nameFn) == 20 &&
 static_assert(offsetof(LWPanControlDesc, tree.height) == 8 && offsetof(LWPanControlDesc, tree.countFn) == 12 &&
               offsetof(LWPanControlDesc, tree.leafFn) == 16 && offsetof(LWPanControlDesc, tree.infoFn) == 20 &&
               offsetof(LWPanControlDesc, tree.moveFn) == 24);
+static_assert(offsetof(LWPanControlDesc, item.global) == 4 && offsetof(LWPanControlDesc, item.itemType) == 8 &&
+              offsetof(LWPanControlDesc, item.width) == 20);
+static_assert(offsetof(LWPanControlDesc, xpanel.height) == 8 && offsetof(LWPanControlDesc, xpanel.xpanel) == 12);
 #elif defined(_WIN64)
 static_assert(sizeof(LWValue) == 40 && alignof(LWValue) == 8);
 static_assert(offsetof(LWValue, str.buf) == 8 && offsetof(LWValue, str.bufLen) == 16);
@@ -223,4 +245,7 @@ static_assert(offsetof(LWPanControlDesc, multiList.nameFn) == 24 &&
 static_assert(offsetof(LWPanControlDesc, tree.height) == 8 && offsetof(LWPanControlDesc, tree.countFn) == 16 &&
               offsetof(LWPanControlDesc, tree.leafFn) == 24 && offsetof(LWPanControlDesc, tree.infoFn) == 32 &&
               offsetof(LWPanControlDesc, tree.moveFn) == 40);
+static_assert(offsetof(LWPanControlDesc, item.global) == 8 && offsetof(LWPanControlDesc, item.itemType) == 16 &&
+              offsetof(LWPanControlDesc, item.width) == 40 && sizeof(LWDescItem) == 48);
+static_assert(offsetof(LWPanControlDesc, xpanel.height) == 8 && offsetof(LWPanControlDesc, xpanel.xpanel) == 16);
 #endif

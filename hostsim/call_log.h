@@ -42,6 +42,7 @@ class CallLog {
 public:
     void record(Call call);
     void clear() { calls_.clear(); }
+    void answer(size_t index, std::string result) { calls_.at(index).result = std::move(result); }
     const std::vector<Call> &calls() const { return calls_; }
 
     // Calls whose operation is one of ops (all calls when ops is empty).

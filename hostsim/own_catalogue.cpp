@@ -121,6 +121,11 @@ const Entry kCatalogue[] = {
     {k::kBorder, [](const OwnDescription &d, const std::string &, int) { return makeBorder(d); }},
     {k::kDragButton, [](const OwnDescription &d, const std::string &, int th) { return makeDragButton(d, th); }},
     {k::kDragArea, [](const OwnDescription &d, const std::string &, int) { return makeDragArea(d); }},
+    {k::kLWList, [](const OwnDescription &d, const std::string &, int th) { return makeSceneList(d, false, th); }},
+    {k::kLWPickList, [](const OwnDescription &d, const std::string &, int th) { return makeSceneList(d, true, th); }},
+    {k::kChannel, [](const OwnDescription &d, const std::string &, int th) { return makeSceneList(d, false, th); }},
+    {k::kPalette, [](const OwnDescription &d, const std::string &, int) { return makePalette(d); }},
+    {k::kXPanel, [](const OwnDescription &d, const std::string &, int) { return makeXPanelPlaceholder(d); }},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The host's own control kinds on the simulated host: buttons, check boxes, number and
 // text fields, sliders, file fields, choices, pop-ups, list boxes, a tree, text lines,
-// borders and the drag kinds.
+// borders, the drag kinds, the scene's item and channel lists, the palette and a
+// placeholder for an embedded panel.
 //
 // How one control flows through the host:
 //   addControl(kind of the catalogue)
@@ -57,6 +58,12 @@ struct ItemSource {
     void (*treeMove)(void *data, void *node, void *parent, int index) = nullptr;
 };
 
+// An item or a channel of the scene, as the scene kinds list it.
+struct SceneEntry {
+    std::string name;
+    void *id = nullptr;
+};
+
 // A description as this host keeps it: the fields of the shape its type says.
 struct OwnDescription {
     int type = 0;
@@ -66,6 +73,8 @@ struct OwnDescription {
     int visible = 0;                 // list boxes: rows shown (the top field is not read)
     std::vector<std::string> items;  // choice items, text lines
     ItemSource source;
+    int itemType = 0;                 // item list: LWI_*
+    std::vector<SceneEntry> entries;  // the scene kinds: what they list, from the host's scene
 };
 
 // What a kind asks of the host while it answers the user.

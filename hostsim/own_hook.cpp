@@ -1,8 +1,10 @@
 // Where the host's own controls (own_control.h) plug into the simulated host: their
 // value attributes, their drawing, the user's pointer on them and the keyboard focus.
+#include "host/control_kinds.h"
 #include "hostsim/own_look.h"
 #include "hostsim/own_values.h"
 #include "hostsim/palette.h"
+#include "hostsim/scene_services.h"
 #include "hostsim/sim_host.h"
 
 namespace hostsim {
@@ -48,7 +50,12 @@ std::string joined(const std::vector<Arg> &args) {
 }  // namespace
 
 void SimHost::makeOwn(Control *c, const LWPanControlDesc *desc) {
-    c->own = makeOwnControl(c->kind, readDescription(c->kind, desc), c->label, metrics_.textHeight);
+    OwnDescription d = readDescription(c->kind, desc);
+    if (c->kind == control_kind::kLWList || c->kind == control_kind::kLWPickList)
+        d.entries = sceneServices_->items(d.itemType);
+    else if (c->kind == control_kind::kChannel)
+        d.entries = sceneServices_->channels();
+    c->own = makeOwnControl(c->kind, d, c->label, metrics_.textHeight);
     if (!c->own) return;
     c->hotW = c->own->hotWidth();
     c->hotH = c->own->hotHeight();

@@ -55,4 +55,10 @@ std::unique_ptr<OwnControl> makeTree(const OwnDescription &d, int th);
 std::unique_ptr<OwnControl> makeText(const OwnDescription &d, int th);
 std::unique_ptr<OwnControl> makeBorder(const OwnDescription &d);
 
+// own_scene_lists.cpp: the scene's items and channels (from d.entries), the palette, and
+// a placeholder for an embedded panel of the host's other panel system.
+std::unique_ptr<OwnControl> makeSceneList(const OwnDescription &d, bool pick, int th);
+std::unique_ptr<OwnControl> makePalette(const OwnDescription &d);
+std::unique_ptr<OwnControl> makeXPanelPlaceholder(const OwnDescription &d);
+
 }  // namespace hostsim

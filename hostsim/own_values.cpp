@@ -28,6 +28,11 @@ OwnDescription readDescription(const std::string &kind, const LWPanControlDesc *
         break;
     case LWT_TEXT: d.items = nullEnded(desc->text.text); break;
     case LWT_RANGE:
+        if (kind == control_kind::kPalette) {  // the area's fields under the range's type word
+            d.width = desc->area.width;
+            d.height = desc->area.height;
+            break;
+        }
         d.width = desc->range.width;
         d.min = desc->range.min;
         d.max = desc->range.max;
@@ -62,6 +67,14 @@ OwnDescription readDescription(const std::string &kind, const LWPanControlDesc *
         d.source.treeChild = desc->tree.leafFn;
         d.source.treeName = desc->tree.infoFn;
         d.source.treeMove = desc->tree.moveFn;
+        break;
+    case LWT_LWITEM:
+        d.width = desc->item.width;
+        d.itemType = desc->item.itemType;
+        break;
+    case LWT_XPANEL:
+        d.width = desc->xpanel.width;
+        d.height = desc->xpanel.height;
         break;
     default: break;  // integer, boolean, float and vector descriptions carry no fields
     }

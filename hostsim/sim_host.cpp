@@ -8,6 +8,7 @@
 #include "host/control_kinds.h"
 #include "hostsim/font.h"
 #include "hostsim/host_look.h"
+#include "hostsim/scene_services.h"
 
 namespace hostsim {
 
@@ -43,6 +44,7 @@ Arg I(long long v) { return Arg::integer(v); }
 
 SimHost::SimHost() : previous_(currentHost) {
     currentHost = this;
+    sceneServices_ = std::make_unique<SceneServices>(*this, defaultScene());
     setTextHeight(kDefaultTextHeight);
     metrics_.width = 1920;
     metrics_.height = 1080;
@@ -133,34 +135,66 @@ void *globalTrampoline(const char *name, int use) {
 
 GlobalFunc SimHost::global() const { return globalTrampoline; }
 
+// The call is logged before a plug-in's server runs (its own calls follow it) and its
+// answer filled in after: "host", "plug-in" or "none".
 void *SimHost::globalService(const char *name, int use) {
     std::string n = name ? name : "";
+    const size_t at = log_.calls().size();
     record("global", {Arg::string(name), I(use)});
     Counts &c = services_[n];
     (use == GFUSE_ACQUIRE ? c.acquire : use == GFUSE_RELEASE ? c.release : c.transient)++;
-    if (auto refused = refusedServices_.find(n); refused != refusedServices_.end()) {
-        Refuser &r = refused->second;
-        if (use == GFUSE_RELEASE ? r.always() : r.take()) return nullptr;
+    void *service = nullptr;
+    const char *answer = "none";
+    auto refused = refusedServices_.find(n);
+    if (refused == refusedServices_.end() ||
+        !(use == GFUSE_RELEASE ? refused->second.always() : refused->second.take())) {
+        bool fromPlugin = false;
+        service = serviceNamed(n, name, fromPlugin);
+        if (service) answer = fromPlugin ? "plug-in" : "host";
     }
-    void *service = serviceNamed(n, name);
+    log_.answer(at, answer);
+    if (!service && std::find(unanswered_.begin(), unanswered_.end(), n) == unanswered_.end())
+        unanswered_.push_back(n);
     if (service && use == GFUSE_ACQUIRE) ++c.granted;
     return service;
 }
 
-void *SimHost::serviceNamed(const std::string &n, const char *name) {
+void *SimHost::serviceNamed(const std::string &n, const char *name, bool &fromPlugin) {
     if (n == kPanelServiceName) return &gPanelFuncs;
     if (n == kRasterServiceName) return &gRasterFuncs;
     if (n == kContextMenuServiceName) return &gContextMenuFuncs;
     if (n == kMessageServiceName) return &gMessageFuncs;
+    // A plug-in's server stands in for the host's scene and dialog services of its name.
     for (const Server &s : servers_) {
         if (s.name != n) continue;
+        fromPlugin = true;
         GlobalService local{name, nullptr};
         const int result = s.activate(kGlobalVersion, globalTrampoline, &local, s.serverData);
         if (result == AFUNC_OK) return local.data;
         record("activateRefused", {Arg::string(name)}, std::to_string(result));
         return nullptr;
     }
-    return nullptr;
+    if (void *service = sceneServices_->service(n)) return service;
+    return hostDialogService(n);
+}
+
+// The old scene's ids are forgotten, so the new one's are named from 1 again.
+void SimHost::setScene(Scene scene) {
+    SceneServices &old = *sceneServices_;
+    for (size_t i = 0; i < old.scene().items.size(); ++i) {
+        forget(old.itemId(static_cast<int>(i)));
+        forget(old.groupOf(static_cast<int>(i)));
+    }
+    for (int i = 0; i < old.channelCount(); ++i) forget(old.channelId(i));
+    for (const char *kind : {"object", "light", "camera", "group", "channel"}) kindCounts_.erase(kind);
+    sceneServices_ = std::make_unique<SceneServices>(*this, std::move(scene));
+}
+
+std::optional<std::array<float, 3>> SimHost::takeColorPickerAnswer() {
+    if (colourAnswers_.empty()) return std::nullopt;
+    auto colour = colourAnswers_.front();
+    colourAnswers_.pop_front();
+    return colour;
 }
 
 int SimHost::acquisitions(const std::string &name) const {
@@ -986,26 +1020,53 @@ int genericLoadScene(const char *file, const char *name) {
     SimHost::current().log().record({"loadScene", {Arg::string(file), Arg::string(name)}, "0"});
     return 0;
 }
-int genericLookup(void *, const char *command) {
-    SimHost::current().log().record({"lookup", {Arg::string(command)}, "0"});
-    return 0;
+int genericLookup(void *data, const char *command) {
+    SimHost &h = *static_cast<SimHost *>(data);
+    const int code = h.commandCode(command ? command : "");
+    h.log().record({"lookup", {Arg::string(command)}, std::to_string(code)});
+    return code;
 }
-int genericExecute(void *, int command, int argc, const void *, void *) {
-    SimHost::current().log().record({"execute", {Arg::integer(command), Arg::integer(argc)}, "0"});
-    return 0;
+int genericExecute(void *data, int command, int argc, const void *, void *) {
+    SimHost &h = *static_cast<SimHost *>(data);
+    const int answer = h.takeCommandAnswer();
+    h.log().record({"execute", {Arg::integer(command), Arg::string(h.commandName(command)), Arg::integer(argc)},
+                    std::to_string(answer)});
+    return answer;
 }
-int genericEvaluate(void *, const char *command) {
-    SimHost::current().log().record({"evaluate", {Arg::string(command)}, "0"});
-    return 0;
+int genericEvaluate(void *data, const char *command) {
+    SimHost &h = *static_cast<SimHost *>(data);
+    const int answer = h.takeCommandAnswer();
+    h.log().record({"evaluate", {Arg::string(command)}, std::to_string(answer)});
+    return answer;
 }
+
+constexpr int kCommandDone = 1;
 
 }  // namespace
 
-// No scene and no commands here: each service is logged and answers 0 (failed).
+// Nothing is run: each command is logged and answers what was queued.
 LWLayoutGeneric *SimHost::layoutGenericLocal() {
     static LWLayoutGeneric local;
     local = {genericSaveScene, genericLoadScene, this, genericLookup, genericExecute, genericEvaluate};
     return &local;
+}
+
+int SimHost::commandCode(const std::string &name) {
+    auto it = std::find(commandNames_.begin(), commandNames_.end(), name);
+    if (it == commandNames_.end()) it = commandNames_.insert(commandNames_.end(), name);
+    return static_cast<int>(it - commandNames_.begin()) + 1;
+}
+
+const char *SimHost::commandName(int code) const {
+    return code >= 1 && code <= static_cast<int>(commandNames_.size()) ? commandNames_[static_cast<size_t>(code - 1)].c_str()
+                                                                       : nullptr;
+}
+
+int SimHost::takeCommandAnswer() {
+    if (commandAnswers_.empty()) return kCommandDone;
+    const int answer = commandAnswers_.front();
+    commandAnswers_.pop_front();
+    return answer;
 }
 
 }  // namespace hostsim

@@ -56,6 +56,7 @@
 
 #include <deque>
 #include <functional>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,7 @@
 #include "hostsim/call_log.h"
 #include "hostsim/canvas.h"
 #include "hostsim/own_control.h"
+#include "hostsim/scene.h"
 
 // Raster handles point at these.
 struct LWRasterOpaque {};
@@ -171,6 +173,12 @@ struct Message {
 // programs fail the test, misuse_check.h). Without a reporter they are dropped.
 void reportUnclaimedMisusesTo(void (*report)(const std::string &misuse));
 
+class SceneServices;
+
+// What the global function answers for the host's requesters, picker, directories and
+// numbers (host_dialogs.cpp), or null.
+void *hostDialogService(const std::string &name);
+
 class SimHost {
 public:
     SimHost();  // becomes the current host
@@ -192,6 +200,8 @@ public:
     int releases(const std::string &name) const;      // use 2
     int transientUses(const std::string &name) const; // use 0
     int grants(const std::string &name) const;        // acquisitions answered with the service
+    // The names asked for that nothing answered, in the order first asked.
+    const std::vector<std::string> &unanswered() const { return unanswered_; }
     void refusePanels(bool refuse) { refusePanels_ = refuse; }  // panel create answers null
 
     // Refusals: the host answers null to the next request only (once), or to every one
@@ -223,8 +233,19 @@ public:
     void setControlPadding(int pixels) { padding_ = pixels; }
     int controlPadding() const { return padding_; }
 
-    // The local record of a "LayoutGeneric" activation, its services logged.
+    // The local record of a "LayoutGeneric" activation, its services logged: lookup
+    // answers a code for every command name (from 1, in the order first looked up),
+    // evaluate and execute what queueCommandAnswer queued, else 1 (done).
     LWLayoutGeneric *layoutGenericLocal();
+    void queueCommandAnswer(int answer) { commandAnswers_.push_back(answer); }
+    int commandCode(const std::string &name);
+    const char *commandName(int code) const;  // null for a code lookup never answered
+    int takeCommandAnswer();
+
+    // ---- The scene ---------------------------------------------------------------------
+    // What the scene services answer from (scene_services.h); the default scene until set.
+    void setScene(Scene scene);
+    SceneServices &sceneServices() { return *sceneServices_; }
 
     // ---- Misuse ----------------------------------------------------------------------
     // What the host's documentation forbids, in order: also in the log as
@@ -273,6 +294,11 @@ public:
     // (cancelled). A dialog with none queued is cancelled, after onFileDialog had its say.
     void queueFileAnswer(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
     std::optional<std::string> takeFileAnswer(const std::string &title, const std::string &current);
+    bool fileAnswerQueued() const { return !fileAnswers_.empty(); }
+    // The next "Color Picker" answers this colour, or is cancelled.
+    void answerColorPicker(float r, float g, float b) { colourAnswers_.push_back(std::array<float, 3>{r, g, b}); }
+    void cancelColorPicker() { colourAnswers_.push_back(std::nullopt); }
+    std::optional<std::array<float, 3>> takeColorPickerAnswer();  // none: cancelled
 
     // Called at the start of every handle(), before it answers: the clock of a scripted
     // session, whose user acts there, as a real user's events arrive during handle().
@@ -345,7 +371,7 @@ public:
 
 private:
     void record(std::string op, std::vector<Arg> args, std::string result = {});
-    void *serviceNamed(const std::string &n, const char *name);  // null for an unknown name
+    void *serviceNamed(const std::string &n, const char *name, bool &fromPlugin);  // null for an unknown name
     Arg handleArg(const void *pointer) { return Arg::handle(nameOf(pointer)); }
     void layout(Panel *panel, Control *control);
     void fitPanel(Panel *panel);
@@ -402,6 +428,11 @@ private:
     std::function<void(const Message &)> messageHook_;
     std::vector<Question> questions_;
     std::vector<Message> messages_;
+    std::unique_ptr<SceneServices> sceneServices_;
+    std::deque<std::optional<std::array<float, 3>>> colourAnswers_;
+    std::deque<int> commandAnswers_;
+    std::vector<std::string> commandNames_;  // looked up: a name's code is its place from 1
+    std::vector<std::string> unanswered_;
 };
 
 }  // namespace hostsim

@@ -216,6 +216,21 @@ void SimUser::answer(int answer) {
     host_.queueAnswer(answer);
 }
 
+void SimUser::answerColorPicker(float r, float g, float b) {
+    host_.log().record({"userColor", {Arg::real(r), Arg::real(g), Arg::real(b)}, {}});
+    host_.answerColorPicker(r, g, b);
+}
+
+void SimUser::cancelColorPicker() {
+    host_.log().record({"userColor", {Arg::string(nullptr)}, {}});
+    host_.cancelColorPicker();
+}
+
+void SimUser::answerCommand(int answer) {
+    host_.log().record({"userCommand", {Arg::integer(answer)}, {}});
+    host_.queueCommandAnswer(answer);
+}
+
 void SimUser::closeWindow(LWPanelID id) {
     Panel *p = host_.livePanel(id, "userCloseWindow");
     host_.log().record({"userCloseWindow", {Arg::handle(host_.nameOf(id))}, {}});

@@ -95,6 +95,9 @@ public:
 
     void chooseMenuItem(int index);  // -1 dismisses the menu
     void answer(int answer);         // 1 yes, 0 no
+    void answerColorPicker(float r, float g, float b);
+    void cancelColorPicker();
+    void answerCommand(int answer);  // the next evaluate or execute of the "LayoutGeneric" record
     void closeWindow(LWPanelID panel);
     // The person comes back to the panel's window: it receives the input focus again and
     // its activate callback runs (when it opens, the host runs it itself).

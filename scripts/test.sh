@@ -30,4 +30,7 @@ for session in examples/showcase/*.session; do
   bash scripts/session-logs-match.sh "$session"
   VESK_HOSTSIM_PADDING=3 build/release/apps/vesk-session --out build/release/session/padded "$session" >/dev/null
 done
+# Clients of the host's scene services, each with a scene of its own.
+bash scripts/session-logs-match.sh examples/showcase/host-scene/host-scene.session showcase-host-scene
+bash scripts/session-logs-match.sh examples/scene-walk/scene-walk.session scene-walk
 bash scripts/fuzz.sh 15

@@ -35,14 +35,17 @@ void replaceAll(std::string &text, const std::string &from, const std::string &t
 
 }  // namespace
 
-Launcher::Launcher(hostsim::SimHost &host, std::string module, std::vector<std::string> clients, std::string command)
-    : host_(host), modulePath_(std::move(module)), clientPaths_(std::move(clients)), wanted_(std::move(command)) {
+Launcher::Launcher(hostsim::SimHost &host, std::string module, std::vector<std::string> plugins,
+                   std::vector<std::string> clients, std::string command)
+    : host_(host), modulePath_(std::move(module)), pluginPaths_(std::move(plugins)), clientPaths_(std::move(clients)),
+      wanted_(std::move(command)) {
     std::error_code ec;
     shadowDir_ = fs::temp_directory_path(ec) / ("vesk-host-" + std::to_string(getpid()));
 }
 
 Launcher::~Launcher() {
     unloadClients();
+    while (!plugins_.empty()) plugins_.pop_back();
     module_.reset();
     std::error_code ec;
     fs::remove_all(shadowDir_, ec);
@@ -79,6 +82,15 @@ bool Launcher::load(std::string &error) {
                 module_.reset();
                 return false;
             }
+        for (const std::string &path : pluginPaths_) {
+            plugins_.push_back(hostsim::Plugin::load(host_, path, error));
+            if (!plugins_.back()) {
+                plugins_.pop_back();
+                while (!plugins_.empty()) plugins_.pop_back();
+                module_.reset();
+                return false;
+            }
+        }
     }
     std::error_code ec;
     fs::create_directories(shadowDir_, ec);
@@ -140,6 +152,9 @@ bool Launcher::start(std::string &error) {
     int result = commandPlugin_->activate(*commandServer_, host_.layoutGenericLocal());
     if (result == AFUNC_OK) return true;
     error = "the client " + command_ + " refused to run: its activation answered " + hostsim::activationAnswer(result);
+    std::string missing;
+    for (const std::string &name : host_.unanswered()) missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+    if (!missing.empty()) error += "; it asked for services nothing answered: " + missing;
     return false;
 }
 

@@ -1,4 +1,5 @@
-// The plug-in files of a live session: the module, and the client plug-ins whose
+// The plug-in files of a live session: the module and any other plug-in files whose
+// "Global" servers stand in for services (loaded once), and the client plug-ins whose
 // "LayoutGeneric" command the live host starts.
 //
 // Clients are loaded from copies in a private temporary folder, so that the developer's
@@ -26,7 +27,8 @@ namespace live {
 
 class Launcher {
 public:
-    Launcher(hostsim::SimHost &host, std::string module, std::vector<std::string> clients, std::string command);
+    Launcher(hostsim::SimHost &host, std::string module, std::vector<std::string> plugins,
+             std::vector<std::string> clients, std::string command);
     ~Launcher();
 
     // Loads the module (once) and the clients, and picks the command: the one named, or
@@ -53,12 +55,14 @@ private:
 
     hostsim::SimHost &host_;
     std::string modulePath_;
+    std::vector<std::string> pluginPaths_;
     std::vector<std::string> clientPaths_;
     std::string wanted_, command_;
     std::filesystem::path shadowDir_;
     int loads_ = 0;
 
     std::unique_ptr<hostsim::Plugin> module_;
+    std::vector<std::unique_ptr<hostsim::Plugin>> plugins_;
     std::vector<std::unique_ptr<hostsim::Plugin>> clients_;
     std::vector<std::string> commandNames_;
     const hostsim::Plugin *commandPlugin_ = nullptr;

@@ -15,10 +15,11 @@
 //   client's handle(another window), e.g. a progress window inside a long operation
 //     -> events of that window are played at once as steps scheduled at that handle()
 //        call; events of other windows wait until the main window asks again
-//   a menu deployed (a context menu, a pop-up of the host's own controls) or a
-//   question asked (SimHost's hooks)
-//     -> a pop-up menu at the pointer, or a modal window with buttons; the choice or
-//        answer is queued through SimUser, as a script's choose or answer step does
+//   a menu deployed (a context menu, a pop-up of the host's own controls), a
+//   question asked or a file dialog opened (SimHost's hooks)
+//     -> a pop-up menu at the pointer, a modal window with buttons, or one with a line
+//        to type a file's path into; the choice, answer or file is queued through
+//        SimUser, as a script's choose, answer or file step does
 //
 // The host calls are not kept: a session may last all day. Each time the live host
 // takes over again they are written to the log file, when there is one, and dropped.

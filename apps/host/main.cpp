@@ -1,4 +1,5 @@
-// vesk-host [--module FILE] [--start NAME] [--record FILE] [--log FILE] [--pace MS] [--scale N] [CLIENT...]
+// vesk-host [--module FILE] [--plugin FILE]... [--scene FILE] [--start NAME] [--record FILE] [--log FILE]
+//           [--pace MS] [--scale N] [CLIENT...]
 //
 // A live simulated host on the desktop: loads the module and the client plug-ins as the
 // host does, starts a "LayoutGeneric" command and shows each panel it opens in a window
@@ -16,20 +17,24 @@
 #include "apps/host/launcher.h"
 #include "apps/host/live_host.h"
 #include "apps/host/recorder.h"
+#include "hostsim/scene.h"
 #include "hostsim/sim_host.h"
 
 namespace {
 
 int usage(std::FILE *to) {
     std::fprintf(to,
-                 "usage: vesk-host [--module FILE] [--start NAME] [--record FILE] [--log FILE] [--pace MS] [--scale N]\n"
-                 "                 [CLIENT...]\n"
+                 "usage: vesk-host [--module FILE] [--plugin FILE]... [--scene FILE] [--start NAME]\n"
+                 "                 [--record FILE] [--log FILE] [--pace MS] [--scale N] [CLIENT...]\n"
                  "Loads the module and the client plug-ins (default %s) on the simulated\n"
                  "host and starts their \"LayoutGeneric\" command: the one named, or the only one.\n"
                  "Every panel it opens is a window; its close box closes it, and keys go to the\n"
                  "panel as the host delivers them (Esc and Return close a panel that does not\n"
                  "take every key).\n"
                  "  --module FILE   the module (default %s)\n"
+                 "  --plugin FILE   one more plug-in file whose \"Global\" servers are registered\n"
+                 "                  (stand-ins of your own); repeatable\n"
+                 "  --scene FILE    the scene the host's scene services answer from\n"
                  "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
                  "  --log FILE      write every host call to FILE as it is made\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
@@ -48,8 +53,8 @@ int failed(const std::string &why) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string module = VESK_DEFAULT_MODULE, command, recordFile, logFile;
-    std::vector<std::string> clients;
+    std::string module = VESK_DEFAULT_MODULE, command, recordFile, logFile, sceneFile;
+    std::vector<std::string> clients, plugins;
     live::LiveOptions options;
     int scale = 1;
     for (int i = 1; i < argc; ++i) {
@@ -59,8 +64,12 @@ int main(int argc, char **argv) {
                              : a == "--start"  ? &command
                              : a == "--record" ? &recordFile
                              : a == "--log"    ? &logFile
+                             : a == "--scene"  ? &sceneFile
                                                : nullptr;
-        if (value || a == "--pace" || a == "--scale") {
+        if (a == "--plugin") {
+            if (++i == argc) return usage(stderr);
+            plugins.push_back(argv[i]);
+        } else if (value || a == "--pace" || a == "--scale") {
             if (++i == argc) return usage(stderr);
             if (value) {
                 *value = argv[i];
@@ -84,9 +93,12 @@ int main(int argc, char **argv) {
     }
     if (clients.empty()) clients.push_back(VESK_DEFAULT_CLIENT);
 
-    hostsim::SimHost host;
-    live::Launcher launcher(host, module, clients, command);
     std::string error;
+    hostsim::Scene scene = hostsim::defaultScene();
+    if (!sceneFile.empty() && !hostsim::loadScene(sceneFile, scene, error)) return failed(error);
+    hostsim::SimHost host;
+    host.setScene(std::move(scene));
+    live::Launcher launcher(host, module, plugins, clients, command);
     if (!launcher.load(error)) {
         for (const std::string &c : launcher.commands()) std::fprintf(stderr, "  %s\n", c.c_str());
         return failed(error);
@@ -98,7 +110,10 @@ int main(int argc, char **argv) {
 
     live::Recorder recorder;
     if (!recordFile.empty()) {
-        std::string replay = "vesk-session --module " + module + " --client " + clients.front() + " " + recordFile;
+        std::string replay = "vesk-session --module " + module + " --client " + clients.front();
+        for (const std::string &p : plugins) replay += " --plugin " + p;
+        if (!sceneFile.empty()) replay += " --scene " + sceneFile;
+        replay += " " + recordFile;
         if (!recorder.open(recordFile, replay, error)) return failed(error);
     }
 

@@ -97,7 +97,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     hostsim::SimHost host;
-    live::Launcher launcher(host, VESK_DEFAULT_MODULE, {VESK_DEFAULT_CLIENT}, "");
+    live::Launcher launcher(host, VESK_DEFAULT_MODULE, {}, {VESK_DEFAULT_CLIENT}, "");
     std::string error;
     if (!launcher.load(error)) {
         std::fprintf(stderr, "live-host-soak: %s\n", error.c_str());

@@ -1,4 +1,4 @@
-// vesk-session [--module FILE] [--client FILE] [--out DIR] [SCRIPT]
+// vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE] [--out DIR] [SCRIPT]
 //
 // Plays a session script (by default the showcase's) with the module and a client
 // plug-in loaded on the simulated host, writes a PNG frame at every snapshot, an index
@@ -13,12 +13,17 @@ namespace {
 
 int usage(std::FILE *to) {
     std::fprintf(to,
-                 "usage: vesk-session [--module FILE] [--client FILE] [--out DIR] [SCRIPT]\n"
+                 "usage: vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE]\n"
+                 "                    [--out DIR] [SCRIPT]\n"
                  "Plays SCRIPT (default %s) with the module and the client plug-in on the\n"
                  "simulated host and writes frames, index.html and %s to DIR\n"
                  "(default %s/<script name>).\n"
                  "  --module FILE   the module (default %s)\n"
                  "  --client FILE   the client plug-in (default %s)\n"
+                 "  --plugin FILE   one more plug-in file whose \"Global\" servers are registered\n"
+                 "                  (stand-ins of your own); repeatable\n"
+                 "  --scene FILE    the scene the host's scene services answer from (default: a\n"
+                 "                  camera, a light and two objects)\n"
                  "The script format is described in docs/sessions.md.\n",
                  VESK_DEFAULT_SCRIPT, session::kLogFile, VESK_DEFAULT_OUTPUT, VESK_DEFAULT_MODULE,
                  VESK_DEFAULT_CLIENT);
@@ -46,8 +51,12 @@ int main(int argc, char **argv) {
         std::string *value = a == "--module" ? &options.module
                            : a == "--client" ? &options.client
                            : a == "--out"    ? &options.output
+                           : a == "--scene"  ? &options.scene
                                              : nullptr;
-        if (value) {
+        if (a == "--plugin") {
+            if (++i == argc) return usage(stderr);
+            options.plugins.push_back(argv[i]);
+        } else if (value) {
             if (++i == argc) return usage(stderr);
             *value = argv[i];
         } else if (a.size() > 1 && a[0] == '-') {

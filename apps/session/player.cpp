@@ -106,6 +106,13 @@ void Player::act(const Step &step, LWPanelID window) {
         break;
     case K::Choose: user_.chooseMenuItem(step.value); break;
     case K::Answer: user_.answer(step.value); break;
+    case K::Command: user_.answerCommand(step.value); break;
+    case K::Color:
+        if (step.value)
+            user_.answerColorPicker(step.colour[0], step.colour[1], step.colour[2]);
+        else
+            user_.cancelColorPicker();
+        break;
     case K::Close:
         if (host_.panel(window)->open) user_.closeWindow(window);
         break;

@@ -37,6 +37,7 @@ constexpr StepWord kStepWords[] = {
     {"answer", StepKind::Answer}, {"close", StepKind::Close},       {"window", StepKind::Window},
     {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot}, {"type", StepKind::Type},
     {"key", StepKind::Key},       {"wheel", StepKind::Wheel},       {"file", StepKind::File},
+    {"color", StepKind::Color},   {"command", StepKind::Command},
 };
 
 // The keys a key step names, with the host's codes; any other single character is its own code.
@@ -148,6 +149,18 @@ public:
         if (t_[at_].quoted || s.empty() || *stop || errno == ERANGE || v < INT_MIN || v > INT_MAX)
             return fail(error, std::string(what) + " must be a whole number, not '" + s + "'");
         out = static_cast<int>(v);
+        ++at_;
+        return true;
+    }
+
+    bool real(const char *what, float &out, std::string &error) {
+        if (done()) return fail(error, std::string("missing ") + what);
+        const std::string &s = t_[at_].text;
+        char *stop = nullptr;
+        const double v = std::strtod(s.c_str(), &stop);
+        if (t_[at_].quoted || s.empty() || *stop || !(v >= -1e6 && v <= 1e6))
+            return fail(error, std::string(what) + " must be a number, not '" + s + "'");
+        out = static_cast<float>(v);
         ++at_;
         return true;
     }
@@ -272,6 +285,12 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
             return false;
         }
         return p.end(error);
+    case StepKind::Color:
+        if (p.word("cancel")) return p.end(error);  // value 0
+        step.value = 1;
+        return p.real("red", step.colour[0], error) && p.real("green", step.colour[1], error) &&
+               p.real("blue", step.colour[2], error) && p.end(error);
+    case StepKind::Command: return p.number("the command's answer", step.value, error) && p.end(error);
     case StepKind::Close: return p.end(error);
     case StepKind::Window: return p.quoted("the window's title", step.title, error) && p.end(error);
     case StepKind::Idle:

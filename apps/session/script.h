@@ -7,6 +7,11 @@
 //     drag 40 100 to 40 180 in 6      press, 6 moves, release
 //     choose 2                        the next context menu answers item 2 (none: -1)
 //     answer no                       the next question is answered no (or yes)
+//     file "Scenes/shot.lws"          the next file dialog answers this file (more for a
+//                                     multi-load); file cancel cancels it
+//     color 1 0.5 0                   the next colour picker answers this colour; color cancel
+//     command 0                       the next command the client runs (evaluate, execute)
+//                                     answers 0 (commands not prepared answer 1, done)
 //     type "Key light"                these characters typed, one key each
 //     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
 //     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
@@ -28,7 +33,8 @@
 namespace session {
 
 enum class StepKind {
-    Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot, Type, Key, Wheel, File
+    Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot, Type, Key, Wheel, File, Color,
+    Command
 };
 
 // A key step presses and releases its key, or only presses (down) or releases (up) it.
@@ -44,10 +50,12 @@ struct Step {
     int modifiers = 0;      // IQ_CTRL, IQ_SHIFT, IQ_ALT
     int button = 0;         // pointer steps: MOUSE_LEFT (the default), MOUSE_MID or MOUSE_RIGHT
     int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code;
-                            // wheel: the clicks; file: 1 a path, 0 cancelled
+                            // wheel: the clicks; file: 1 a path, 0 cancelled; color: 1 a colour,
+                            // 0 cancelled; command: the answer
     KeyAction keyAction = KeyAction::PressAndRelease;
     bool at = false;        // wheel: at (x, y) rather than at the pointer
     std::string text;       // type: the characters; file: the path
+    float colour[3] = {};   // color: red, green, blue
     std::string name;       // snapshot: the frame's name
     std::string caption;    // snapshot: optional text under the frame
     std::string title;      // window: the window's title

@@ -10,6 +10,7 @@
 #include "apps/session/output_folder.h"
 #include "apps/session/player.h"
 #include "hostsim/plugin_loader.h"
+#include "hostsim/scene.h"
 #include "hostsim/sim_host.h"
 #include "host/generic_server.h"
 #include "include/vesk_panels.h"
@@ -57,6 +58,13 @@ std::string shownErrors(const hostsim::SimHost &host) {
     return s;
 }
 
+// The services a client asked for that nothing answered: "LW Foo 3", "Bar".
+std::string unanswered(const hostsim::SimHost &host) {
+    std::string s;
+    for (const std::string &name : host.unanswered()) s += (s.empty() ? "" : ", ") + ("\"" + name + "\"");
+    return s.empty() ? s : "; it asked for services nothing answered: " + s;
+}
+
 int failed(std::FILE *err, const std::string &why) {
     std::fprintf(err, "vesk-session: %s\n", why.c_str());
     return 1;
@@ -76,11 +84,19 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     OutputFolder output(options.output);
     if (!output.stage(error)) return failed(err, error);
 
+    hostsim::Scene scene = hostsim::defaultScene();
+    if (!options.scene.empty() && !hostsim::loadScene(options.scene, scene, error)) return failed(err, error);
     hostsim::SimHost host;
+    host.setScene(std::move(scene));
     if (options.prepareHost) options.prepareHost(host);
 
     std::unique_ptr<hostsim::Plugin> module = hostsim::Plugin::load(host, options.module, error);
     if (!module || !checkModule(*module, error)) return failed(err, error);
+    std::vector<std::unique_ptr<hostsim::Plugin>> plugins;
+    for (const std::string &file : options.plugins) {
+        plugins.push_back(hostsim::Plugin::load(host, file, error));
+        if (!plugins.back()) return failed(err, error);
+    }
     std::unique_ptr<hostsim::Plugin> client = hostsim::Plugin::load(host, options.client, error);
     if (!client) return failed(err, error);
     const hostsim::PluginServer *command = commandServer(*client);
@@ -88,6 +104,9 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
         return failed(err, options.client + ": has no \"" LAYOUT_GENERIC_CLASS "\" server to run");
     std::fprintf(out, "Module %s: %s\n", options.module.c_str(),
                  count(module->globalServers().size(), "\"Global\" service").c_str());
+    for (const auto &p : plugins)
+        std::fprintf(out, "Plug-in %s: %s\n", p->path().c_str(),
+                     count(p->globalServers().size(), "\"Global\" service").c_str());
     std::fprintf(out, "Client %s: \"%s\" %s\n", options.client.c_str(), command->className.c_str(),
                  command->name.c_str());
     std::fprintf(out, "Script %s: %s, %zu scheduled\n", options.script.c_str(),
@@ -111,9 +130,14 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     host.onHandle(nullptr);
 
     for (const std::string &m : host.misuses()) std::fprintf(out, "misuse: %s\n", m.c_str());
-    if (result != AFUNC_OK)
+    if (result != AFUNC_OK) {
+        // The log of what the client asked before it gave up is what says why.
+        std::string logged;
+        if (writeText(output.staging() / kLogFile, host.log().text(), error) && output.commit(error))
+            logged = " (its host calls are in " + (fs::path(options.output) / kLogFile).string() + ")";
         return failed(err, "the client " + command->name + " refused to run: its activation answered " +
-                               hostsim::activationAnswer(result) + shownErrors(host));
+                               hostsim::activationAnswer(result) + shownErrors(host) + unanswered(host) + logged);
+    }
     if (!player.error().empty()) return failed(err, player.error());
     if (const Step *left = player.nextStep())
         return failed(err, "the client " + command->name + " returned before the session ended (" + script.file +

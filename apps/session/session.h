@@ -4,7 +4,9 @@
 //
 //   runSession
 //     -> load the script (nothing else happens when it does not parse)
-//     -> load the module: its five "Global" servers are registered with the host
+//     -> read the scene file, if one is given
+//     -> load the module and the extra plug-in files: their "Global" servers are
+//        registered with the host
 //     -> load the client and activate its "LayoutGeneric" server; the client asks for
 //        the services by name, builds its panel and loops on handle()
 //          -> Player::onHandle, at each handle(): scheduled steps of that window, then
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hostsim {
 class SimHost;
@@ -29,6 +32,8 @@ namespace session {
 struct SessionOptions {
     std::string module;  // the module file (vesk.so, vesk.p)
     std::string client;  // the client plug-in file
+    std::vector<std::string> plugins;  // more plug-in files whose "Global" servers are registered
+    std::string scene;   // the scene file the scene services answer from ("": the default scene)
     std::string script;  // the session script
     std::string output;  // the folder for frames, index and log; replaced as a whole
     // Called with the host before anything is loaded (tests use it to make the host refuse).

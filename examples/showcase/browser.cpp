@@ -113,7 +113,10 @@ bool isRow(void *item) { return item && item != reinterpret_cast<void *>(-1); }
 const char *Browser::build(GlobalFunc global, const Services &services) {
     global_ = global;
     s_ = services;
-    scene_.build();
+    if (s_.items)
+        scene_.buildFrom(*s_.items, s_.interfaceInfo);
+    else
+        scene_.build();
     panel_ = s_.panels->create(kPanelTitle, s_.panels);
     if (!panel_) return "the host could not create the browser panel";
     if (const char *failure = addControls()) {

@@ -21,6 +21,7 @@
 #include "examples/showcase/scene.h"
 #include "host/module_record.h"
 #include "host/panel_services.h"
+#include "host/scene_info.h"
 #include "include/vesk_panels.h"
 
 struct Services {
@@ -31,6 +32,9 @@ struct Services {
     const VeskPanelProgress *progress;
     const VeskPanelDraw *panelDraw;
     const VeskRasterDraw *rasterDraw;
+    // The host's scene, for the browser that shows it (both null: the synthetic scene).
+    const LWItemInfo *items;
+    const LWInterfaceInfo *interfaceInfo;
 };
 
 class Browser {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -64,6 +65,38 @@ void Scene::build() {
         // Only the first set starts open, so that the list starts short.
         group->collapsed = set > 1;
     }
+}
+
+// A host item goes in after its parent, so that it can be appended under it.
+SceneItem *Scene::addHostItem(const LWItemInfo &items, LWItemID id, int depth) {
+    for (int i = 0; i < count_; ++i)
+        if (hostIds_[i] == id) return &items_[i];
+    if (depth > kCapacity) return nullptr;  // a host whose parents loop
+    LWItemID parentId = items.parent(id);
+    SceneItem *parent = parentId ? addHostItem(items, parentId, depth + 1) : nullptr;
+    const int type = items.type(id);
+    const int kind = type == LWI_CAMERA ? KIND_CAMERA : type == LWI_LIGHT ? KIND_LIGHT : type == LWI_BONE ? KIND_BONE
+                                                                                                        : KIND_MESH;
+    const char *name = items.name(id);
+    SceneItem *item = add(name ? name : "", kind, parent);
+    if (item) hostIds_[item - items_] = id;
+    return item;
+}
+
+void Scene::buildFrom(const LWItemInfo &items, const LWInterfaceInfo *interfaceInfo) {
+    count_ = 0;
+    top_ = nullptr;
+    filter_ = kAllKinds;
+    for (int type : {LWI_CAMERA, LWI_LIGHT, LWI_OBJECT})
+        for (LWItemID id = items.first(type, LWITEM_NULL); id; id = items.next(id)) {
+            addHostItem(items, id, 0);
+            if (type != LWI_OBJECT) continue;
+            for (LWItemID bone = items.first(LWI_BONE, id); bone; bone = items.next(bone)) addHostItem(items, bone, 0);
+        }
+    if (!interfaceInfo) return;
+    for (const LWItemID *selected = interfaceInfo->selItems; selected && *selected; ++selected)
+        for (int i = 0; i < count_; ++i)
+            if (hostIds_[i] == *selected) items_[i].selected = true;
 }
 
 bool Scene::shown(const SceneItem *item) const {

@@ -3,6 +3,8 @@
 // is what the tree list takes as its (nonzero) item values.
 #pragma once
 
+#include "host/scene_info.h"
+
 enum ItemKind { KIND_GROUP, KIND_CAMERA, KIND_LIGHT, KIND_MESH, KIND_BONE, KIND_COUNT };
 
 struct SceneItem {
@@ -25,6 +27,9 @@ public:
     static constexpr int kAllKinds = -1;
 
     void build();  // the same scene every time
+    // The host's scene instead: its cameras, lights and objects (and each object's bones)
+    // under their parents, with the interface's selection. Items past kCapacity are left out.
+    void buildFrom(const LWItemInfo &items, const LWInterfaceInfo *interfaceInfo);
 
     int count() const { return count_; }
     int selectedCount() const;
@@ -49,10 +54,12 @@ public:
 
 private:
     SceneItem *add(const char *name, int kind, SceneItem *parent);
+    SceneItem *addHostItem(const LWItemInfo &items, LWItemID id, int depth);
     void unlink(SceneItem *item);
     bool shown(const SceneItem *item) const;
 
     SceneItem items_[kCapacity];
+    LWItemID hostIds_[kCapacity] = {};  // of buildFrom: the host's id of each item
     SceneItem *top_ = nullptr;  // first top-level item
     int count_ = 0;
     int filter_ = kAllKinds;

@@ -1,5 +1,8 @@
 // The showcase plug-in: one "LayoutGeneric" command, "VeskShowcase_SceneBrowser", that
 // opens the scene browser (browser.h) and runs it until the user closes its window.
+// Built with VESK_SHOWCASE_HOST_SCENE it is the plug-in file showcase-host-scene, whose
+// command "VeskShowcase_HostSceneBrowser" shows the host's scene instead of its own,
+// walked through Item Info with the Interface Info's selection.
 //
 // What a client of the module does, in order:
 //   1. ask the global function it was given for the host's services and for the
@@ -26,6 +29,11 @@ const char *obtainServices(GlobalFunc global, Services &s) {
     s.rasterDraw = static_cast<const VeskRasterDraw *>(global(VESK_RASTER_DRAW, GFUSE_TRANSIENT));
     if (!s.controls || !s.tools || !s.progress || !s.panelDraw || !s.rasterDraw)
         return "the Vesk Panels module is not loaded (a Vesk_ service is missing)";
+#if defined(VESK_SHOWCASE_HOST_SCENE)
+    s.items = static_cast<const LWItemInfo *>(global(kItemInfoName, GFUSE_TRANSIENT));
+    s.interfaceInfo = static_cast<const LWInterfaceInfo *>(global(kInterfaceInfoName, GFUSE_TRANSIENT));
+    if (!s.items || !s.interfaceInfo) return "the host offers no item or interface info";
+#endif
     return nullptr;
 }
 
@@ -67,8 +75,14 @@ int activateSceneBrowser(int version, GlobalFunc global, void *, void *) {
 void *startup() { return reinterpret_cast<void *>(1); }  // nothing to set up; any nonzero value
 void shutdown(void *) {}
 
+#if defined(VESK_SHOWCASE_HOST_SCENE)
+constexpr const char *kCommand = "VeskShowcase_HostSceneBrowser";
+#else
+constexpr const char *kCommand = "VeskShowcase_SceneBrowser";
+#endif
+
 const ServerRecord kServers[] = {
-    {LAYOUT_GENERIC_CLASS, "VeskShowcase_SceneBrowser", activateSceneBrowser, nullptr},
+    {LAYOUT_GENERIC_CLASS, kCommand, activateSceneBrowser, nullptr},
     {nullptr, nullptr, nullptr, nullptr},
 };
 

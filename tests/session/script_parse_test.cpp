@@ -54,6 +54,19 @@ TEST(SessionScript, StepsReadTheirArguments) {
     EXPECT_EQ(s.steps[8].caption, "what # it shows");  // a # inside quotes is text
 }
 
+TEST(SessionScript, ColorAndCommandStepsReadWhatTheyAnswer) {
+    Script s = parse("color 1 0.5 -0.25\n"
+                     "color cancel\n"
+                     "command 0\n");
+    ASSERT_EQ(s.steps.size(), 3u);
+    EXPECT_EQ(s.steps[0].value, 1);
+    EXPECT_EQ((std::vector<float>{s.steps[0].colour[0], s.steps[0].colour[1], s.steps[0].colour[2]}),
+              (std::vector<float>{1, 0.5f, -0.25f}));  // outside 0..1 is allowed
+    EXPECT_EQ(s.steps[1].value, 0);
+    EXPECT_EQ(s.steps[2].kind, StepKind::Command);
+    EXPECT_EQ(s.steps[2].value, 0);
+}
+
 TEST(SessionScript, PointerStepsPressTheButtonTheyName) {
     struct Case {
         const char *line;
@@ -166,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"drag 1 2 to 3 4 in 0", "1 to"},
                       BadLine{"choose -2", "counts from 0"},
                       BadLine{"answer maybe", "yes or no"},
+                      BadLine{"color 1 0.5", "missing blue"},
+                      BadLine{"color red 0 0", "red must be a number, not 'red'"},
+                      BadLine{"command yes", "must be a whole number"},
                       BadLine{"close now", "unexpected 'now'"},
                       BadLine{"window Progress", "in quotes"},
                       BadLine{"window \"Progress", "no closing quote"},

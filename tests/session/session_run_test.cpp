@@ -19,6 +19,7 @@
 #include "hostsim/png.h"
 #include "hostsim/sim_host.h"
 #include "hostsim/temp_folder.h"
+#include "tests/plugins/test_client.h"
 
 namespace fs = std::filesystem;
 
@@ -241,12 +242,15 @@ INSTANTIATE_TEST_SUITE_P(
                    o.prepareHost = [](hostsim::SimHost &host) { host.refusePanels(true); };
                },
                "was not played); it showed the error \"the host could not create the browser panel\""},
-        BadRun{"ModuleWithoutControls",
-               [](session::SessionOptions &o, const fs::path &) {
-                   o.prepareHost = [](hostsim::SimHost &host) { host.refuseService("Vesk_PanelControls"); };
+        BadRun{"SceneFileWithAnError",
+               [](session::SessionOptions &o, const fs::path &root) {
+                   std::ofstream(root / "bad.scene", std::ios::binary) << "fps 24\ncamera \"Cam\" zoom -1\n";
+                   o.scene = (root / "bad.scene").string();
                },
-               "refused to run: its activation answered 2 (bad global); it showed the error \"the Vesk "
-               "Panels module is not loaded (a Vesk_ service is missing)\""}),
+               "bad.scene:2: zoom must be above 0"},
+        BadRun{"MissingPluginFile",
+               [](session::SessionOptions &o, const fs::path &) { o.plugins = {"/no/such/stub.so"}; },
+               "/no/such/stub.so"}),
     [](const ::testing::TestParamInfo<BadRun> &info) { return std::string(info.param.name); });
 
 TEST_F(SessionRun, AScriptLineThatDoesNotParseIsNamedAndNothingRuns) {
@@ -409,3 +413,57 @@ TEST_F(SessionRun, PointerStepsAndSnapshotsFollowTheChosenWindow) {
 }
 
 }  // namespace
+
+// ---- Services a client asks for: refusals, stand-ins of the user's, the scene ------------
+
+TEST_F(SessionRun, ARefusedActivationNamesWhatNothingAnsweredAndWritesItsLog) {
+    options_.prepareHost = [](hostsim::SimHost &host) { host.refuseService("Vesk_PanelControls"); };
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(err_.find("refused to run: its activation answered 2 (bad global); it showed the error \"the Vesk "
+                        "Panels module is not loaded (a Vesk_ service is missing)\"; it asked for services "
+                        "nothing answered: \"Vesk_PanelControls\" (its host calls are in "),
+              std::string::npos)
+        << err_;
+    const std::string log = readFile(root_ / "out" / session::kLogFile);
+    EXPECT_NE(log.find("global(\"Vesk_PanelControls\", 0) -> none\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("global(\"LWPanelServices\", 0) -> host\n"), std::string::npos) << log;
+}
+
+TEST_F(SessionRun, AClientWithoutTheModuleRunsOnAStandInFromAnotherPluginFile) {
+    options_.client = VESK_PLUGIN_NEEDS_SERVICE;
+    script("# nothing for the user to do\n");
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(err_.find("answered 2 (bad global); it asked for services nothing answered: \"" TEST_STUB_SERVICE "\" ("),
+              std::string::npos)
+        << err_;  // only the one: Item Info and the messages answered
+    EXPECT_NE(readFile(root_ / "out" / session::kLogFile).find("global(\"" TEST_STUB_SERVICE "\", 0) -> none"),
+              std::string::npos);
+
+    options_.plugins = {VESK_PLUGIN_STUB_SERVICE};
+    ASSERT_EQ(run(), 0) << err_;
+    EXPECT_NE(out_.find("Plug-in " VESK_PLUGIN_STUB_SERVICE ": 1 \"Global\" service\n"), std::string::npos) << out_;
+    const std::string log = readFile(root_ / "out" / session::kLogFile);
+    EXPECT_NE(log.find("global(\"" TEST_STUB_SERVICE "\", 0) -> plug-in\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("msgInfo(\"the stand-in answered 42\", null)"), std::string::npos) << log;
+}
+
+TEST_F(SessionRun, TheSceneFileIsWhatTheClientReadsAndTheStepsAnswerItsRequesters) {
+    options_.client = VESK_SCENE_WALK_FILE;
+    options_.scene = std::string(VESK_SCENE_WALK_DIR) + "/scene-walk.scene";
+    options_.script = std::string(VESK_SCENE_WALK_DIR) + "/scene-walk.session";
+    ASSERT_EQ(run(), 0) << err_;
+    const std::string log = readFile(root_ / "out" / session::kLogFile);
+    for (const char *line : {
+             "msgInfo(\"Rendering camera: Shot Camera\", null)",
+             "msgInfo(\"Cup (type 0, parent Table): at 0.200 0.800 0.000, world 0.200 0.800 0.000, turned 0.000 "
+             "0.000 0.000, scaled 0.500 0.500 0.500\", null)",
+             "msgInfo(\"Selected: Cup (flags 1)\", null)\n",
+             "msgInfo(\"Interface time 0.500, preview 1 to 120; time info 0.500 at frame 12\", null)",
+             "userAnswerFile(\"Scenes/Kitchen v2.lws\")\n", "userAnswerFile(null)\n", "userColor(1.0, 0.5, 0.25)\n",
+             "msgInfo(\"Load requester: 1, name Kitchen v2.lws, folder Scenes, file Scenes/Kitchen v2.lws\", null)",
+             "msgInfo(\"Save requester: code 0, result 0\", null)",
+             "msgInfo(\"Colour picker: code 0, result 1, colour 1.000 0.500 0.250\", null)",
+             "msgInfo(\"AddNull is command 1; execute answered 0, evaluate answered 1\", null)",
+         })
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+}
