@@ -1,11 +1,14 @@
 # cmake --install lays out what a plug-in project builds and tests against:
 #   plugins/vesk.p (.so)                   the module, as the host loads it
+#   bin/                                   vesk-session and vesk-host
 #   include/vesk/                          vesk_panels.h, host/ declarations, hostsim/
 #   lib/                                   the simulated host (and GoogleTest for Windows)
 #   lib/cmake/VeskPanels/                  find_package(VeskPanels): VeskPanels::header,
-#                                          ::module, ::hostsim, ::gtest, vesk_plugin_file();
-#                                          for Windows the MinGW toolchain file of the build
-#   share/doc/VeskPanels/                  the reference, its pictures and the glyph sheet
+#                                          ::module, ::hostsim, ::gtest, ::session, ::host,
+#                                          vesk_plugin_file(); for Windows the MinGW
+#                                          toolchain file of the build
+#   share/doc/VeskPanels/                  the reference, its pictures, the guides to sessions
+#                                          and to the simulated host, the glyph sheet
 include(CMakePackageConfigHelpers)
 
 set(export_targets vesk_header vesk_hostsim)
@@ -15,6 +18,7 @@ endif()
 install(TARGETS ${export_targets} EXPORT VeskPanelsTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS vesk EXPORT VeskPanelsTargets LIBRARY DESTINATION ${VESK_INSTALL_PLUGINDIR})
+install(TARGETS vesk-session vesk-host EXPORT VeskPanelsTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT VeskPanelsTargets NAMESPACE VeskPanels:: DESTINATION ${VESK_INSTALL_CMAKEDIR})
 
 install(FILES include/vesk_panels.h DESTINATION ${VESK_INSTALL_INCLUDEDIR})
@@ -34,7 +38,10 @@ endif()
 if("Freetype::Freetype" IN_LIST hostsim_libraries)
   set(VESK_HOSTSIM_FREETYPE ON)
 endif()
-set(VESK_HOSTSIM_GTEST ${BUILD_TESTING})
+set(VESK_HOSTSIM_GTEST OFF)
+if(TARGET vesk_gtest)
+  set(VESK_HOSTSIM_GTEST ON)
+endif()
 set(VESK_BUNDLED_GTEST ${WIN32})
 configure_package_config_file(cmake/VeskPanelsConfig.cmake.in
   ${PROJECT_BINARY_DIR}/VeskPanelsConfig.cmake INSTALL_DESTINATION ${VESK_INSTALL_CMAKEDIR})
@@ -67,8 +74,10 @@ if(WIN32)
   install(FILES cmake/${VESK_TOOLCHAIN} DESTINATION ${VESK_INSTALL_CMAKEDIR})
 endif()
 
-install(FILES docs/reference.md docs/glyph-sheet.png DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES docs/reference.md docs/sessions.md docs/simulated-host.md docs/glyph-sheet.png
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/reference/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/reference)
+install(DIRECTORY docs/session-frames/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/session-frames)
 
 # ---- The Windows release archive: cpack in the win32 or win64 build ------------------
 if(WIN32)

@@ -48,6 +48,21 @@ struct ModuleDescriptor {
     const ServerRecord *serverDefs;
 };
 
+// What a plug-in file exports: the one name the host looks up, given C linkage.
+//   extern "C" {
+//   VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {...};
+//   }
+// Built by vesk_plugin_file, which defines VESK_PLUGIN_FILE; compiled into any other
+// program (a test that links the plug-in's code) the definition is an ordinary one that
+// nothing exports.
+#if !defined(VESK_PLUGIN_FILE)
+#define VESK_PLUGIN_EXPORT
+#elif defined(_WIN32)
+#define VESK_PLUGIN_EXPORT __declspec(dllexport)
+#else
+#define VESK_PLUGIN_EXPORT __attribute__((visibility("default")))
+#endif
+
 inline constexpr std::uint32_t kModuleSysSync = 0x04121994;
 inline constexpr std::uint32_t kModuleSysVersion = 3;
 inline constexpr std::uint32_t kModuleSysMachine = 0x300;

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "hostsim/glyph_atlas.h"
+
 #if VESK_HAVE_FREETYPE
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -101,15 +103,6 @@ std::vector<char32_t> decode(const std::string &text) {
 
 #if VESK_HAVE_FREETYPE
 
-struct Glyph {
-    int advance = 0;
-    int left = 0, top = 0;  // bitmap origin relative to the pen on the baseline
-    struct Run {
-        int row, column, width;
-    };
-    std::vector<Run> runs;  // the set pixels, row by row, left to right
-};
-
 class Font {
 public:
     static Font &instance() {
@@ -132,18 +125,18 @@ public:
         ascender_ = static_cast<int>((asc + 32) >> 6);
     }
 
-    const Glyph &glyph(char32_t code) {
+    const GlyphImage &glyph(char32_t code) {
         if (code < kCached && cached_[code]) return *cached_[code];
-        const Glyph &g = load(code);
+        const GlyphImage &g = load(code);
         if (code < kCached) cached_[code] = &g;
         return g;
     }
 
 private:
-    const Glyph &load(char32_t code) {
+    const GlyphImage &load(char32_t code) {
         auto it = glyphs_.find(code);
         if (it != glyphs_.end()) return it->second;
-        Glyph &g = glyphs_[code];
+        GlyphImage &g = glyphs_[code];
         if (FT_Load_Char(face_, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
         FT_GlyphSlot slot = face_->glyph;
         if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO &&
@@ -187,9 +180,9 @@ private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     int height_ = 0, ascender_ = 0;
-    std::map<char32_t, Glyph> glyphs_;
+    std::map<char32_t, GlyphImage> glyphs_;
     static constexpr char32_t kCached = 256;  // Latin-1, looked up without the map
-    const Glyph *cached_[kCached] = {};
+    const GlyphImage *cached_[kCached] = {};
 };
 
 Font *realFont() {
@@ -200,6 +193,22 @@ Font *realFont() {
 }
 
 #endif
+
+// ---- The glyph atlas ------------------------------------------------------------------------
+
+// In use without the real font, at the atlas's height, unless another font was asked for.
+bool atlasInUse() {
+    const char *file = std::getenv("VESK_FONT_FILE");
+    return pixelHeight == kAtlasHeight && (!file || !*file);
+}
+
+void glyphRuns(std::vector<Canvas::Run> &runs, const GlyphImage &g, long long x, long long y, long long baseline) {
+    for (const GlyphImage::Run &r : g.runs) {
+        long long py = baseline - g.top + r.row;
+        if (py < y || py >= y + pixelHeight) continue;  // never into the next line
+        runs.push_back({x + g.left + r.column, py, r.width});
+    }
+}
 
 }  // namespace
 
@@ -214,19 +223,21 @@ void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::s
     if (Font *font = realFont()) {
         long long baseline = y + font->ascender();
         for (char32_t code : decode(text)) {
-            const Glyph &g = font->glyph(code);
-            for (const Glyph::Run &r : g.runs) {
-                long long py = baseline - g.top + r.row;
-                if (py < y || py >= y + pixelHeight) continue;  // never into the next line
-                runs.push_back({x + g.left + r.column, py, r.width});
-            }
+            const GlyphImage &g = font->glyph(code);
+            glyphRuns(runs, g, x, y, baseline);
             x += g.advance;
         }
         canvas.runs(colour, runs);
         return;
     }
 #endif
+    const bool atlas = atlasInUse();
     for (char32_t code : decode(text)) {
+        if (const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr) {
+            glyphRuns(runs, *g, x, y, y + kAtlasAscender);
+            x += g->advance;
+            continue;
+        }
         if (code != U' ') cellRuns(runs, x, y, advance(code));
         x += advance(code);
     }
@@ -259,16 +270,31 @@ int textWidth(const std::string &text) {
         return static_cast<int>(width);
     }
 #endif
-    for (char32_t code : decode(text)) width += advance(code);
+    const bool atlas = atlasInUse();
+    for (char32_t code : decode(text)) {
+        const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr;
+        width += g ? g->advance : advance(code);
+    }
     return static_cast<int>(width);
 }
 
 bool fontIsReal() {
 #if VESK_HAVE_FREETYPE
-    return realFont() != nullptr;
-#else
-    return false;
+    if (realFont()) return true;
 #endif
+    return atlasInUse();
+}
+
+bool realGlyph(char32_t code, GlyphImage &glyph, int &ascender) {
+#if VESK_HAVE_FREETYPE
+    if (Font *font = realFont()) {
+        glyph = font->glyph(code);
+        ascender = font->ascender();
+        return true;
+    }
+#endif
+    (void)code, (void)glyph, (void)ascender;
+    return false;
 }
 
 }  // namespace hostsim

@@ -93,9 +93,9 @@ Canvas differenceImage(const Canvas &expected, const Canvas &actual) {
 ImageComparison compareImage(const Canvas &actual, const std::string &referencePath) {
     const std::string acceptHint = "; run with VESK_UPDATE_IMAGES=1 to accept the actual image";
     fs::path reference(referencePath);
-    if (!pngSupported())
+    if (!pngReadable())
         return {ImageComparison::Skipped,
-                "image comparison with " + referencePath + " skipped: this build has no PNG support"};
+                "image comparison with " + referencePath + " skipped: this build reads no PNG files"};
     // Padding moves every control after the first: the references hold the layout without.
     if (const SimHost *host = SimHost::currentOrNull(); host && host->controlPadding() != 0)
         return {ImageComparison::Skipped,

@@ -1,7 +1,12 @@
 #include "hostsim/png.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "hostsim/deflate.h"
 
 #if VESK_HAVE_PNG
 #include <png.h>
@@ -15,34 +20,56 @@ bool fail(std::string *error, std::string message) {
     return false;
 }
 
+void putWord(std::vector<std::uint8_t> &out, std::uint32_t v) {  // big-endian, as PNG wants
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
 }  // namespace
 
-#if VESK_HAVE_PNG
-
-bool pngSupported() { return true; }
-
-// libpng's simplified API: no setjmp in our code, and errors come back as text.
+// Written by our own encoder (hostsim/deflate.h) in every build, so that a canvas makes
+// the same file everywhere: 8-bit RGB, no filter, one IDAT chunk.
 bool writePng(const Canvas &canvas, const std::string &path, std::string *error) {
     if (canvas.width() == 0 || canvas.height() == 0)
         return fail(error, "cannot write " + path + ": the image is empty (" +
                                std::to_string(canvas.width()) + " x " +
                                std::to_string(canvas.height()) + ")");
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(canvas.pixels().size() * 3);
-    for (Rgb p : canvas.pixels()) {
-        bytes.push_back(static_cast<std::uint8_t>(p >> 16));
-        bytes.push_back(static_cast<std::uint8_t>(p >> 8));
-        bytes.push_back(static_cast<std::uint8_t>(p));
+    std::vector<std::uint8_t> rows;
+    rows.reserve(canvas.pixels().size() * 3 + static_cast<size_t>(canvas.height()));
+    for (int y = 0; y < canvas.height(); ++y) {
+        rows.push_back(0);  // filter type None
+        for (int x = 0; x < canvas.width(); ++x) {
+            Rgb p = canvas.at(x, y);
+            rows.push_back(static_cast<std::uint8_t>(p >> 16));
+            rows.push_back(static_cast<std::uint8_t>(p >> 8));
+            rows.push_back(static_cast<std::uint8_t>(p));
+        }
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(canvas.width());
-    image.height = static_cast<png_uint_32>(canvas.height());
-    image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr))
-        return fail(error, "cannot write " + path + ": " + image.message);
+    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&file](const char *type, const std::vector<std::uint8_t> &data) {
+        putWord(file, static_cast<std::uint32_t>(data.size()));
+        size_t start = file.size();
+        file.insert(file.end(), type, type + 4);
+        file.insert(file.end(), data.begin(), data.end());
+        putWord(file, crc32(file.data() + start, file.size() - start));
+    };
+    std::vector<std::uint8_t> header;
+    putWord(header, static_cast<std::uint32_t>(canvas.width()));
+    putWord(header, static_cast<std::uint32_t>(canvas.height()));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter choice, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", zlibCompress(rows));
+    chunk("IEND", {});
+    std::FILE *out = std::fopen(path.c_str(), "wb");
+    if (!out) return fail(error, "cannot write " + path + ": " + std::strerror(errno));
+    bool ok = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok) return fail(error, "cannot write " + path + ": " + std::strerror(errno));
     return true;
 }
+
+#if VESK_HAVE_PNG
+
+bool pngReadable() { return true; }
 
 bool readPng(const std::string &path, Canvas &canvas, std::string *error) {
     png_image image{};
@@ -66,14 +93,10 @@ bool readPng(const std::string &path, Canvas &canvas, std::string *error) {
 
 #else
 
-bool pngSupported() { return false; }
-
-bool writePng(const Canvas &, const std::string &path, std::string *error) {
-    return fail(error, "cannot write " + path + ": this build has no PNG support (libpng was not found)");
-}
+bool pngReadable() { return false; }
 
 bool readPng(const std::string &path, Canvas &, std::string *error) {
-    return fail(error, "cannot read " + path + ": this build has no PNG support (libpng was not found)");
+    return fail(error, "cannot read " + path + ": this build reads no PNG files (libpng was not found)");
 }
 
 #endif

@@ -1,6 +1,7 @@
 // PNG files of canvases: snapshots of panels and rasters, and reference images for tests.
-// Needs libpng; without it (the 32-bit Windows build) writing and reading fail with a
-// message that says so, and pngSupported() answers false.
+// Every build writes them, byte for byte the same for the same canvas. Reading needs
+// libpng; without it (the 32-bit Windows build) reading fails with a message that says
+// so, and pngReadable() answers false.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace hostsim {
 
-bool pngSupported();
+bool pngReadable();
 
 // 8-bit RGB. On failure answers false and, when error is given, says why (naming the file).
 bool writePng(const Canvas &canvas, const std::string &path, std::string *error = nullptr);

@@ -137,7 +137,7 @@ void SimUser::type(LWPanelID id, const std::string &text) {
     host_.log().record({"userType", {Arg::handle(host_.nameOf(id)), Arg::string(text.c_str())}, {}});
     for (unsigned char ch : text) {
         if (gone(p)) return;
-        pressKey(id, ch);
+        pressKey(id, ch, 0);
         releaseKey(id, ch);
     }
 }
@@ -145,14 +145,14 @@ void SimUser::type(LWPanelID id, const std::string &text) {
 void SimUser::key(LWPanelID id, int code, int modifiers) {
     host_.livePanel(id, "userKey");
     host_.log().record({"userKey", {Arg::handle(host_.nameOf(id)), Arg::integer(code), Arg::integer(modifiers)}, {}});
-    pressKey(id, code);
+    pressKey(id, code, modifiers);
     releaseKey(id, code);
 }
 
 void SimUser::keyDown(LWPanelID id, int code, int modifiers) {
     host_.livePanel(id, "userKeyDown");
     host_.log().record({"userKeyDown", {Arg::handle(host_.nameOf(id)), Arg::integer(code), Arg::integer(modifiers)}, {}});
-    pressKey(id, code);
+    pressKey(id, code, modifiers);
 }
 
 void SimUser::keyUp(LWPanelID id, int code, int modifiers) {
@@ -161,13 +161,15 @@ void SimUser::keyUp(LWPanelID id, int code, int modifiers) {
     releaseKey(id, code);
 }
 
-// The focused field first; then return and escape close a panel that does not pass all
-// keys, as Continue and Cancel; anything else goes to the panel's key callback, and what
-// it leaves (answering 0) to the host.
-void SimUser::pressKey(LWPanelID id, int code) {
+// The focused field first, unless Ctrl or Alt is held with a character: a shortcut, not
+// text; then return and escape close a panel that does not pass all keys, as Continue
+// and Cancel; anything else goes to the panel's key callback, and what it leaves
+// (answering 0) to the host.
+void SimUser::pressKey(LWPanelID id, int code, int modifiers) {
     Panel *p = host_.livePanel(id, "userKey");
     code &= kKeyCodeBits;
-    if (host_.ownKey(p, code)) {
+    const bool shortcut = (modifiers & (IQ_CTRL | IQ_ALT)) && code >= 0x20 && code < 0x7F;
+    if (!shortcut && host_.ownKey(p, code)) {
         fieldKeys_.insert(code);
         return;
     }

@@ -40,8 +40,9 @@
 //   without PANF_PASSALLKEYS, as Continue and Cancel. A callback that answers 0 leaves
 //   the key to the host: return and escape then close the panel as they do without a
 //   callback. The key-up callback (PAN_USERKEYUPS) runs once, when the key is released,
-//   for keys the field did not take, while the panel is open. PAN_QUALIFIERS keeps
-//   describing the last mouse event: a key's modifiers are only logged.
+//   for keys the field did not take, while the panel is open. A character with Ctrl or
+//   Alt held is a shortcut, not text: it skips the field. PAN_QUALIFIERS keeps
+//   describing the last mouse event: a key's modifiers are otherwise only logged.
 // - The wheel calls the panel's PAN_MOUSEWHEEL callback (mouse trap only) with the signed
 //   clicks as its qualifiers and the pointer's position; + is away from the user.
 // - Otherwise, for panels opened with PANF_MOUSETRAP only, the press and the release
@@ -112,7 +113,7 @@ private:
     Control *eventControlAt(Panel *panel, int x, int y);
     void toPanel(Panel *panel, PanelMouseFunc fn, int qualifiers, int x, int y);
     void pointAt(Panel *panel, int x, int y, int qualifiers);
-    void pressKey(LWPanelID panel, int code);
+    void pressKey(LWPanelID panel, int code, int modifiers);
     void releaseKey(LWPanelID panel, int code);
     bool gone(const Panel *panel);
 

@@ -49,7 +49,7 @@ const ServerRecord kServerRecords[6] = {
 }  // namespace vesk
 
 extern "C" {
-VESK_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine,
     vesk::moduleStartup, vesk::moduleShutdown, vesk::kServerRecords,
 };

@@ -4,12 +4,6 @@
 
 #include "host/module_record.h"
 
-#if defined(_WIN32)
-#define VESK_EXPORT __declspec(dllexport)
-#else
-#define VESK_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace vesk {
 
 void *moduleStartup();          // answers the server data 4; sets nothing up
@@ -25,4 +19,4 @@ extern const ServerRecord kServerRecords[6];
 
 }  // namespace vesk
 
-extern "C" VESK_EXPORT ModuleDescriptor _mod_descrip;
+extern "C" VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip;

@@ -16,10 +16,14 @@
 #    after is compared with the frames of the two builds.
 # 4. The recording kept: --record onto the client's own file, and the host ended while
 #    text is being typed.
+# 5. The progress window's Continue asks the abort question; a character the host's key
+#    codes cannot carry is refused with a note.
+# 6. --scale 2 shows the panel twice as large and maps the input back.
+# 7. SIGINT and SIGTERM close the main window (native builds).
 # Every wait is for something the host says, a window that shows or a file written, each
 # bounded only against a broken host (LIVE_TEST_BOUND seconds, default 180).
-# The reference frames come from the native build given second (or the first); for
-# vesk-host.exe, whose build has no FreeType, they are drawn with the same fallback text.
+# The reference frames come from the native build given second (or the first); vesk-host.exe
+# draws the same glyphs from its glyph atlas.
 set -euo pipefail
 
 build=$(realpath "${1:?usage: live-host-test.sh HOST_BUILD [NATIVE_BUILD]}")
@@ -65,8 +69,6 @@ if [ -e "$build/apps/vesk-host.exe" ]; then
   # Wine's desktop stays on the display it started on: whatever a run cut short left
   # behind ends, so that this run's windows open on this run's display.
   wineserver -k 2>/dev/null || true
-  # The reference frames: the fallback text of the Windows builds, which have no FreeType.
-  export VESK_FONT_FILE=/no/font/here
 else
   host=("$build/apps/vesk-host")
   ext=so
@@ -281,11 +283,22 @@ echo "live-host-test: the settings example: ${#shots[@]} screenshots match the r
 cp "$build/greeting-first.$ext" "$work/greeting.$ext"
 start_host "$work/greeting.$ext"
 wait_for 'opened' 1
-import -window "$(window_of Greeting)" "$work/greeting-1.png"
+greeting=$(window_of Greeting)
+import -window "$greeting" "$work/greeting-1.png"
+place=$(xdotool getwindowgeometry "$greeting" | grep Position)
 cp "$build/greeting-second.$ext" "$work/greeting.$ext.new"
 mv "$work/greeting.$ext.new" "$work/greeting.$ext"  # as a build replaces its output
+# The person goes on clicking: the reload does not wait for a pause.
+for _ in $(seq 60); do
+  grep -q '^Reloaded' "$work/host.out" && break
+  xdotool mousemove --window "$greeting" 20 20 click 1 2>/dev/null || true
+  sleep 0.1
+done
+grep -q '^Reloaded' "$work/host.out" || fail "no reload while the clicks went on"
 wait_for 'opened' 2
-import -window "$(window_of Greeting)" "$work/greeting-2.png"
+greeting=$(window_of Greeting)
+import -window "$greeting" "$work/greeting-2.png"
+[ "$(xdotool getwindowgeometry "$greeting" | grep Position)" = "$place" ] || fail "the window moved at the reload"
 xdotool windowfocus --sync "$(window_of Greeting)" key Escape
 wait "$hostpid" || fail "vesk-host exited with status $?"
 echo "snapshot greeting" >"$work/greeting.session"
@@ -293,13 +306,14 @@ for n in 1:first 2:second; do
   "${session[@]}" --client "$native/greeting-${n#*:}.so" --out "$work/greeting-${n#*:}" "$work/greeting.session" >/dev/null
   expect_same "$work/greeting-${n%%:*}.png" "$work/greeting-${n#*:}/01-greeting.png"
 done
-echo "live-host-test: the reload: the window shows the first build, then the second"
+echo "live-host-test: the reload, while clicking: the window shows the first build, then the second, in its place"
 
 # ---- 4. The recording kept ----------------------------------------------------------------
 
 # --record onto the client's own file leaves it as it is and records beside it; a host
 # ended by SIGTERM (killed outright under wine, whose programs see no signal) leaves every
-# step played in the recording, the text being typed included.
+# step played in the recording, the text being typed included (SIGTERM closes the main
+# window, as its close box does, so the close comes after it).
 script=/dev/null
 cp "$build/examples/panel-test/settings.$ext" "$work/kept.$ext"
 start_host "$work/kept.$ext" --record "$work/kept.$ext"
@@ -313,11 +327,83 @@ xdotool windowfocus --sync "$main" type --delay 30 'say "hi"'; step_done 8
 if [ -z "$own_prefix" ]; then
   kill -TERM "$hostpid"
   status=0; wait "$hostpid" || status=$?
-  [ "$status" = 143 ] || fail "vesk-host ended by SIGTERM with status $status"
-  grep -q '^ended by signal 15' "$work/host.out" || fail "vesk-host did not say it was ended"
+  [ "$status" = 0 ] || fail "vesk-host ended by SIGTERM with status $status"
 else
   kill -KILL "$hostpid"; wait "$hostpid" 2>/dev/null || true
 fi
 cmp -s "$work/kept.$ext" "$build/examples/panel-test/settings.$ext" || fail "the client's file was written over"
-[ "$(tail -1 "$work/kept-2.$ext")" = 'type "say \"hi\""' ] || { cat "$work/kept-2.$ext" >&2; fail "the recording lost what was typed"; }
+grep -qxF 'type "say \"hi\""' "$work/kept-2.$ext" || { cat "$work/kept-2.$ext" >&2; fail "the recording lost what was typed"; }
 echo "live-host-test: the recording: beside the client's file, every step kept when the host is ended"
+
+# ---- 5. The progress window's Continue ------------------------------------------------------
+
+# A click on the progress window's Continue button, while the press that started the
+# rebuild waits for its release, asks the abort question as the runner's click does.
+# First, a character the host's key codes cannot carry: refused with a note.
+start_host "$build/showcase.$ext" --record "$work/continue.session" --pace 100
+wait_for 'opened' 1
+main=$(window_of "Scene Browser")
+# (xdotool maps a spare key code for it first: a window system that reads the new map late
+# sees no character, so it types again until one arrives.)
+for _ in $(seq 20); do
+  grep -q '^typed U+00E9 refused' "$work/host.out" && break
+  xdotool windowfocus --sync "$main" type "é"
+  sleep 0.3
+done
+wait_for '^typed U+00E9 refused' 1
+xdotool mousemove --window "$main" 560 20 mousedown 1
+progress=$(window_of "Rebuilding scene")
+xdotool mouseup 1
+eval "$(xdotool getwindowgeometry --shell "$progress")"
+xdotool mousemove --window "$progress" $((WIDTH - 40)) $((HEIGHT - 14)) click 1
+question=$(window_of "Rebuild scene")
+eval "$(xdotool getwindowgeometry --shell "$question")"
+xdotool mousemove --window "$question" $(((WIDTH - 170) / 2 + 40)) $((HEIGHT - 23)) click 1
+wait_for '^answer yes' 1
+wait_for '^step .*: release 560 20' 1
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+grep -q '^at handle [0-9]* of "Rebuilding scene": press ' "$work/continue.session" ||
+  fail "the click on Continue was not played in the progress window"
+"${session[@]}" --client "$native/showcase.so" --out "$work/continue" "$work/continue.session" >"$work/continue.log" ||
+  { cat "$work/continue.log"; fail "the Continue recording did not play"; }
+grep -q '^msgYesNo("Rebuild scene", .*) -> 1$' "$work/continue/host-calls.log" ||
+  fail "the replayed Continue click did not ask the abort question"
+grep -q '^# typed U+00E9 refused' "$work/continue.session" || fail "the recording does not note the refused character"
+echo "live-host-test: a character outside ASCII refused with a note; Continue on the progress window asks the abort question, live and replayed"
+
+# ---- 6. Scaled windows -----------------------------------------------------------------------
+
+# --scale 2: the window is twice the panel's size (a small panel, that the screen holds
+# twice over) and a click lands where it shows.
+start_host "$build/greeting-first.$ext" --scale 2
+wait_for 'opened' 1
+main=$(window_of Greeting)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "${WIDTH}x${HEIGHT}" = "$(identify -format '%[fx:2*w]x%[fx:2*h]' "$work/greeting-first/01-greeting.png")" ] ||
+  fail "the scaled window is ${WIDTH}x${HEIGHT}, not twice the panel"
+xdotool mousemove --window "$main" 41 21 click 1
+wait_for '^step 2: release 20 10' 1
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+echo "live-host-test: --scale 2 shows the panel twice as large and maps the input back"
+
+# ---- 7. Signals -----------------------------------------------------------------------------
+
+# SIGINT and SIGTERM end the native host as a close of its main window does: the close is
+# its last step, it exits 0, and (with leak detection on) says nothing on stderr. The
+# call log asked for is written as the calls are made.
+if [ "$ext" = so ]; then
+  for signal in INT TERM; do
+    ASAN_OPTIONS=detect_leaks=1 start_host "$build/showcase.$ext" --log "$work/calls-$signal.log"
+    wait_for 'opened' 1
+    click 100 92
+    kill -s "$signal" "$hostpid"
+    wait "$hostpid" || fail "vesk-host exited with status $? on SIG$signal"
+    [ "$(grep '^step ' "$work/host.out" | tail -1)" = "step 3: close" ] || fail "SIG$signal did not close the main window"
+    [ ! -s "$work/host.err" ] || fail "vesk-host wrote to stderr on SIG$signal"
+    grep -qx 'panelCreate("Scene Browser") -> panel 1' "$work/calls-$signal.log" ||
+      fail "the call log has not the panel's making"
+  done
+  echo "live-host-test: SIGINT and SIGTERM close the main window; no leak report; the call log written"
+fi

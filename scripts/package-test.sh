@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The installed package as a plug-in project outside this tree uses it: the module and the
-# simulated host are installed, then the settings-panel example is configured on its own
-# against them with find_package(VeskPanels), built and tested, natively and for 32-bit
-# and 64-bit Windows (tests under wine). Each Windows release archive is made and its
+# The installed package as a plug-in project outside this tree uses it. The install is the
+# one README.md documents (docs/reference.md gives the same commands), run word for word in
+# a home of its own; then the settings-panel example is configured on its own against it
+# with find_package(VeskPanels), its plug-in and GoogleTest test built, and the test and
+# the plug-in's session (played by the installed vesk-session) run, natively and for
+# 32-bit and 64-bit Windows (under wine). Each Windows release archive is made and its
 # contents checked.
 #
 #   bash scripts/package-test.sh     (after the win32 and win64 workflows: it installs
@@ -10,18 +12,36 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+fail() { echo "package: $*" >&2; exit 1; }
 
-# Native: an optimised build without the sanitizers, which a client's program would not
-# link; only what the package installs is built.
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/package -j 8 --target vesk vesk_hostsim >/dev/null
-rm -rf build/package/install build/package/client
-cmake --install build/package --prefix build/package/install >/dev/null
+# The indented command block of a document that starts with the SDK's workflow.
+install_steps() {
+  awk '/^    cmake --workflow --preset sdk$/ { on = 1 } on && !/^    / { exit } on { sub(/^    /, ""); print }' "$1"
+}
+steps=$(install_steps README.md)
+[[ -n $steps ]] || fail "README.md documents no install"
+[[ $steps == "$(install_steps docs/reference.md)" ]] || fail "README.md and docs/reference.md document different installs"
+
+home=$root/build/package/home
+rm -rf "$home" build/package/client
+mkdir -p "$home"
+echo "package: the documented install:"$'\n'"$steps"
+(cd "$root" && HOME=$home bash -euo pipefail -c "$steps") >/dev/null
+prefix=$home/vesk-sdk
+for f in bin/vesk-session bin/vesk-host plugins/vesk.so share/doc/VeskPanels/sessions.md \
+         share/doc/VeskPanels/simulated-host.md; do
+  [[ -e $prefix/$f ]] || fail "the install lacks $f"
+done
+
+# Native client: configured as docs/reference.md says.
 cmake -S examples/panel-test -B build/package/client -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_PREFIX_PATH="$root/build/package/install" >/dev/null
-cmake --build build/package/client -j 8 >/dev/null
-ctest --test-dir build/package/client --output-on-failure -j 8
-echo "package: native client built and tested"
+      -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build build/package/client -j 4 >/dev/null
+ctest --test-dir build/package/client --output-on-failure -j 4
+# The plug-in exports only what the host looks up.
+exported=$(nm -D --defined-only build/package/client/settings.so | awk '{ print $3 }')
+[[ $exported == _mod_descrip ]] || fail "settings.so exports more than _mod_descrip:"$'\n'"$exported"
+echo "package: the documented install; native client built and tested"
 
 # Windows: the package of each Windows build, with the toolchain it installs (a client
 # chooses its host by that file); then its release archive.
@@ -46,13 +66,26 @@ windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix, host
   cmake --build "$client" -j 8 >/dev/null
   for_this_host "$client/example_panel_test.exe"
   for_this_host "$client/settings.p"
+  # The test program links the panel's code without exporting any of it, so there is no
+  # import library beside it; the plug-in exports only what the host looks up.
+  if "$mingw-objdump" -p "$client/example_panel_test.exe" | grep -q 'Export Address Table'; then
+    echo "$client/example_panel_test.exe exports names" >&2
+    exit 1
+  fi
+  [[ -z $(find "$client" -name '*.a' -not -path '*/CMakeFiles/*') ]] ||
+    { echo "$client: the build wrote an import library" >&2; exit 1; }
+  local exported
+  exported=$("$mingw-objdump" -p "$client/settings.p" |
+             awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next } NF == 0 { on = 0 } on { print $NF }')
+  [[ $exported == _mod_descrip ]] || { echo "$client/settings.p exports more than _mod_descrip: $exported" >&2; exit 1; }
   ctest --test-dir "$client" --output-on-failure
 
   (cd "$build" && cpack >/dev/null)
   local archive=$build/VeskPanels-1.0-$1.zip listing
   listing=$(unzip -Z1 "$archive")
-  for f in plugins/vesk.p include/vesk/vesk_panels.h share/doc/VeskPanels/reference.md \
-           share/doc/VeskPanels/glyph-sheet.png lib/libvesk_hostsim.a \
+  for f in plugins/vesk.p bin/vesk-session.exe bin/vesk-host.exe include/vesk/vesk_panels.h \
+           share/doc/VeskPanels/reference.md share/doc/VeskPanels/sessions.md \
+           share/doc/VeskPanels/simulated-host.md share/doc/VeskPanels/glyph-sheet.png lib/libvesk_hostsim.a \
            lib/cmake/VeskPanels/VeskPanelsConfig.cmake "lib/cmake/VeskPanels/$2" README.md; do
     grep -qx "VeskPanels-1.0-$1/$f" <<<"$listing" || { echo "$archive lacks $f" >&2; exit 1; }
   done

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays a session natively, on 32-bit Windows and on 64-bit Windows under wine (vesk.p and
-# the client's .p of each) and checks that the three complete host-call logs are identical.
+# the client's .p of each) and checks that the three complete host-call logs are identical,
+# and the frames too, pixel for pixel: every build draws the same glyphs and writes PNG
+# files with the same encoder, so equal pictures are equal files.
 #
 #   bash scripts/session-logs-match.sh [SCRIPT [CLIENT]]
 #
@@ -42,5 +44,13 @@ for windows in win32 win64; do
     echo "host-call logs differ, native and $windows ($script)" >&2
     exit 1
   fi
+  frames=$(cd "$out/native" && ls -- *.png)
+  [ "$frames" = "$(cd "$out/$windows" && ls -- *.png)" ] ||
+    { echo "native and $windows wrote different frames ($script)" >&2; exit 1; }
+  for frame in $frames; do
+    cmp -s "$out/native/$frame" "$out/$windows/$frame" ||
+      { echo "frame $frame differs, native and $windows ($script)" >&2; exit 1; }
+  done
 done
-echo "host-call logs identical native, win32 and win64: $(wc -l <"$out/native/host-calls.log") calls ($script)"
+echo "host-call logs identical native, win32 and win64: $(wc -l <"$out/native/host-calls.log") calls;" \
+  "frames identical: $(wc -w <<<"$frames") ($script)"

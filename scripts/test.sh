@@ -19,6 +19,8 @@ cmake --workflow --preset win64
 timeout 600 bash scripts/live-host-test.sh build/win32 build/dev
 timeout 600 bash scripts/live-host-test.sh build/win64 build/dev
 cmake --workflow --preset release   # the benchmarks and the demo must build
+# The live host's memory over 10,000 clicks (under wine it is one of the Windows tests).
+build/release/apps/live-host-soak
 # The installed package, used from a project outside the tree natively, for win32 and for
 # win64; the two release archives.
 bash scripts/package-test.sh

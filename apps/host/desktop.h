@@ -21,9 +21,11 @@ enum class WindowKind {
 };
 
 // Key: a key that is not a character, or a character with Ctrl or Alt held; Type: a
-// character typed (the keyboard's layout and Shift already applied).
-// Focus: the window got the input focus.
-enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Focus };
+// character typed (the keyboard's layout and Shift already applied), any character the
+// window system gives, whether or not the host's key codes can carry it. Focus: the
+// window got the input focus. Quit: the program is asked to end (SIGINT, SIGTERM; on
+// Windows the console's Ctrl+C), in no window.
+enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Focus, Quit };
 
 // Mouse buttons and keyboard modifiers in the desktop's own terms; the live host turns
 // them into the host's qualifiers.
@@ -62,7 +64,9 @@ public:
     virtual bool next(DesktopEvent &event, int timeoutMs) = 0;
 };
 
-// The platform's desktop, or null with a reason (no display, no window system).
-std::unique_ptr<Desktop> openDesktop(std::string &error);
+// The platform's desktop, or null with a reason (no display, no window system). With a
+// scale above 1 every window shows its canvas that many times larger; everything said
+// through Desktop (sizes, positions, the input) stays in canvas pixels.
+std::unique_ptr<Desktop> openDesktop(int scale, std::string &error);
 
 }  // namespace live

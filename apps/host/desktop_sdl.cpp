@@ -1,13 +1,38 @@
 // The desktop on SDL2: one SDL window per live window, painted through its window surface
-// (no renderer: the canvas is the picture, copied unscaled).
+// (no renderer: the canvas is the picture, copied as it is or each pixel a block).
 #include <SDL.h>
 
+#include <csignal>
 #include <map>
 
 #include "apps/host/desktop.h"
 
 namespace live {
 namespace {
+
+// SIGINT and SIGTERM, noted for next(). Taken even where the shell that started the
+// program ignores SIGINT (a background job), which SDL's own handlers respect.
+volatile std::sig_atomic_t gQuitAsked = 0;
+
+void askQuit(int) { gQuitAsked = 1; }
+
+bool quitAsked(DesktopEvent &event) {
+    if (!gQuitAsked) return false;
+    gQuitAsked = 0;
+    event = {};
+    event.kind = EventKind::Quit;
+    return true;
+}
+
+// The first character of SDL's UTF-8 text, as a code point (0 for none).
+int firstCharacter(const char *text) {
+    auto b = reinterpret_cast<const unsigned char *>(text);
+    if (b[0] < 0x80) return b[0];
+    int extra = b[0] >= 0xF0 ? 3 : b[0] >= 0xE0 ? 2 : 1;
+    int code = b[0] & (0x3F >> extra);
+    for (int i = 1; i <= extra && b[i]; ++i) code = code << 6 | (b[i] & 0x3F);
+    return code;
+}
 
 int modifiersOf(SDL_Keymod mod) {
     return ((mod & KMOD_CTRL) ? kCtrl : 0) | ((mod & KMOD_SHIFT) ? kShift : 0) | ((mod & KMOD_ALT) ? kAlt : 0);
@@ -48,17 +73,21 @@ int keyOf(SDL_Keycode key, int modifiers) {
 
 class SdlDesktop final : public Desktop {
 public:
+    explicit SdlDesktop(int scale) : scale_(scale) {}
+
+    // No SDL_Quit: it unloads the X11 libraries SDL opened, whose allocations then show as
+    // leaks of no known library; the end of the program takes the rest down.
     ~SdlDesktop() override {
         for (auto &[id, window] : windows_) SDL_DestroyWindow(window);
-        SDL_Quit();
     }
 
     WindowId open(WindowKind kind, const std::string &title, int w, int h, const ScreenPoint *at) override {
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (kind == WindowKind::Popup) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP;
         if (kind == WindowKind::Dialog) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-        int x = at ? at->x : SDL_WINDOWPOS_UNDEFINED, y = at ? at->y : SDL_WINDOWPOS_UNDEFINED;
-        SDL_Window *window = SDL_CreateWindow(title.c_str(), x, y, w > 0 ? w : 1, h > 0 ? h : 1, flags);
+        int x = at ? at->x * scale_ : SDL_WINDOWPOS_UNDEFINED, y = at ? at->y * scale_ : SDL_WINDOWPOS_UNDEFINED;
+        SDL_Window *window =
+            SDL_CreateWindow(title.c_str(), x, y, (w > 0 ? w : 1) * scale_, (h > 0 ? h : 1) * scale_, flags);
         if (!window) return 0;
         WindowId id = ++lastId_;
         windows_[id] = window;
@@ -73,7 +102,7 @@ public:
     }
 
     void resize(WindowId id, int w, int h) override {
-        if (SDL_Window *window = find(id)) SDL_SetWindowSize(window, w, h);
+        if (SDL_Window *window = find(id)) SDL_SetWindowSize(window, w * scale_, h * scale_);
     }
 
     void present(WindowId id, const hostsim::Canvas &canvas, hostsim::Canvas::Area area) override {
@@ -87,24 +116,29 @@ public:
             canvas.width() * 4, SDL_PIXELFORMAT_RGB888);
         if (!source) return;
         SDL_Rect rect{area.x, area.y, area.w, area.h};
-        SDL_Rect to = rect;
-        SDL_BlitSurface(source, &rect, target, &to);
+        SDL_Rect to{area.x * scale_, area.y * scale_, area.w * scale_, area.h * scale_};
+        if (scale_ == 1)
+            SDL_BlitSurface(source, &rect, target, &to);
+        else
+            SDL_BlitScaled(source, &rect, target, &to);  // nearest pixel: each one a block
         SDL_FreeSurface(source);
-        SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+        SDL_UpdateWindowSurfaceRects(window, &to, 1);
     }
 
     ScreenPoint origin(WindowId id) override {
         ScreenPoint p;
         if (SDL_Window *window = find(id)) SDL_GetWindowPosition(window, &p.x, &p.y);
-        return p;
+        return {p.x / scale_, p.y / scale_};
     }
 
     bool next(DesktopEvent &event, int timeoutMs) override {
         SDL_Event e;
+        if (quitAsked(event)) return true;
         while (timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) : SDL_PollEvent(&e)) {
             if (translate(e, event)) return true;
+            if (quitAsked(event)) return true;
         }
-        return false;
+        return quitAsked(event);
     }
 
 private:
@@ -127,7 +161,7 @@ private:
         case SDL_MOUSEBUTTONUP:
             out.kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::Press : EventKind::Release;
             out.window = idOf(e.button.windowID);
-            out.x = e.button.x, out.y = e.button.y;
+            out.x = e.button.x / scale_, out.y = e.button.y / scale_;
             out.button = buttonOf(e.button.button);
             return out.window && out.button;
         case SDL_MOUSEMOTION: {
@@ -141,13 +175,14 @@ private:
             }
             out.kind = EventKind::Move;
             out.window = idOf(m.windowID);
-            out.x = m.x, out.y = m.y;
+            out.x = m.x / scale_, out.y = m.y / scale_;
             return out.window != 0;
         }
         case SDL_MOUSEWHEEL:
             out.kind = EventKind::Wheel;
             out.window = idOf(e.wheel.windowID);
             SDL_GetMouseState(&out.x, &out.y);
+            out.x /= scale_, out.y /= scale_;
             out.key = e.wheel.y > 0 ? 1 : e.wheel.y < 0 ? -1 : 0;
             return out.window && out.key;
         case SDL_KEYDOWN:
@@ -157,10 +192,9 @@ private:
             out.key = keyOf(e.key.keysym.sym, out.modifiers);
             return out.window && out.key;
         case SDL_TEXTINPUT: {
-            auto c = static_cast<unsigned char>(e.text.text[0]);
             out.kind = EventKind::Type;
             out.window = idOf(e.text.windowID);
-            out.key = c >= 0x20 && c < 0x7F && !e.text.text[1] ? c : 0;  // one plain character
+            out.key = firstCharacter(e.text.text);
             // With Ctrl or Alt held the key down has been reported as a key.
             return out.window && out.key && !(out.modifiers & (kCtrl | kAlt));
         }
@@ -184,21 +218,25 @@ private:
         }
     }
 
+    int scale_;
     std::map<WindowId, SDL_Window *> windows_;
     WindowId lastId_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Desktop> openDesktop(std::string &error) {
+std::unique_ptr<Desktop> openDesktop(int scale, std::string &error) {
     // Closing a window is the panel's business, not the end of the program.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::signal(SIGINT, askQuit);
+    std::signal(SIGTERM, askQuit);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
-    return std::make_unique<SdlDesktop>();
+    return std::make_unique<SdlDesktop>(scale);
 }
 
 }  // namespace live

@@ -1,7 +1,8 @@
 // The desktop on plain Win32 windows (user32 and gdi32 only): each window's client area
-// shows the canvas through SetDIBitsToDevice, unscaled.
+// shows the canvas through SetDIBitsToDevice, or StretchDIBits when scaled.
 #include <windows.h>
 
+#include <atomic>
 #include <deque>
 #include <map>
 
@@ -14,7 +15,19 @@ constexpr const char *kClassName = "VeskHostWindow";
 constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 std::deque<DesktopEvent> *gQueue = nullptr;
+int gScale = 1;  // window pixels per canvas pixel
 std::map<HWND, WindowId> *gIds = nullptr;
+
+// Ctrl+C, Ctrl+Break and the console's close come on a thread of their own: noted, and
+// the window thread woken to report them.
+std::atomic<bool> gQuitAsked{false};
+DWORD gWindowThread = 0;
+
+BOOL WINAPI consoleControl(DWORD) {
+    gQuitAsked = true;
+    PostThreadMessageA(gWindowThread, WM_NULL, 0, 0);
+    return TRUE;
+}
 
 int modifiersNow() {
     return ((GetKeyState(VK_CONTROL) & 0x8000) ? kCtrl : 0) | ((GetKeyState(VK_SHIFT) & 0x8000) ? kShift : 0) |
@@ -62,8 +75,8 @@ void post(HWND hwnd, EventKind kind, int x, int y, int button, int key) {
     gQueue->push_back(e);
 }
 
-int xOf(LPARAM l) { return static_cast<short>(LOWORD(l)); }
-int yOf(LPARAM l) { return static_cast<short>(HIWORD(l)); }
+int xOf(LPARAM l) { return static_cast<short>(LOWORD(l)) / gScale; }
+int yOf(LPARAM l) { return static_cast<short>(HIWORD(l)) / gScale; }
 
 LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
@@ -85,10 +98,10 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
         post(hwnd, EventKind::Move, xOf(l), yOf(l), 0, 0);
         return 0;
     case WM_MOUSEWHEEL: {
-        POINT p{xOf(l), yOf(l)};  // screen pixels
+        POINT p{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};  // screen pixels
         ScreenToClient(hwnd, &p);
         int delta = GET_WHEEL_DELTA_WPARAM(w);
-        if (delta) post(hwnd, EventKind::Wheel, p.x, p.y, 0, delta > 0 ? 1 : -1);
+        if (delta) post(hwnd, EventKind::Wheel, p.x / gScale, p.y / gScale, 0, delta > 0 ? 1 : -1);
         return 0;
     }
     case WM_KEYDOWN:
@@ -100,7 +113,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
         }
         break;
     case WM_CHAR:
-        if (w >= 0x20 && w < 0x7F) post(hwnd, EventKind::Type, 0, 0, 0, static_cast<int>(w));
+        if (w >= 0x20 && w != 0x7F) post(hwnd, EventKind::Type, 0, 0, 0, static_cast<int>(w));
         return 0;
     case WM_MOUSEACTIVATE:
         // A menu takes its click without taking the focus from the panel.
@@ -140,9 +153,9 @@ public:
         DWORD style = kind == WindowKind::Popup ? WS_POPUP : kPanelStyle;
         DWORD exStyle = kind == WindowKind::Panel ? 0 : WS_EX_TOPMOST;
         if (kind == WindowKind::Popup) exStyle |= WS_EX_TOOLWINDOW;
-        RECT r{0, 0, w > 0 ? w : 1, h > 0 ? h : 1};
+        RECT r{0, 0, (w > 0 ? w : 1) * gScale, (h > 0 ? h : 1) * gScale};
         AdjustWindowRectEx(&r, style, FALSE, exStyle);
-        int x = at ? at->x + r.left : CW_USEDEFAULT, y = at ? at->y + r.top : CW_USEDEFAULT;
+        int x = at ? at->x * gScale + r.left : CW_USEDEFAULT, y = at ? at->y * gScale + r.top : CW_USEDEFAULT;
         HWND hwnd = CreateWindowExA(exStyle, kClassName, title.c_str(), style, x, y, r.right - r.left,
                                     r.bottom - r.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         if (!hwnd) return 0;
@@ -163,7 +176,7 @@ public:
     void resize(WindowId id, int w, int h) override {
         HWND hwnd = find(id);
         if (!hwnd) return;
-        RECT r{0, 0, w, h};
+        RECT r{0, 0, w * gScale, h * gScale};
         AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)), FALSE,
                            static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)));
         SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -182,8 +195,12 @@ public:
         info.bmiHeader.biCompression = BI_RGB;
         HDC dc = GetDC(hwnd);
         const hostsim::Rgb *rows = canvas.pixels().data() + static_cast<size_t>(area.y) * canvas.width();
-        SetDIBitsToDevice(dc, area.x, area.y, static_cast<DWORD>(area.w), static_cast<DWORD>(area.h), area.x, 0, 0,
-                          static_cast<UINT>(area.h), rows, &info, DIB_RGB_COLORS);
+        if (gScale == 1)
+            SetDIBitsToDevice(dc, area.x, area.y, static_cast<DWORD>(area.w), static_cast<DWORD>(area.h), area.x, 0, 0,
+                              static_cast<UINT>(area.h), rows, &info, DIB_RGB_COLORS);
+        else
+            StretchDIBits(dc, area.x * gScale, area.y * gScale, area.w * gScale, area.h * gScale, area.x, 0, area.w,
+                          area.h, rows, &info, DIB_RGB_COLORS, SRCCOPY);
         ReleaseDC(hwnd, dc);
         GdiFlush();
         // Wine keeps a window's pixels off screen until the program waits for messages: a
@@ -194,12 +211,17 @@ public:
     ScreenPoint origin(WindowId id) override {
         POINT p{0, 0};
         if (HWND hwnd = find(id)) ClientToScreen(hwnd, &p);
-        return {p.x, p.y};
+        return {p.x / gScale, p.y / gScale};
     }
 
     bool next(DesktopEvent &event, int timeoutMs) override {
         DWORD start = GetTickCount();
         for (;;) {
+            if (gQuitAsked.exchange(false)) {
+                event = {};
+                event.kind = EventKind::Quit;
+                return true;
+            }
             MSG msg;
             while (queue_.empty() && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&msg);
@@ -230,7 +252,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Desktop> openDesktop(std::string &error) {
+std::unique_ptr<Desktop> openDesktop(int scale, std::string &error) {
+    gScale = scale;
     WNDCLASSA wc{};
     wc.lpfnWndProc = windowProc;
     wc.hInstance = GetModuleHandleA(nullptr);
@@ -240,6 +263,8 @@ std::unique_ptr<Desktop> openDesktop(std::string &error) {
         error = "cannot register the window class (error " + std::to_string(GetLastError()) + ")";
         return nullptr;
     }
+    gWindowThread = GetCurrentThreadId();
+    SetConsoleCtrlHandler(consoleControl, TRUE);
     return std::make_unique<Win32Desktop>();
 }
 

@@ -1,5 +1,6 @@
 #include "apps/host/launcher.h"
 
+#include <chrono>
 #include <set>
 #include <system_error>
 
@@ -24,7 +25,8 @@ const char *const kModuleServices[] = {VESK_PANEL_TOOLS, VESK_PANEL_CONTROLS, VE
                                        VESK_PANEL_DRAW, VESK_RASTER_DRAW};
 
 // Looks at the files this many times in a row unchanged before reloading.
-constexpr int kSettleLooks = 3;
+// A changed file is loaded once it has kept its new time and size this long.
+constexpr std::chrono::milliseconds kQuiet{750};
 
 void replaceAll(std::string &text, const std::string &from, const std::string &to) {
     for (size_t at = 0; !from.empty() && (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -122,7 +124,7 @@ bool Launcher::load(std::string &error) {
         clients_.push_back(std::move(client));
     }
     seen_ = loaded_;
-    settled_ = 0;
+    quietSince_ = std::chrono::steady_clock::now();
     for (auto &[plugin, server] : found)
         if (wanted_.empty() ? found.size() == 1 : server->name == wanted_) {
             commandPlugin_ = plugin;
@@ -161,15 +163,15 @@ bool Launcher::start(std::string &error) {
 }
 
 bool Launcher::changed() {
-    bool differs = false, moving = false;
+    bool differs = false;
+    auto now = std::chrono::steady_clock::now();
     for (size_t i = 0; i < clientPaths_.size(); ++i) {
-        Stamp now = stampOf(clientPaths_[i]);
-        differs |= !(now == loaded_[i]);
-        moving |= !(now == seen_[i]);
-        seen_[i] = now;
+        Stamp stamp = stampOf(clientPaths_[i]);
+        differs |= !(stamp == loaded_[i]);
+        if (!(stamp == seen_[i])) quietSince_ = now;
+        seen_[i] = stamp;
     }
-    settled_ = differs && !moving ? settled_ + 1 : 0;
-    return settled_ >= kSettleLooks;
+    return differs && now - quietSince_ >= kQuiet;
 }
 
 }  // namespace live

@@ -5,10 +5,11 @@
 // Clients are loaded from copies in a private temporary folder, so that the developer's
 // build can replace the files while they are loaded (Windows refuses to overwrite a
 // loaded DLL) and a rebuilt file is always loaded afresh. changed() watches the
-// originals: it answers true once a file has a new time or size and has kept it for a
-// moment (the linker is done writing).
+// originals: it answers true once a file has a new time or size and has kept it for about
+// 3/4 s (the linker is done writing).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -71,7 +72,7 @@ private:
     const hostsim::PluginServer *commandServer_ = nullptr;
 
     std::vector<Stamp> loaded_, seen_;  // per client: at the load, at the last look
-    int settled_ = 0;                   // looks for which the new stamps held
+    std::chrono::steady_clock::time_point quietSince_;  // the last look that saw a stamp move
 };
 
 }  // namespace live

@@ -4,6 +4,7 @@
 #include <utility>
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 
 #include "apps/host/dialogs.h"
 #include "apps/session/script.h"
@@ -84,25 +85,25 @@ void LiveHost::say(const std::string &line) {
     std::fflush(out_);
 }
 
-// Every wait for the person goes through here, so that a signal to end (SIGTERM, Ctrl+C)
-// is seen within one wait wherever the client is: the recording gets what it holds back
-// and the host exits with the signal's status, without calling into the client again.
-// A long wait is cut into short ones, each counted in waits(), so that a watchdog sees
-// the host at work while the person takes their time.
+// Every wait for the person goes through here. A long wait is cut into short ones, each
+// counted in waits(), so that a watchdog sees the host at work while the person takes
+// their time.
 bool LiveHost::next(DesktopEvent &event, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         waits_.fetch_add(1, std::memory_order_relaxed);
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         bool got = desktop_.next(event, static_cast<int>(std::clamp<long long>(left.count(), 0, kWaitMs)));
-        if (int signal = options_.endSignal ? options_.endSignal() : 0) {
-            recorder_.finish();
-            say("ended by signal " + std::to_string(signal) +
-                (recorder_.path().empty() ? std::string() : "; every step played is in " + recorder_.path()));
-            std::_Exit(128 + signal);
-        }
         if (got || std::chrono::steady_clock::now() >= deadline) return got;
     }
+}
+
+void LiveHost::drainLog() {
+    if (options_.log) {
+        for (const hostsim::Call &call : host_.log().calls()) std::fprintf(options_.log, "%s\n", call.str().c_str());
+        std::fflush(options_.log);
+    }
+    host_.log().clear();
 }
 
 // ---- Runs --------------------------------------------------------------------------------
@@ -110,7 +111,7 @@ bool LiveHost::next(DesktopEvent &event, int timeoutMs) {
 void LiveHost::beginRun() {
     main_ = current_ = nullptr;
     ended_ = reload_ = false;
-    buttonDown_ = 0;
+    held_.clear();
     deferred_.clear();
     announce_.clear();
     handleCalls_.clear();
@@ -119,15 +120,23 @@ void LiveHost::beginRun() {
 void LiveHost::endRun() {
     syncWindows();
     announce();
-    for (auto &[panel, window] : windows_) desktop_.close(window.id);
+    drainLog();
+    for (auto &[panel, window] : windows_) closeWindow(window);
     windows_.clear();
 }
 
-void LiveHost::waitForChange() {
+void LiveHost::closeWindow(const Window &window) {
+    places_[window.title] = desktop_.origin(window.id);
+    std::erase_if(held_, [&](const Held &h) { return h.window == window.id; });  // no release will come
+    desktop_.close(window.id);
+}
+
+bool LiveHost::waitForChange() {
     DesktopEvent e;
     while (!options_.filesChanged || !options_.filesChanged())
-        while (next(e, kWaitMs)) {
-        }
+        while (next(e, kWaitMs))
+            if (e.kind == EventKind::Quit) return false;
+    return true;
 }
 
 // ---- handle() ----------------------------------------------------------------------------
@@ -135,6 +144,7 @@ void LiveHost::waitForChange() {
 void LiveHost::onHandle(LWPanelID id) {
     hostsim::Panel *panel = host_.panel(id);
     int call = ++handleCalls_[panel->title];
+    drainLog();
     syncWindows();
     presentChanges();
     announce();
@@ -149,7 +159,6 @@ void LiveHost::onHandle(LWPanelID id) {
 // runner plays the next line of the script.
 void LiveHost::waitForStep() {
     if (ended_) return;
-    auto lastLook = std::chrono::steady_clock::now();
     for (;;) {
         DesktopEvent e;
         bool got = false;
@@ -160,10 +169,11 @@ void LiveHost::waitForStep() {
         } else {
             got = next(e, kWaitMs);
         }
-        // The files are looked at every kWaitMs, however busy the window system is.
+        // The files are looked at every kWaitMs, however busy the window system and the
+        // person are: the time of the last look outlives the steps.
         auto now = std::chrono::steady_clock::now();
-        if (now - lastLook >= std::chrono::milliseconds(kWaitMs)) {
-            lastLook = now;
+        if (now - lastLook_ >= std::chrono::milliseconds(kWaitMs)) {
+            lastLook_ = now;
             if (options_.filesChanged && options_.filesChanged()) {
                 say("a client file changed: reloading");
                 reload_ = ended_ = true;
@@ -181,7 +191,12 @@ void LiveHost::waitForStep() {
 }
 
 bool LiveHost::playMain(const DesktopEvent &event) {
-    DesktopEvent e = ownRelease(event);
+    DesktopEvent e = ownRelease(underPointer(event));
+    if (e.kind == EventKind::Quit) {  // the program is asked to end: the main window closes
+        quitAsked_ = true;
+        e.kind = EventKind::Close;
+        e.window = windowOf(main_);
+    }
     if (e.kind == EventKind::Expose) {
         presentWhole(e.window);
         return false;
@@ -210,6 +225,7 @@ bool LiveHost::playMain(const DesktopEvent &event) {
 // A played step is written at once and announced once the client asks for events again
 // (or its command ends), when what it drew after the step is on the screen too.
 void LiveHost::stepDone(const std::string &step) {
+    drainLog();
     recorder_.step(step);
     syncWindows();
     presentChanges();
@@ -231,7 +247,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         DesktopEvent e;
         if (!next(e, static_cast<int>(std::max<long long>(left.count(), 0)))) return;
-        e = ownRelease(e);
+        e = ownRelease(underPointer(e));
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
             continue;
@@ -239,7 +255,7 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
         if (focusEvent(e)) continue;
         hostsim::Panel *target = panelOf(e.window);
         if (target != panel) {
-            if (target) deferred_.push_back(e);
+            if (target || e.kind == EventKind::Quit) deferred_.push_back(e);
             continue;
         }
         std::string step;
@@ -255,33 +271,35 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
     int q = userModifiers(e.modifiers);
     switch (e.kind) {
     case EventKind::Press:
-        if (buttonDown_) return false;  // one button at a time
+        if (heldIn(e.window)) return false;  // one button at a time
         step = pointerStep("press", e);
         if (panel) {
-            buttonDown_ = e.button;
-            buttonWindow_ = e.window;
-            downAt_ = {e.x, e.y};
+            held_.push_back({e.window, e.button, {e.x, e.y}});
             user_.press(panel, e.x, e.y, q, userButton(e.button));
         }
         return true;
-    case EventKind::Move:
+    case EventKind::Move: {
         // The host reports moves only while a button is down, to the window pressed, and
         // only when the pointer moved (wine also reports one after a press).
-        if (!buttonDown_ || e.window != buttonWindow_ || (e.x == downAt_.x && e.y == downAt_.y)) return false;
+        Held *held = heldIn(e.window);
+        if (!held || (e.x == held->at.x && e.y == held->at.y)) return false;
         step = pointerStep("move", e);
         if (panel) {
-            downAt_ = {e.x, e.y};
+            held->at = {e.x, e.y};
             user_.move(panel, e.x, e.y, q);
         }
         return true;
-    case EventKind::Release:
-        if (e.button != buttonDown_ || e.window != buttonWindow_) return false;
+    }
+    case EventKind::Release: {
+        Held *held = heldIn(e.window);
+        if (!held || held->button != e.button) return false;
         step = pointerStep("release", e);
         if (panel) {
-            buttonDown_ = 0;
+            held_.erase(held_.begin() + (held - held_.data()));
             user_.release(panel, e.x, e.y, q);
         }
         return true;
+    }
     case EventKind::Key:
         if (e.key == kSnapshotKey) {
             step = "snapshot live-" + std::to_string(snapshots_ + 1);
@@ -298,7 +316,19 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         }
         return true;
     case EventKind::Type:
-        // Into the field that has the keyboard focus, or the panel's key callbacks.
+        // Into the field that has the keyboard focus, or the panel's key callbacks. The
+        // host's key codes carry printable ASCII only: anything else is refused, said
+        // once per event (the panel gets nothing).
+        if (e.key < 0x20 || e.key >= 0x7F) {
+            char said[96], noted[96];
+            std::snprintf(said, sizeof said, "typed U+%04X refused: the host's key codes carry printable ASCII only",
+                          static_cast<unsigned>(e.key));
+            std::snprintf(noted, sizeof noted, "typed U+%04X refused: not a key the host can deliver",
+                          static_cast<unsigned>(e.key));
+            say(said);
+            recorder_.note(noted);
+            return false;
+        }
         step = "type " + session::quoteText(std::string(1, static_cast<char>(e.key)));
         if (panel) {
             user_.type(panel, std::string(1, static_cast<char>(e.key)));
@@ -369,16 +399,23 @@ void LiveHost::syncWindows() {
             ++it;
             continue;
         }
-        desktop_.close(it->second.id);
+        closeWindow(it->second);
         it = windows_.erase(it);
     }
     for (hostsim::Panel *p : panels) {
         if (!p->open || windows_.count(p)) continue;
-        int step = kCascadeStep * (windowsOpened_++ % kCascadeCount);
-        ScreenPoint at{kFirstWindowAt + step, kFirstWindowAt + step};
+        // A panel of a title seen before opens where its window last was (a reload's
+        // panels where the old ones were); a new one cascades.
+        ScreenPoint at;
+        if (auto place = places_.find(p->title); place != places_.end()) {
+            at = place->second;
+        } else {
+            int step = kCascadeStep * (windowsOpened_++ % kCascadeCount);
+            at = {kFirstWindowAt + step, kFirstWindowAt + step};
+        }
         WindowId id = desktop_.open(WindowKind::Panel, p->title, p->canvas.width(), p->canvas.height(), &at);
         if (!id) continue;
-        windows_[p] = {id, host_.nameOf(p)};
+        windows_[p] = {id, host_.nameOf(p), p->title};
         p->canvas.takeChanges();
         presentWhole(id);
         say("window " + quoted(p->title) + " opened");
@@ -405,15 +442,51 @@ void LiveHost::presentWhole(WindowId id) {
         desktop_.present(id, it->second, {0, 0, it->second.width(), it->second.height()});
 }
 
+LiveHost::Held *LiveHost::heldIn(WindowId window) {
+    for (Held &h : held_)
+        if (h.window == window) return &h;
+    return nullptr;
+}
+
+const LiveHost::Held *LiveHost::heldButton(int button) const {
+    for (auto h = held_.rbegin(); h != held_.rend(); ++h)
+        if (h->button == button) return &*h;
+    return nullptr;
+}
+
+// A press belongs to the window on top under the pointer, the one opened last, whichever
+// window the window system names: SDL gives a press to the window that had the pointer
+// when a long operation started (its release still pending), not to the operation's own
+// window above it.
+DesktopEvent LiveHost::underPointer(const DesktopEvent &e) {
+    if (e.kind != EventKind::Press || !panelOf(e.window)) return e;
+    ScreenPoint from = desktop_.origin(e.window);
+    int x = from.x + e.x, y = from.y + e.y;
+    WindowId top = e.window;
+    for (auto &[panel, window] : windows_) {
+        ScreenPoint o = desktop_.origin(window.id);
+        bool inside = x >= o.x && y >= o.y && x < o.x + panel->canvas.width() && y < o.y + panel->canvas.height();
+        if (inside && window.id > top) top = window.id;
+    }
+    if (top == e.window) return e;
+    DesktopEvent press = e;
+    ScreenPoint to = desktop_.origin(top);
+    press.window = top;
+    press.x = x - to.x;
+    press.y = y - to.y;
+    return press;
+}
+
 // The release of a pressed button belongs to the window pressed, wherever the window
 // system reports it (a menu or window that opened under the pointer): in its pixels.
 DesktopEvent LiveHost::ownRelease(const DesktopEvent &e) {
-    if (e.kind != EventKind::Release || e.button != buttonDown_ || e.window == buttonWindow_ ||
-        !panelOf(buttonWindow_))
-        return e;
+    if (e.kind != EventKind::Release) return e;
+    if (const Held *here = heldIn(e.window); here && here->button == e.button) return e;
+    const Held *held = heldButton(e.button);
+    if (!held || !panelOf(held->window)) return e;
     DesktopEvent release = e;
-    ScreenPoint from = desktop_.origin(e.window), to = desktop_.origin(buttonWindow_);
-    release.window = buttonWindow_;
+    ScreenPoint from = desktop_.origin(e.window), to = desktop_.origin(held->window);
+    release.window = held->window;
     release.x = e.x + from.x - to.x;
     release.y = e.y + from.y - to.y;
     return release;
@@ -422,9 +495,11 @@ DesktopEvent LiveHost::ownRelease(const DesktopEvent &e) {
 // During a menu or a question, the release of the press that opened it waits for the
 // panel's next handle().
 void LiveHost::deferRelease(const DesktopEvent &e) {
-    if (e.kind != EventKind::Release || e.button != buttonDown_ || !panelOf(buttonWindow_)) return;
+    if (e.kind != EventKind::Release) return;
+    const Held *held = heldButton(e.button);
+    if (!held || !panelOf(held->window)) return;
     for (const DesktopEvent &d : deferred_)
-        if (d.kind == EventKind::Release && d.button == buttonDown_) return;
+        if (d.kind == EventKind::Release && d.button == e.button) return;
     deferred_.push_back(ownRelease(e));
 }
 
@@ -432,10 +507,25 @@ void LiveHost::deferRelease(const DesktopEvent &e) {
 void LiveHost::modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle) {
     for (;;) {
         DesktopEvent e;
+        if (quitAsked_) {
+            e.kind = EventKind::Close;  // what a client shows on its way out is dismissed
+            e.window = id;
+            handle(e);
+            break;
+        }
         if (!next(e, kModalWaitMs)) continue;
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
             continue;
+        }
+        if (e.kind == EventKind::Quit) {  // dismissed, and the main window closes next
+            quitAsked_ = true;
+            deferred_.push_back(e);
+            DesktopEvent close;
+            close.kind = EventKind::Close;
+            close.window = id;
+            handle(close);
+            break;
         }
         if (handle(e)) break;
     }

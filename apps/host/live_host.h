@@ -21,6 +21,12 @@
 //        to type a file's path into; the choice, answer or file is queued through
 //        SimUser, as a script's choose, answer or file step does
 //
+// The host calls are not kept: a session may last all day. Each time the live host
+// takes over again they are written to the log file, when there is one, and dropped.
+//
+// SIGINT and SIGTERM (the desktop's Quit) close the main window, as its close box does,
+// at its next handle(); a menu or question open then is dismissed first.
+//
 // The close box closes a window; keys and typed characters go to the panel through
 // SimUser (to the host's own field that has the keyboard focus, else to the panel's key
 // callbacks; Esc and Return close a panel that does not take every key); F12 marks a
@@ -29,6 +35,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -48,7 +55,7 @@ struct DialogPicture;
 struct LiveOptions {
     int paceMs = 20;                       // how long each handle() of a window inside a long operation waits
     std::function<bool()> filesChanged;    // asked while waiting: reload when it answers true
-    std::function<int()> endSignal;        // asked after every wait: a signal that ends the host, or 0
+    std::FILE *log = nullptr;              // where the host calls go, one a line, as they are made
 };
 
 class LiveHost {
@@ -64,8 +71,9 @@ public:
     void endRun();
     bool reloadRequested() const { return reload_; }
 
-    // Waits for a change of the files while no client runs (a reload that failed).
-    void waitForChange();
+    // Waits for a change of the files while no client runs (a reload that failed); false
+    // when the program is asked to end instead.
+    bool waitForChange();
 
     // Waits for the person so far: grows while the host waits, read from another thread.
     std::uint64_t waits() const { return waits_.load(std::memory_order_relaxed); }
@@ -74,6 +82,7 @@ private:
     struct Window {
         WindowId id = 0;
         std::string name;  // the panel's handle name: a new panel at the same address is another window
+        std::string title;
         bool focused = false;  // has had the focus once (at its opening)
     };
 
@@ -92,17 +101,20 @@ private:
     void announce();
 
     void syncWindows();
+    void closeWindow(const Window &window);
     void presentChanges();
     void presentWhole(WindowId id);
     hostsim::Panel *panelOf(WindowId id);
     WindowId windowOf(const hostsim::Panel *panel) const;
     ScreenPoint nearPanel(const hostsim::Panel *panel, int dx, int dy);
+    DesktopEvent underPointer(const DesktopEvent &event);
     DesktopEvent ownRelease(const DesktopEvent &event);
     void deferRelease(const DesktopEvent &event);
     void modal(WindowId id, const std::function<bool(const DesktopEvent &)> &handle);
     int dialog(const std::string &title, const DialogPicture &picture);
     void say(const std::string &line);
     bool next(DesktopEvent &event, int timeoutMs);
+    void drainLog();
 
     Desktop &desktop_;
     hostsim::SimHost &host_;
@@ -113,6 +125,8 @@ private:
 
     std::map<hostsim::Panel *, Window> windows_;
     std::map<WindowId, hostsim::Canvas> ownCanvases_;  // menus and dialogs
+    std::map<std::string, ScreenPoint> places_;        // by panel title: where its window last was
+    std::chrono::steady_clock::time_point lastLook_;   // at the files
     std::deque<DesktopEvent> deferred_;                // for the main window's next handle()
     std::vector<std::string> announce_;                // steps played, to be said when shown
     hostsim::Panel *main_ = nullptr;
@@ -121,9 +135,18 @@ private:
     bool playing_ = false;   // a main-window step is under way
     bool ended_ = false;     // the main window was closed
     bool reload_ = false;
-    int buttonDown_ = 0;     // the desktop button whose press was played
-    WindowId buttonWindow_ = 0;  // and the window it was pressed in
-    ScreenPoint downAt_;         // where the pointer was at its last press or move (window pixels)
+    bool quitAsked_ = false;  // SIGINT or SIGTERM came: every later dialog is dismissed
+    // Presses played whose release is not, one a window at most, the latest last: the
+    // press that starts a long operation is held until the main window's next handle()
+    // while the operation's own window takes clicks of its own.
+    struct Held {
+        WindowId window = 0;
+        int button = 0;      // the desktop button
+        ScreenPoint at;      // where the pointer was at the press or the last move (window pixels)
+    };
+    std::vector<Held> held_;
+    Held *heldIn(WindowId window);
+    const Held *heldButton(int button) const;  // the latest press of that button
     int steps_ = 0, snapshots_ = 0, windowsOpened_ = 0;
     std::atomic<std::uint64_t> waits_{0};
 };

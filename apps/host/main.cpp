@@ -1,14 +1,16 @@
-// vesk-host [--module FILE] [--plugin FILE]... [--scene FILE] [--start NAME] [--record FILE] [--pace MS] [CLIENT...]
+// vesk-host [--module FILE] [--plugin FILE]... [--scene FILE] [--start NAME] [--record FILE] [--log FILE]
+//           [--pace MS] [--scale N] [CLIENT...]
 //
 // A live simulated host on the desktop: loads the module and the client plug-ins as the
 // host does, starts a "LayoutGeneric" command and shows each panel it opens in a window
 // of its own, with the mouse and keyboard as its user. --record writes what the person
-// does as a session script for vesk-session; a client file that changes on disk is
+// does as a session script for vesk-session; --log writes every host call as it is made
+// (nothing of them is kept otherwise); a client file that changes on disk is
 // reloaded and its command started again.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ namespace {
 int usage(std::FILE *to) {
     std::fprintf(to,
                  "usage: vesk-host [--module FILE] [--plugin FILE]... [--scene FILE] [--start NAME]\n"
-                 "                 [--record FILE] [--pace MS] [CLIENT...]\n"
+                 "                 [--record FILE] [--log FILE] [--pace MS] [--scale N] [CLIENT...]\n"
                  "Loads the module and the client plug-ins (default %s) on the simulated\n"
                  "host and starts their \"LayoutGeneric\" command: the one named, or the only one.\n"
                  "Every panel it opens is a window; its close box closes it, and keys go to the\n"
@@ -38,18 +40,16 @@ int usage(std::FILE *to) {
                  "  --scene FILE    the scene the host's scene services answer from\n"
                  "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
                  "                  (beside FILE under a fresh name if FILE exists)\n"
+                 "  --log FILE      write every host call to FILE as it is made\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
                  "                  milliseconds for you (default 20)\n"
+                 "  --scale N       shows every window N times larger (1 to 8; input mapped back)\n"
                  "A client file that changes on disk is reloaded and started again.\n",
                  VESK_DEFAULT_CLIENT, VESK_DEFAULT_MODULE);
     return to == stdout ? 0 : 2;
 }
 
 constexpr size_t kReportedCalls = 8;  // of a plug-in that crashed or hung
-
-volatile std::sig_atomic_t endSignal = 0;
-
-extern "C" void onEndSignal(int signal) { endSignal = signal; }
 
 int failed(const std::string &why) {
     std::fprintf(stderr, "vesk-host: %s\n", why.c_str());
@@ -59,27 +59,37 @@ int failed(const std::string &why) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string module = VESK_DEFAULT_MODULE, command, recordFile, sceneFile;
+    std::string module = VESK_DEFAULT_MODULE, command, recordFile, logFile, sceneFile;
     std::vector<std::string> clients, plugins;
     live::LiveOptions options;
+    int scale = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "-h" || a == "--help") return usage(stdout);
-        std::string *value = a == "--module" ? &module : a == "--start" ? &command : a == "--record" ? &recordFile
-                             : a == "--scene" ? &sceneFile : nullptr;
+        std::string *value = a == "--module"   ? &module
+                             : a == "--start"  ? &command
+                             : a == "--record" ? &recordFile
+                             : a == "--log"    ? &logFile
+                             : a == "--scene"  ? &sceneFile
+                                               : nullptr;
         if (a == "--plugin") {
             if (++i == argc) return usage(stderr);
             plugins.push_back(argv[i]);
-        } else if (value || a == "--pace") {
+        } else if (value || a == "--pace" || a == "--scale") {
             if (++i == argc) return usage(stderr);
             if (value) {
                 *value = argv[i];
                 continue;
             }
             char *end = nullptr;
-            long ms = std::strtol(argv[i], &end, 10);
-            if (*end || ms < 0 || ms > 10000) return usage(stderr);
-            options.paceMs = static_cast<int>(ms);
+            long n = std::strtol(argv[i], &end, 10);
+            if (a == "--scale") {
+                if (*end || n < 1 || n > 8) return usage(stderr);
+                scale = static_cast<int>(n);
+                continue;
+            }
+            if (*end || n < 0 || n > 10000) return usage(stderr);
+            options.paceMs = static_cast<int>(n);
         } else if (a.size() > 1 && a[0] == '-') {
             std::fprintf(stderr, "vesk-host: unknown option %s\n", a.c_str());
             return usage(stderr);
@@ -129,7 +139,7 @@ int main(int argc, char **argv) {
     }
     for (const std::string &c : launcher.commands()) std::printf("\"LayoutGeneric\" %s\n", c.c_str());
 
-    std::unique_ptr<live::Desktop> desktop = live::openDesktop(error);
+    std::unique_ptr<live::Desktop> desktop = live::openDesktop(scale, error);
     if (!desktop) return failed(error);
 
     if (!recordFile.empty()) {
@@ -141,10 +151,12 @@ int main(int argc, char **argv) {
             std::printf("%s exists and is left as it is: recording to %s\n", recordFile.c_str(), recorder.path().c_str());
     }
 
-    // After the desktop opened: SDL's own handlers turn these into an event nobody reads.
-    std::signal(SIGTERM, onEndSignal);
-    std::signal(SIGINT, onEndSignal);
-    options.endSignal = [] { return static_cast<int>(endSignal); };
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> log(nullptr, std::fclose);
+    if (!logFile.empty()) {
+        log.reset(std::fopen(logFile.c_str(), "w"));
+        if (!log) return failed("cannot write the call log " + logFile);
+        options.log = log.get();
+    }
     options.filesChanged = [&launcher] { return launcher.changed(); };
     live::LiveHost live(*desktop, host, recorder, stdout, options);
     shown = &live;
@@ -158,14 +170,16 @@ int main(int argc, char **argv) {
         if (ran && !live.reloadRequested()) break;
         if (!ran) {  // a rebuilt client that refuses to run: wait for the next build
             std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
-            live.waitForChange();
+            if (!live.waitForChange()) break;
         }
         // Reload: the client's panels are down; load the new files (until they load).
         launcher.unloadClients();
-        while (!guarded("its start-up", [&] { return launcher.load(error); })) {
+        bool loaded = true;
+        while (loaded && !guarded("its start-up", [&] { return launcher.load(error); })) {
             std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
-            live.waitForChange();
+            loaded = live.waitForChange();
         }
+        if (!loaded) break;
         std::printf("Reloaded: started %s\n", launcher.command().c_str());
         std::fflush(stdout);
     }

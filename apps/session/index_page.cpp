@@ -35,10 +35,7 @@ std::string indexPage(const Script &script, const std::vector<Frame> &frames) {
             std::string(kLogFile) + "\">" + kLogFile + "</a>.</p>\n";
     for (const Frame &f : frames) {
         html += "<figure>";
-        if (f.written)
-            html += "<img src=\"" + escape(f.file) + "\" alt=\"" + escape(f.step->name) + "\">";
-        else
-            html += "<p>(" + escape(f.file) + " was not written: this build has no PNG support)</p>";
+        html += "<img src=\"" + escape(f.file) + "\" alt=\"" + escape(f.step->name) + "\">";
         html += "<figcaption><b>" + std::to_string(f.number) + ". " + escape(f.step->name) + "</b> &mdash; window \"" +
                 escape(f.window) + "\", line " + std::to_string(f.step->line);
         if (!f.step->caption.empty()) html += "<br>" + escape(f.step->caption);

@@ -168,18 +168,13 @@ void Player::snapshot(const Step &step, LWPanelID window) {
     f.step = &step;
     f.since = std::move(sinceFrame_);
     sinceFrame_.clear();
-    if (hostsim::pngSupported()) {
-        std::string why;
-        if (!hostsim::writePng(host_.panel(window)->canvas, frameDir_ + "/" + f.file, &why)) {
-            frames_.push_back(f);
-            stop(step, why);
-            return;
-        }
-        f.written = true;
-        std::fprintf(out_, "  -> %s", f.file.c_str());
-    } else {
-        std::fprintf(out_, "  -> %s not written (this build has no PNG support)", f.file.c_str());
+    std::string why;
+    if (!hostsim::writePng(host_.panel(window)->canvas, frameDir_ + "/" + f.file, &why)) {
+        frames_.push_back(f);
+        stop(step, why);
+        return;
     }
+    std::fprintf(out_, "  -> %s", f.file.c_str());
     frames_.push_back(f);
 }
 

@@ -19,7 +19,6 @@ struct Frame {
     std::string window;  // the window's title
     const Step *step = nullptr;       // the snapshot step
     std::vector<const Step *> since;  // the steps played since the previous frame
-    bool written = false;
 };
 
 class Player {

@@ -11,7 +11,6 @@
 #include "apps/session/output_folder.h"
 #include "apps/session/player.h"
 #include "hostsim/plugin_loader.h"
-#include "hostsim/png.h"
 #include "hostsim/scene.h"
 #include "hostsim/sim_host.h"
 #include "host/generic_server.h"
@@ -205,11 +204,9 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
         !output.commit(error))
         return failed(err, error);
 
-    size_t written = 0;
-    for (const Frame &f : player.frames()) written += f.written;
     std::fprintf(out, "%s played, %s written, %s logged to %s\n", count(player.stepsPlayed(), "step").c_str(),
-                 count(written, "frame").c_str(), count(host.log().recorded(), "host call").c_str(), kLogFile);
-    if (!hostsim::pngSupported()) std::fprintf(out, "(this build writes no PNG frames)\n");
+                 count(player.frames().size(), "frame").c_str(), count(host.log().recorded(), "host call").c_str(),
+                 kLogFile);
     std::fprintf(out, "Frames: %s\n", options.output.c_str());
     return 0;
 }

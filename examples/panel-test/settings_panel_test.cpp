@@ -154,10 +154,8 @@ TEST_F(SettingsPanelTest, PanelLooksAsItsReferenceImage) {
     if (!hostsim::fontIsReal()) GTEST_SKIP() << "no real font: the text would be placeholder cells";
     host.redrawPanel(host.panel(settings.panel));
     const hostsim::Canvas &canvas = host.panel(settings.panel)->canvas;
-    if (hostsim::pngSupported()) {
-        std::string error;
-        EXPECT_TRUE(hostsim::writePng(canvas, "settings-snapshot.png", &error)) << error;
-    }
+    std::string error;
+    EXPECT_TRUE(hostsim::writePng(canvas, "settings-snapshot.png", &error)) << error;
     EXPECT_IMAGE(canvas, EXAMPLE_IMAGES "/settings.png");
 }
 

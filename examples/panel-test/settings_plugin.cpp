@@ -6,12 +6,6 @@
 #include "settings_panel.h"
 #include "host/generic_server.h"
 
-#if defined(_WIN32)
-#define SETTINGS_EXPORT __declspec(dllexport)
-#else
-#define SETTINGS_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 
 const char *kQualityNames[] = {"draft", "good", "best"};
@@ -48,7 +42,7 @@ const ServerRecord kServers[] = {
 }  // namespace
 
 extern "C" {
-SETTINGS_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, shutdown, kServers,
 };
 }

@@ -18,12 +18,6 @@
 #include "host/panel_services.h"
 #include "host/scene_info.h"
 
-#if defined(_WIN32)
-#define SCENE_WALK_EXPORT __declspec(dllexport)
-#else
-#define SCENE_WALK_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 
 constexpr int kPathSize = 260;
@@ -253,7 +247,7 @@ void shutdown(void *) {}
 }  // namespace
 
 extern "C" {
-SCENE_WALK_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, shutdown, servers,
 };
 }

@@ -16,12 +16,6 @@
 #include "examples/showcase/browser.h"
 #include "host/generic_server.h"
 
-#if defined(_WIN32)
-#define SHOWCASE_EXPORT __declspec(dllexport)
-#else
-#define SHOWCASE_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 
 const char *obtainServices(GlobalFunc global, Services &s) {
@@ -95,7 +89,7 @@ const ServerRecord kServers[] = {
 }  // namespace
 
 extern "C" {
-SHOWCASE_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, shutdown, kServers,
 };
 }

@@ -1,5 +1,5 @@
-// The module file exports _mod_descrip and nothing else of ours: read from its ELF
-// dynamic symbol table on Linux, from its PE export table on Windows.
+// Plug-in files export _mod_descrip and nothing else of ours, and test programs nothing:
+// read from the ELF dynamic symbol table on Linux, from the PE export table on Windows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -102,29 +102,49 @@ bool sanitizerGenerated(const std::string &name) {
     return name.rfind("__odr_asan", 0) == 0 || name.rfind("__asan", 0) == 0;
 }
 
-TEST(ModuleExports, OnlyTheModuleDescriptor) {
-    std::ifstream in(VESK_MODULE_FILE, std::ios::binary);
-    ASSERT_TRUE(in) << "cannot open " << VESK_MODULE_FILE;
+// The names a file exports (sanitizer-made ones left out), or a failure.
+testing::AssertionResult exportedNames(const char *file, std::vector<std::string> &names) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return testing::AssertionFailure() << "cannot open " << file;
     Bytes b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     bool ok = true;
-    std::vector<std::string> ours;
     if (b.size() > 4 && b[0] == 0x7F && b[1] == 'E' && b[2] == 'L' && b[3] == 'F') {
         for (const Symbol &s : elfDynamicSymbols(b, ok)) {
             if (sanitizerGenerated(s.name)) continue;
-            ours.push_back(s.name);
-            if (s.name == "_mod_descrip") {
-                EXPECT_TRUE(s.object) << "_mod_descrip is not a data object";
-            }
+            names.push_back(s.name);
+            if (s.name == "_mod_descrip" && !s.object)
+                return testing::AssertionFailure() << "_mod_descrip is not a data object in " << file;
         }
     } else if (b.size() > 2 && b[0] == 'M' && b[1] == 'Z') {
         unsigned functions = 0;
-        for (const Symbol &s : peExports(b, ok, functions)) ours.push_back(s.name);
-        EXPECT_EQ(functions, 1u) << "exports without a name";
+        for (const Symbol &s : peExports(b, ok, functions)) names.push_back(s.name);
+        if (functions != names.size()) return testing::AssertionFailure() << "exports without a name in " << file;
     } else {
-        FAIL() << VESK_MODULE_FILE << " is neither an ELF nor a PE file";
+        return testing::AssertionFailure() << file << " is neither an ELF nor a PE file";
     }
-    ASSERT_TRUE(ok) << "malformed file " << VESK_MODULE_FILE;
-    EXPECT_EQ(ours, std::vector<std::string>{"_mod_descrip"});
+    if (!ok) return testing::AssertionFailure() << "malformed file " << file;
+    return testing::AssertionSuccess();
 }
+
+// The module and client plug-ins built with vesk_plugin_file: a plug-in's own functions
+// and the module's header-only code it uses stay hidden.
+TEST(PluginExports, OnlyTheModuleDescriptor) {
+    for (const char *file : {VESK_MODULE_FILE, VESK_SHOWCASE_FILE, VESK_SETTINGS_FILE}) {
+        SCOPED_TRACE(file);
+        std::vector<std::string> names;
+        ASSERT_TRUE(exportedNames(file, names));
+        EXPECT_EQ(names, std::vector<std::string>{"_mod_descrip"});
+    }
+}
+
+#if defined(_WIN32)
+// A program that links a plug-in's code (this one links the module's, descriptor and all)
+// exports nothing, so its link writes no import library.
+TEST(PluginExports, NothingFromATestProgram) {
+    std::vector<std::string> names;
+    ASSERT_TRUE(exportedNames(VESK_TEST_PROGRAM, names));
+    EXPECT_EQ(names, std::vector<std::string>{});
+}
+#endif
 
 }  // namespace

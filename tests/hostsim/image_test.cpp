@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,20 +55,22 @@ protected:
     fs::path dir_;
 };
 
-// The cases that need libpng.
+// The cases that read PNG files (libpng).
 class PngFiles : public ImageFiles {
 protected:
     void SetUp() override {
-        if (!hostsim::pngSupported()) GTEST_SKIP() << "this build has no PNG support";
+        if (!hostsim::pngReadable()) GTEST_SKIP() << "this build reads no PNG files";
         ImageFiles::SetUp();
     }
 };
 
-TEST_F(ImageFiles, WithoutPngSupportWritingFailsAndComparisonsAreSkipped) {
-    if (hostsim::pngSupported()) GTEST_SKIP() << "this build has PNG support";
+TEST_F(ImageFiles, WithoutPngReadingComparisonsAreSkipped) {
+    if (hostsim::pngReadable()) GTEST_SKIP() << "this build reads PNG files";
     std::string error;
-    EXPECT_FALSE(hostsim::writePng(pattern(2, 2), path("a.png"), &error));
-    EXPECT_NE(error.find("no PNG support"), std::string::npos) << error;
+    ASSERT_TRUE(hostsim::writePng(pattern(2, 2), path("a.png"), &error)) << error;
+    Canvas read;
+    EXPECT_FALSE(hostsim::readPng(path("a.png"), read, &error));
+    EXPECT_NE(error.find("reads no PNG files"), std::string::npos) << error;
     EXPECT_NE(error.find(path("a.png")), std::string::npos) << error;
     ImageComparison r = hostsim::compareImage(pattern(2, 2), path("a.png"));
     EXPECT_EQ(r.outcome, ImageComparison::Skipped);
@@ -83,6 +86,42 @@ TEST_F(PngFiles, WrittenPixelsReadBackExactly) {
     EXPECT_EQ(read.width(), 7);
     EXPECT_EQ(read.height(), 5);
     EXPECT_TRUE(read == written);
+}
+
+// The encoder's matches: none (noise), long runs and copies of a row above (flat areas
+// and repeated controls, runs past 258 bytes and back past 32 KiB), a single pixel;
+// libpng must read back every pixel.
+TEST_F(PngFiles, WrittenFilesDecodeExactlyWhateverTheContent) {
+    std::uint32_t seed = 12345;
+    auto noise = [&seed](int, int) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<hostsim::Rgb>(seed >> 8) & 0xFFFFFF;
+    };
+    auto panel = [](int x, int y) -> hostsim::Rgb {
+        if (y % 40 < 20 && x % 60 < 50) return 0xC8C8C8;  // buttons in rows
+        return (x + y) % 97 == 0 ? 0x000000 : 0x6E6E6E;
+    };
+    struct Case {
+        const char *name;
+        int w, h;
+        std::function<hostsim::Rgb(int, int)> colour;
+    } cases[] = {
+        {"noise", 61, 37, noise},
+        {"flat", 400, 3, [](int, int) { return hostsim::Rgb{0x102030}; }},
+        {"panel larger than the window", 650, 360, panel},
+        {"one pixel", 1, 1, [](int, int) { return hostsim::Rgb{0xFFFFFF}; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas written(c.w, c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) written.pixel(c.colour(x, y), x, y);
+        std::string error;
+        ASSERT_TRUE(hostsim::writePng(written, path("c.png"), &error)) << error;
+        Canvas read;
+        ASSERT_TRUE(hostsim::readPng(path("c.png"), read, &error)) << error;
+        EXPECT_TRUE(read == written);
+    }
 }
 
 TEST_F(PngFiles, FailuresNameTheFile) {

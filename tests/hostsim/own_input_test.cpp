@@ -216,6 +216,20 @@ TEST_F(OwnInput, TypingAndReturnSetTheValueAndFireTheEventOnce) {
     EXPECT_EQ(keys, std::vector<int>{'q'});
 }
 
+// Ctrl or Alt with a character is a shortcut: the focused field keeps its text and the
+// panel's key callback gets the key; other keys with them still edit.
+TEST_F(OwnInput, CtrlAndAltCharactersAreKeysNotText) {
+    LWControl *edit = addCounted(k::kEdit);
+    user.click(panel, hx(edit, 5), hy(edit, 5));
+    user.type(panel, "ab");
+    user.key(panel, 's', IQ_CTRL);
+    user.key(panel, 'x', IQ_ALT);
+    user.key(panel, KEY_BACKSPACE, IQ_CTRL);
+    user.key(panel, LWDK_RETURN);
+    EXPECT_CALLS(host.log().only({"ctlEvent"}), {{"ctlEvent", {H("control 1"), S("a")}, {}}});
+    EXPECT_EQ(keys, (std::vector<int>{'s', 'x'}));
+}
+
 TEST_F(OwnInput, FocusMovesBetweenTwoFieldsAndTheOneLeftCommits) {
     LWControl *first = addCounted(k::kEdit);
     LWControl *second = addCounted(k::kEdit);

@@ -66,7 +66,7 @@ TEST(RasterSnapshot, ShowsExactlyThePixelsOfItsCalls) {
         }
     EXPECT_GT(ink, 10);
 
-    if (!hostsim::pngSupported()) GTEST_SKIP() << "this build has no PNG support";
+    if (!hostsim::pngReadable()) GTEST_SKIP() << "this build reads no PNG files";
     hostsim::TempFolder dir("vesk-raster-snapshot");
     std::string file = (dir / "snapshot.png").string(), error;
     ASSERT_TRUE(hostsim::writePng(drawn, file, &error)) << error;

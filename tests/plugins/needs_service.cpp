@@ -7,12 +7,6 @@
 #include "host/panel_services.h"
 #include "tests/plugins/test_client.h"
 
-#if defined(_WIN32)
-#define TEST_EXPORT __declspec(dllexport)
-#else
-#define TEST_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 
 void *startup() {
@@ -41,7 +35,7 @@ const ServerRecord servers[] = {
 }  // namespace
 
 extern "C" {
-TEST_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, shutdown, servers,
 };
 }

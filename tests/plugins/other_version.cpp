@@ -4,19 +4,13 @@
 
 #include "host/module_record.h"
 
-#if defined(_WIN32)
-#define TEST_EXPORT __declspec(dllexport)
-#else
-#define TEST_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 void *startup() { std::abort(); }
 const ServerRecord servers[] = {{nullptr, nullptr, nullptr, nullptr}};
 }  // namespace
 
 extern "C" {
-TEST_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion + 1, kModuleSysMachine, startup, nullptr, servers,
 };
 }

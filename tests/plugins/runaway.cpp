@@ -4,12 +4,6 @@
 #include "host/generic_server.h"
 #include "host/panel_services.h"
 
-#if defined(_WIN32)
-#define TEST_EXPORT __declspec(dllexport)
-#else
-#define TEST_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 
 constexpr int kGiveUpAfter = 1000000;
@@ -32,7 +26,7 @@ const ServerRecord servers[] = {
 }  // namespace
 
 extern "C" {
-TEST_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, nullptr, nullptr, servers,
 };
 }

@@ -2,12 +2,7 @@
 // file is no descriptor, so the host must not read it as one.
 #include "host/module_record.h"
 
-#if defined(_WIN32)
-#define TEST_EXPORT __declspec(dllexport)
-#else
-#define TEST_EXPORT __attribute__((visibility("default")))
-#endif
 
 extern "C" {
-TEST_EXPORT std::uint32_t _mod_descrip = kModuleSysSync;
+VESK_PLUGIN_EXPORT std::uint32_t _mod_descrip = kModuleSysSync;
 }

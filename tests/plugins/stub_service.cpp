@@ -2,12 +2,6 @@
 #include "host/module_record.h"
 #include "tests/plugins/test_client.h"
 
-#if defined(_WIN32)
-#define TEST_EXPORT __declspec(dllexport)
-#else
-#define TEST_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 
 int stubTable[1] = {TEST_STUB_ANSWER};
@@ -29,7 +23,7 @@ const ServerRecord servers[] = {
 }  // namespace
 
 extern "C" {
-TEST_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, shutdown, servers,
 };
 }

@@ -4,12 +4,6 @@
 
 #include "host/module_record.h"
 
-#if defined(_WIN32)
-#define TEST_EXPORT __declspec(dllexport)
-#else
-#define TEST_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 void *startup() { std::abort(); }
 void shutdown(void *) { std::abort(); }
@@ -17,7 +11,7 @@ const ServerRecord servers[] = {{nullptr, nullptr, nullptr, nullptr}};
 }  // namespace
 
 extern "C" {
-TEST_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     0x12345678, kModuleSysVersion, kModuleSysMachine, startup, shutdown, servers,
 };
 }

@@ -16,8 +16,8 @@ TEST(IndexPage, ShowsEveryFrameWithTheStepsSinceTheOneBefore) {
                                      "dir/s&s.session", script, error))
         << error;
     std::vector<session::Frame> frames(2);
-    frames[0] = {1, "01-first.png", "A & <B>", &script.steps[2], {&script.steps[0], &script.steps[1]}, true};
-    frames[1] = {2, "02-second.png", "Main", &script.steps[3], {}, false};
+    frames[0] = {1, "01-first.png", "A & <B>", &script.steps[2], {&script.steps[0], &script.steps[1]}};
+    frames[1] = {2, "02-second.png", "Main", &script.steps[3], {}};
     EXPECT_EQ(session::indexPage(script, frames),
               "<!DOCTYPE html>\n"
               "<html><head><meta charset=\"utf-8\"><title>Session dir/s&amp;s.session</title><style>"
@@ -33,7 +33,7 @@ TEST(IndexPage, ShowsEveryFrameWithTheStepsSinceTheOneBefore) {
               "<br>say &quot;hi&quot; &lt;now&gt;"
               "<br><code>1: window &quot;A &amp; &lt;B&gt;&quot;</code>"
               "<br><code>2: click 1 2</code></figcaption></figure>\n"
-              "<figure><p>(02-second.png was not written: this build has no PNG support)</p>"
+              "<figure><img src=\"02-second.png\" alt=\"second\">"
               "<figcaption><b>2. second</b> &mdash; window \"Main\", line 4</figcaption></figure>\n"
               "</body></html>\n");
 }

@@ -139,7 +139,7 @@ TEST_F(SessionRun, TheShowcasePlaysEveryStepAndWritesFramesIndexAndLog) {
 
     for (const char *frame : {"01-start.png", "09-lights-only.png", "11-progress.png", "13-after-rebuild.png"}) {
         EXPECT_NE(index.find(frame), std::string::npos) << frame;
-        EXPECT_EQ(fs::exists(out / frame), hostsim::pngSupported()) << frame;
+        EXPECT_TRUE(fs::exists(out / frame)) << frame;
     }
     EXPECT_NE(out_.find("  at handle 40 of \"Rebuilding scene\": snapshot progress"), std::string::npos)
         << out_;
@@ -156,13 +156,11 @@ TEST_F(SessionRun, EachStepLineSaysWhatTheHostShowedDuringIt) {
            "click 560 20\n"
            "snapshot end\n");
     ASSERT_EQ(run(), 0) << err_;
-    std::string frame = hostsim::pngSupported() ? "  -> 01-end.png"
-                                                : "  -> 01-end.png not written (this build has no PNG support)";
     std::string expected = "  3  line 5   click 560 20  [window \"Rebuilding scene\" created]\n"
                            "  4  line 3   at handle 3 of \"Rebuilding scene\": close  [question \"Rebuild scene\": no]\n"
                            "  5  line 4   at handle 5 of \"Rebuilding scene\": close  [question \"Rebuild scene\": yes]\n"
-                           "  6  line 6   snapshot end" + frame + "\n"
-                           "6 steps played, " + (hostsim::pngSupported() ? "1 frame" : "0 frames") + " written, ";
+                           "  6  line 6   snapshot end  -> 01-end.png\n"
+                           "6 steps played, 1 frame written, ";
     EXPECT_NE(out_.find(expected), std::string::npos) << out_;
     EXPECT_NE(out_.find(": 4 steps, 2 scheduled\n"), std::string::npos) << out_;
 }

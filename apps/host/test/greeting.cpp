@@ -4,12 +4,6 @@
 #include "host/generic_server.h"
 #include "host/panel_services.h"
 
-#if defined(_WIN32)
-#define GREETING_EXPORT __declspec(dllexport)
-#else
-#define GREETING_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace {
 
 constexpr int kWidth = 220, kHeight = 40;
@@ -65,7 +59,7 @@ const ServerRecord kServers[] = {
 }  // namespace
 
 extern "C" {
-GREETING_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, shutdown, kServers,
 };
 }
