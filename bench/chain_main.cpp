@@ -9,7 +9,7 @@
 
 #include "bench/bare_walk.h"
 #include "controls/tree_list.h"
-#include "hostsim/null_host.h"
+#include "hostsim/testing/null_host.h"
 #include "module/tables.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // (ns_per_host_call) and the module's allocations during the timed loop (must be 0).
 #include <benchmark/benchmark.h>
 
-#include "hostsim/null_host.h"
-#include "module/heap.h"
+#include "hostsim/testing/null_host.h"
+#include "base/heap.h"
 #include "module/tables.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/control_kinds.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/core/sim_user.h"
 
 namespace {
 

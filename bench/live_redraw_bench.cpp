@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "hostsim/sim_host.h"
+#include "hostsim/core/sim_host.h"
 #include "module/tables.h"
 
 namespace {

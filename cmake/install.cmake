@@ -22,10 +22,7 @@ install(TARGETS vesk-session vesk-host EXPORT VeskPanelsTargets RUNTIME DESTINAT
 install(EXPORT VeskPanelsTargets NAMESPACE VeskPanels:: DESTINATION ${VESK_INSTALL_CMAKEDIR})
 
 install(FILES include/vesk_panels.h DESTINATION ${VESK_INSTALL_INCLUDEDIR})
-# host/statics.h and host/life_cycle.h are the module's own: the shared records behind its
-# entries and the steps its records take with the host.
-install(DIRECTORY host/ DESTINATION ${VESK_INSTALL_INCLUDEDIR}/host
-  FILES_MATCHING PATTERN "*.h" PATTERN "statics.h" EXCLUDE PATTERN "life_cycle.h" EXCLUDE)
+install(DIRECTORY host/ DESTINATION ${VESK_INSTALL_INCLUDEDIR}/host FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY hostsim/ DESTINATION ${VESK_INSTALL_INCLUDEDIR}/hostsim FILES_MATCHING PATTERN "*.h")
 
 # The simulated host's optional libraries, for the package's find_dependency calls.

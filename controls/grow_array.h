@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "module/heap.h"
+#include "base/heap.h"
 
 namespace vesk {
 

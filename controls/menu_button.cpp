@@ -2,10 +2,10 @@
 
 #include "draw/colours.h"
 #include "draw/fills.h"
-#include "glyphs/arrows.h"
-#include "host/life_cycle.h"
-#include "host/statics.h"
-#include "module/heap.h"
+#include "draw/glyphs/arrows.h"
+#include "base/life_cycle.h"
+#include "base/shared_records.h"
+#include "base/heap.h"
 
 namespace vesk {
 namespace {

@@ -2,9 +2,9 @@
 // scroll_event.cpp, painting in scroll_paint.cpp.
 #include "controls/scroll_bar.h"
 
-#include "host/life_cycle.h"
-#include "host/statics.h"
-#include "module/heap.h"
+#include "base/life_cycle.h"
+#include "base/shared_records.h"
+#include "base/heap.h"
 
 namespace vesk {
 

@@ -35,7 +35,7 @@ struct VeskScrollBar {
     vesk::ScrollState state = vesk::ScrollState::Idle;
     GlobalFunc global = nullptr;
     int activeCalls = 0;           // events under way
-    unsigned char destroyed = 0;   // by a callback under way, or with its list; see host/life_cycle.h
+    unsigned char destroyed = 0;   // by a callback under way, or with its list; see base/life_cycle.h
 };
 
 namespace vesk {

@@ -5,7 +5,7 @@
 //   any  --release----------------------> idle
 #include "controls/scroll_bar.h"
 #include "controls/scroll_geometry.h"
-#include "host/life_cycle.h"
+#include "base/life_cycle.h"
 #include "host/panel_services.h"
 
 namespace vesk {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/statics.h"
-#include "module/wrap.h"
+#include "base/shared_records.h"
+#include "base/wrap.h"
 
 namespace vesk {
 

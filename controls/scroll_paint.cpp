@@ -5,9 +5,9 @@
 #include "draw/colours.h"
 #include "draw/fills.h"
 #include "draw/frames.h"
-#include "glyphs/icons.h"
-#include "host/statics.h"
-#include "module/wrap.h"
+#include "draw/glyphs/icons.h"
+#include "base/shared_records.h"
+#include "base/wrap.h"
 
 namespace vesk {
 

@@ -13,8 +13,8 @@
 #include "draw/colours.h"
 #include "draw/draw_target.h"
 #include "draw/markers.h"
-#include "glyphs/icons.h"
-#include "host/statics.h"
+#include "draw/glyphs/icons.h"
+#include "base/shared_records.h"
 
 namespace vesk {
 namespace {

@@ -13,7 +13,7 @@
 // happens next. Callbacks may rebuild the rows, so a row is looked up by index each time
 // it is needed and only its item and depth, copied at the press, are carried across.
 #include "controls/tree_list.h"
-#include "host/statics.h"
+#include "base/shared_records.h"
 
 namespace vesk {
 namespace {

@@ -1,8 +1,8 @@
 #include "controls/tree_layout.h"
 
 #include "controls/tree_list.h"
-#include "host/life_cycle.h"
-#include "host/statics.h"
+#include "base/life_cycle.h"
+#include "base/shared_records.h"
 
 namespace vesk {
 namespace {

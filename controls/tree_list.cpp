@@ -1,9 +1,9 @@
 // VeskTreeList record: creation with its embedded bars, setters, queries and destruction.
 #include "controls/tree_list.h"
 
-#include "host/life_cycle.h"
-#include "host/statics.h"
-#include "module/heap.h"
+#include "base/life_cycle.h"
+#include "base/shared_records.h"
+#include "base/heap.h"
 
 namespace vesk {
 namespace {

@@ -6,7 +6,7 @@
 // addressed by index and read afresh after every callback; nothing keeps a pointer into
 // the rows across a callback. A callback may also destroy the list: every call that can
 // reach one holds a ListCall, and after each callback a destroyed list goes no further
-// (host/life_cycle.h).
+// (base/life_cycle.h).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "controls/grow_array.h"
 #include "controls/scroll_bar.h"
 #include "controls/tree_layout.h"
-#include "host/life_cycle.h"
+#include "base/life_cycle.h"
 #include "host/module_record.h"
 #include "host/panel_services.h"
 #include "include/vesk_panels.h"

@@ -21,7 +21,7 @@
 #include <limits>
 
 #include "controls/tree_list.h"
-#include "host/statics.h"
+#include "base/shared_records.h"
 
 namespace vesk {
 namespace {

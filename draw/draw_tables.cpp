@@ -5,8 +5,8 @@
 #include "draw/fills.h"
 #include "draw/frames.h"
 #include "draw/markers.h"
-#include "glyphs/arrows.h"
-#include "glyphs/icons.h"
+#include "draw/glyphs/arrows.h"
+#include "draw/glyphs/icons.h"
 #include "module/tables.h"
 
 namespace vesk {

@@ -4,7 +4,7 @@
 #include "draw/colours.h"
 #include "draw/frames.h"
 #include "include/vesk_panels.h"
-#include "module/wrap.h"
+#include "base/wrap.h"
 
 namespace vesk {
 

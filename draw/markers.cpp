@@ -1,9 +1,9 @@
 // The expand/collapse marker and the panel size grip.
 #include "draw/markers.h"
 
-#include "glyphs/arrows.h"
-#include "host/statics.h"
-#include "module/wrap.h"
+#include "draw/glyphs/arrows.h"
+#include "base/shared_records.h"
+#include "base/wrap.h"
 
 namespace vesk {
 

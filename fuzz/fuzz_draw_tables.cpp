@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_input.h"
-#include "hostsim/null_host.h"
+#include "hostsim/testing/null_host.h"
 #include "module/tables.h"
 
 namespace nh = hostsim::null_host;

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_input.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/core/sim_user.h"
 #include "module/tables.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "fuzz/fuzz_input.h"
 #include "host/control_kinds.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/core/sim_user.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "hostsim/plugin_file.h"
-#include "hostsim/plugin_image.h"
+#include "hostsim/loading/plugin_file.h"
+#include "hostsim/loading/plugin_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     std::string why;

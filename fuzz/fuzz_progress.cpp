@@ -10,8 +10,8 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/core/sim_user.h"
 #include "module/tables.h"
 
 namespace {

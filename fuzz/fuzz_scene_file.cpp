@@ -7,8 +7,8 @@
 #include <string>
 
 #include "host/scene_info.h"
-#include "hostsim/scene.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/scene/scene.h"
+#include "hostsim/core/sim_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     std::string text(reinterpret_cast<const char *>(data), size);

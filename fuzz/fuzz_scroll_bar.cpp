@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_input.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/core/sim_host.h"
 #include "module/tables.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/session/script.h"
+#include "session/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     std::string text(reinterpret_cast<const char *>(data), size);

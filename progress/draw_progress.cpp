@@ -1,7 +1,7 @@
 // The progress canvas: a grey well over the active area less its top and bottom rows,
 // the bar inside it with one pixel of grey at either end, and the text over the bar.
-#include "host/statics.h"
-#include "module/wrap.h"
+#include "base/shared_records.h"
+#include "base/wrap.h"
 #include "progress/progress_panel.h"
 
 namespace vesk::progress {

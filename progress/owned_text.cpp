@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "module/heap.h"
+#include "base/heap.h"
 
 namespace vesk::progress {
 

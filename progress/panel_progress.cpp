@@ -1,5 +1,5 @@
 // The Vesk_PanelProgress table. The reserved slots keep their fixed results.
-#include "host/statics.h"
+#include "base/shared_records.h"
 #include "module/tables.h"
 #include "progress/progress_panel.h"
 

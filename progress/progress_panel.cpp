@@ -3,9 +3,9 @@
 // One step of a client's loop: updateProgress -> checkAbort -> canvas draw (the host
 // calls drawProgress) -> panel handle; when handle reports the window closed, the abort
 // question, then either the open flag cleared (abort) or the window shown again.
-#include "host/life_cycle.h"
-#include "host/statics.h"
-#include "module/heap.h"
+#include "base/life_cycle.h"
+#include "base/shared_records.h"
+#include "base/heap.h"
 #include "progress/progress_panel.h"
 
 namespace vesk::progress {

@@ -1,14 +1,14 @@
-// glyph-atlas [output]: writes the glyph atlas's data (hostsim/glyph_atlas_data.inc by
+// glyph-atlas [output]: writes the glyph atlas's data (hostsim/pixels/glyph_atlas_data.inc by
 // default) from the real font as this native build's FreeType renders it at the atlas's
 // height. Run it again when the font or its rendering changes; the atlas test says when.
 //
-//     build/release/apps/glyph-atlas hostsim/glyph_atlas_data.inc
+//     build/release/apps/glyph-atlas hostsim/pixels/glyph_atlas_data.inc
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "hostsim/font.h"
-#include "hostsim/glyph_atlas.h"
+#include "hostsim/pixels/font.h"
+#include "hostsim/pixels/glyph_atlas.h"
 
 int main(int argc, char **argv) {
     std::string path = argc > 1 ? argv[1] : VESK_ATLAS_FILE;

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "hostsim/font.h"
-#include "hostsim/plugin_loader.h"
-#include "hostsim/png.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/pixels/font.h"
+#include "hostsim/loading/plugin_loader.h"
+#include "hostsim/pixels/png.h"
+#include "hostsim/core/sim_host.h"
 #include "include/vesk_panels.h"
 
 namespace {

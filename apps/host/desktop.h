@@ -8,7 +8,7 @@
 
 #include "host/key_characters.h"
 #include "host/panel_services.h"
-#include "hostsim/canvas.h"
+#include "hostsim/pixels/canvas.h"
 
 namespace live {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hostsim/font.h"
+#include "hostsim/pixels/font.h"
 
 namespace live {
 namespace {

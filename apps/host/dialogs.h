@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hostsim/canvas.h"
+#include "hostsim/pixels/canvas.h"
 
 namespace live {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "host/generic_server.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/core/sim_host.h"
 #include "include/vesk_panels.h"
 
 #if defined(_WIN32)

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "hostsim/plugin_loader.h"
+#include "hostsim/loading/plugin_loader.h"
 
 namespace hostsim {
 class SimHost;

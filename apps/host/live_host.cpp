@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "apps/host/dialogs.h"
-#include "apps/session/script.h"
+#include "session/script.h"
 
 namespace live {
 namespace {

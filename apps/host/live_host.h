@@ -45,8 +45,8 @@
 
 #include "apps/host/desktop.h"
 #include "apps/host/recorder.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/core/sim_user.h"
 
 namespace live {
 

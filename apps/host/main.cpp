@@ -18,10 +18,10 @@
 #include "apps/host/launcher.h"
 #include "apps/host/live_host.h"
 #include "apps/host/recorder.h"
-#include "hostsim/scene.h"
-#include "apps/session/client_guard.h"
-#include "apps/session/session.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/scene/scene.h"
+#include "session/client_guard.h"
+#include "session/session.h"
+#include "hostsim/core/sim_host.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "apps/session/device_name.h"
-#include "apps/session/script.h"
+#include "session/device_name.h"
+#include "session/script.h"
 
 namespace live {
 

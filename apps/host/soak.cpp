@@ -19,7 +19,7 @@
 #include "apps/host/launcher.h"
 #include "apps/host/live_host.h"
 #include "apps/host/recorder.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/core/sim_host.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "apps/session/session.h"
+#include "session/session.h"
 
 namespace {
 

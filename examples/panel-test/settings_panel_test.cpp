@@ -6,13 +6,13 @@
 #include <string>
 
 #include "settings_panel.h"
-#include "hostsim/expect_calls.h"
-#include "hostsim/expect_image.h"
-#include "hostsim/font.h"
-#include "hostsim/plugin_loader.h"
-#include "hostsim/png.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/testing/expect_image.h"
+#include "hostsim/pixels/font.h"
+#include "hostsim/loading/plugin_loader.h"
+#include "hostsim/pixels/png.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/core/sim_user.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/core/sim_user.h"
 #include "module/tables.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/grow_array.h"
-#include "module/heap.h"
+#include "base/heap.h"
 
 namespace {
 

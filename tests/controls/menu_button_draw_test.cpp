@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "draw/fills.h"
-#include "glyphs/arrows.h"
+#include "draw/glyphs/arrows.h"
 #include "tests/controls/menu_button_fixture.h"
 
 namespace {

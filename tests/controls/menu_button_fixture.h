@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/menu_button.h"
-#include "hostsim/expect_calls.h"
-#include "module/heap.h"
+#include "hostsim/testing/expect_calls.h"
+#include "base/heap.h"
 #include "module/tables.h"
 
 namespace vesk::testing {

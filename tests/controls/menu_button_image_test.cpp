@@ -1,6 +1,6 @@
 // The button as a person sees it: a panel of buttons in each look, drawn by the host.
-#include "hostsim/expect_image.h"
-#include "hostsim/font.h"
+#include "hostsim/testing/expect_image.h"
+#include "hostsim/pixels/font.h"
 #include "tests/controls/menu_button_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/statics.h"
+#include "base/shared_records.h"
 #include "tests/controls/menu_button_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "hostsim/sim_host.h"
+#include "hostsim/core/sim_host.h"
 #include "module/tables.h"
 
 namespace {

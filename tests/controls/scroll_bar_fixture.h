@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "controls/scroll_bar.h"
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_host.h"
 #include "module/tables.h"
 #include "tests/controls/qualifiers.h"
 

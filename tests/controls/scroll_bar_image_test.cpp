@@ -1,4 +1,4 @@
-#include "hostsim/expect_image.h"
+#include "hostsim/testing/expect_image.h"
 #include "tests/controls/scroll_bar_fixture.h"
 
 using namespace vesk::testing;

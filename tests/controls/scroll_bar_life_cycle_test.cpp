@@ -1,4 +1,4 @@
-#include "module/heap.h"
+#include "base/heap.h"
 #include "tests/controls/scroll_bar_fixture.h"
 
 using namespace vesk::testing;

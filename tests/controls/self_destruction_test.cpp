@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_user.h"
 #include "tests/controls/tree_list_fixture.h"
 
 namespace {

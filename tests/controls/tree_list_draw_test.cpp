@@ -3,7 +3,7 @@
 
 #include "draw/draw_target.h"
 #include "draw/markers.h"
-#include "glyphs/icons.h"
+#include "draw/glyphs/icons.h"
 #include "tests/controls/tree_list_fixture.h"
 
 using namespace vesk::testing;

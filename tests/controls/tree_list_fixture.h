@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "controls/tree_list.h"
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_host.h"
-#include "module/heap.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_host.h"
+#include "base/heap.h"
 #include "module/tables.h"
 #include "tests/controls/qualifiers.h"
 

@@ -1,6 +1,6 @@
 // One list rendered through the simulated host, pixel for pixel.
-#include "hostsim/expect_image.h"
-#include "hostsim/font.h"
+#include "hostsim/testing/expect_image.h"
+#include "hostsim/pixels/font.h"
 #include "tests/controls/tree_list_fixture.h"
 
 using namespace vesk::testing;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/draw_target.h"
-#include "hostsim/expect_calls.h"
+#include "hostsim/testing/expect_calls.h"
 
 namespace vesk::testing {
 

@@ -2,7 +2,7 @@
 
 #include "draw/markers.h"
 #include "draw_fixture.h"
-#include "glyphs/arrows.h"
+#include "draw/glyphs/arrows.h"
 
 namespace vesk::testing {
 namespace {

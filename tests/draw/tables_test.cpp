@@ -8,8 +8,8 @@
 #include "draw/frames.h"
 #include "draw/markers.h"
 #include "draw_fixture.h"
-#include "glyphs/arrows.h"
-#include "glyphs/icons.h"
+#include "draw/glyphs/arrows.h"
+#include "draw/glyphs/icons.h"
 #include "module/tables.h"
 
 namespace vesk::testing {

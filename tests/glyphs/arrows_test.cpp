@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "glyph_fixture.h"
-#include "glyphs/arrows.h"
+#include "draw/glyphs/arrows.h"
 
 namespace vesk::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "draw/draw_target.h"
-#include "hostsim/expect_calls.h"
+#include "hostsim/testing/expect_calls.h"
 
 namespace vesk::testing {
 

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "glyph_fixture.h"
-#include "glyphs/icons.h"
+#include "draw/glyphs/icons.h"
 
 namespace vesk::testing {
 namespace {

@@ -1,9 +1,9 @@
 // Every icon and every arrow in every style, rendered through the simulated host and
 // compared with the reviewed reference images.
 #include "glyph_fixture.h"
-#include "glyphs/arrows.h"
-#include "glyphs/icons.h"
-#include "hostsim/expect_image.h"
+#include "draw/glyphs/arrows.h"
+#include "draw/glyphs/icons.h"
+#include "hostsim/testing/expect_image.h"
 
 namespace vesk::testing {
 namespace {

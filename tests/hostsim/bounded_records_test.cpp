@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "hostsim/expect_calls.h"
+#include "hostsim/testing/expect_calls.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hostsim/expect_calls.h"
+#include "hostsim/testing/expect_calls.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "hostsim/canvas.h"
+#include "hostsim/pixels/canvas.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "hostsim/font.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/pixels/font.h"
+#include "hostsim/core/sim_host.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // host-call logs that follow from them, agree across platforms. Both builds run this.
 #include <gtest/gtest.h>
 
-#include "hostsim/font.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/pixels/font.h"
+#include "hostsim/core/sim_host.h"
 
 namespace {
 

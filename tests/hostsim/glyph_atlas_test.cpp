@@ -3,8 +3,8 @@
 // font or of FreeType, make the atlas again: build/dev/apps/glyph-atlas
 #include <gtest/gtest.h>
 
-#include "hostsim/font.h"
-#include "hostsim/glyph_atlas.h"
+#include "hostsim/pixels/font.h"
+#include "hostsim/pixels/glyph_atlas.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/control_kinds.h"
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_user.h"
 
 namespace {
 

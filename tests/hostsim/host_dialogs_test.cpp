@@ -9,8 +9,8 @@
 
 #include "host/generic_server.h"
 #include "host/host_dialogs.h"
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_host.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "hostsim/call_log.h"
-#include "hostsim/font.h"
-#include "hostsim/null_host.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/core/call_log.h"
+#include "hostsim/pixels/font.h"
+#include "hostsim/testing/null_host.h"
+#include "hostsim/core/sim_host.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "hostsim/image_compare.h"
-#include "hostsim/png.h"
-#include "hostsim/temp_folder.h"
+#include "hostsim/testing/image_compare.h"
+#include "hostsim/pixels/png.h"
+#include "hostsim/testing/temp_folder.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "host/control_kinds.h"
 #include "host/key_characters.h"
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/core/sim_user.h"
 
 namespace vesk::testing {
 

@@ -4,8 +4,8 @@
 #include <climits>
 #include <map>
 
-#include "hostsim/expect_image.h"
-#include "hostsim/font.h"
+#include "hostsim/testing/expect_image.h"
+#include "hostsim/pixels/font.h"
 #include "tests/hostsim/own_fixture.h"
 
 namespace {

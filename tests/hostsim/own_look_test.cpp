@@ -1,7 +1,7 @@
 // The look of the host's own controls: every kind on one sheet, rendered and ghosted, and
 // erased back to the panel.
-#include "hostsim/expect_image.h"
-#include "hostsim/font.h"
+#include "hostsim/testing/expect_image.h"
+#include "hostsim/pixels/font.h"
 #include "tests/hostsim/own_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "hostsim/plugin_file.h"
+#include "hostsim/loading/plugin_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "hostsim/plugin_image.h"
+#include "hostsim/loading/plugin_image.h"
 
 namespace {
 

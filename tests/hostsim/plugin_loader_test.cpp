@@ -10,9 +10,9 @@
 #include <iterator>
 #include <vector>
 
-#include "hostsim/plugin_loader.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/temp_folder.h"
+#include "hostsim/loading/plugin_loader.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/testing/temp_folder.h"
 #include "include/vesk_panels.h"
 #include "tests/plugins/test_client.h"
 

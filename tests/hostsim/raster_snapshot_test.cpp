@@ -2,11 +2,11 @@
 // pixels that its calls describe.
 #include <gtest/gtest.h>
 
-#include "hostsim/expect_image.h"
-#include "hostsim/font.h"
-#include "hostsim/png.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/temp_folder.h"
+#include "hostsim/testing/expect_image.h"
+#include "hostsim/pixels/font.h"
+#include "hostsim/pixels/png.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/testing/temp_folder.h"
 
 namespace {
 

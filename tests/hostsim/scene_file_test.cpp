@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/scene_info.h"
-#include "hostsim/scene.h"
+#include "hostsim/scene/scene.h"
 
 namespace {
 

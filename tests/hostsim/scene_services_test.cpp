@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "host/scene_info.h"
-#include "hostsim/expect_calls.h"
-#include "hostsim/scene.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/scene/scene.h"
+#include "hostsim/core/sim_host.h"
 
 namespace {
 

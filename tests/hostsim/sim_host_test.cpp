@@ -1,8 +1,8 @@
 // The simulated host's panels, controls, services, menus and messages.
 #include <gtest/gtest.h>
 
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_host.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_host.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_user.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_user.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "hostsim/temp_folder.h"
+#include "hostsim/testing/temp_folder.h"
 
 namespace {
 

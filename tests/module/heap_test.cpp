@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "module/heap.h"
+#include "base/heap.h"
 
 namespace {
 

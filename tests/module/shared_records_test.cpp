@@ -2,8 +2,8 @@
 // host's unions, so a host that writes or reads a whole union stays inside them.
 #include <gtest/gtest.h>
 
-#include "host/statics.h"
-#include "hostsim/expect_calls.h"
+#include "base/shared_records.h"
+#include "hostsim/testing/expect_calls.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "tests/progress/progress_fixture.h"
-#include "host/statics.h"
+#include "base/shared_records.h"
 
 namespace vesk::testing {
 namespace {

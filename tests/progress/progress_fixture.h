@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "hostsim/expect_calls.h"
-#include "hostsim/sim_user.h"
-#include "module/heap.h"
+#include "hostsim/testing/expect_calls.h"
+#include "hostsim/core/sim_user.h"
+#include "base/heap.h"
 #include "module/tables.h"
 #include "progress/progress_panel.h"
 

@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "apps/session/device_name.h"
-#include "apps/session/output_folder.h"
-#include "apps/session/script.h"
+#include "session/device_name.h"
+#include "session/output_folder.h"
+#include "session/script.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // its caption and the steps since the frame before, the script's text escaped.
 #include <gtest/gtest.h>
 
-#include "apps/session/index_page.h"
+#include "session/index_page.h"
 
 namespace {
 

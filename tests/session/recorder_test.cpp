@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "apps/host/recorder.h"
-#include "apps/session/script.h"
-#include "hostsim/temp_folder.h"
+#include "session/script.h"
+#include "hostsim/testing/temp_folder.h"
 
 namespace {
 

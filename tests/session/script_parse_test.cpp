@@ -1,7 +1,7 @@
 // Session scripts: what each step reads, and errors that name the file and the line.
 #include <gtest/gtest.h>
 
-#include "apps/session/script.h"
+#include "session/script.h"
 #include "host/key_characters.h"
 #include "host/panel_services.h"
 #include "host/panel_services.h"

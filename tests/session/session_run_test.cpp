@@ -13,12 +13,12 @@
 #include <sys/stat.h>
 #endif
 
-#include "apps/session/session.h"
+#include "session/session.h"
 #include "host/generic_server.h"
-#include "hostsim/plugin_loader.h"
-#include "hostsim/png.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/temp_folder.h"
+#include "hostsim/loading/plugin_loader.h"
+#include "hostsim/pixels/png.h"
+#include "hostsim/core/sim_host.h"
+#include "hostsim/testing/temp_folder.h"
 #include "tests/plugins/test_client.h"
 
 namespace fs = std::filesystem;

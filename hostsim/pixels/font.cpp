@@ -1,0 +1,300 @@
+#include "hostsim/pixels/font.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "hostsim/pixels/glyph_atlas.h"
+
+#if VESK_HAVE_FREETYPE
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
+namespace hostsim {
+namespace {
+
+constexpr const char *kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+int pixelHeight = 14;
+
+// ---- Advances -------------------------------------------------------------------------
+
+// The fallback's advances: DejaVu Sans's own at 14 pixels for ASCII (other characters
+// take the advance of 'o'), scaled to other heights. At the default text height widths,
+// and with them label widths and every layout that follows from them, are thus the
+// same with and without FreeType, and a session's host calls the same on every platform.
+constexpr int kTableHeight = 14;
+constexpr unsigned char kAdvances14[95] = {
+    4, 5, 5, 10, 8, 11, 10, 3, 5, 5, 6, 10, 4, 4, 4, 4, 8, 8, 8, 8, 8, 8, 8, 8,   // ' ' to '7'
+    8, 8, 4, 4, 10, 10, 10, 6, 13, 8, 8, 8, 9, 8, 7, 9, 9, 3, 3, 7, 6, 10, 9, 9,  // '8' to 'O'
+    8, 9, 8, 8, 7, 9, 8, 11, 7, 7, 9, 5, 4, 5, 10, 6, 6, 8, 8, 7, 8, 8, 4, 8,     // 'P' to 'g'
+    8, 3, 3, 7, 3, 11, 8, 8, 8, 8, 5, 7, 5, 8, 6, 9, 6, 6, 5, 8, 4, 8, 10,        // 'h' to '~'
+};
+
+int advance(char32_t code) {
+    int at14 = code >= 32 && code < 127 ? kAdvances14[code - 32] : kAdvances14['o' - 32];
+    return (at14 * pixelHeight + kTableHeight / 2) / kTableHeight;
+}
+
+// ---- Fallback: outlined cells ----------------------------------------------------------
+
+// The outline as runs, row by row, each pixel once: the top and bottom edges span
+// columns left to right (when the advance is over 1), the sides rows top to bottom (when
+// the text height is over 3).
+void cellRuns(std::vector<Canvas::Run> &runs, long long x, long long y, int a) {
+    const long long top = y + 2, bottom = y + pixelHeight - 2, left = x, right = x + a - 2;
+    const bool edges = a > 1, sides = pixelHeight > 3;
+    if (!sides) {
+        if (edges)
+            for (long long row : {top, bottom}) runs.push_back({left, row, right - left + 1});
+        return;
+    }
+    for (long long row = top; row <= bottom; ++row) {
+        if (edges && (row == top || row == bottom)) {
+            runs.push_back({left, row, right - left + 1});
+            continue;
+        }
+        runs.push_back({left, row, 1});
+        if (right != left) runs.push_back({right, row, 1});
+    }
+}
+
+// ---- Decoding ----------------------------------------------------------------------------
+
+// The character at byte i, and the byte after it.
+char32_t decodeAt(const unsigned char *s, size_t n, size_t i, size_t &next) {
+    unsigned char b = s[i];
+    int extra = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
+    if (extra > 0) {
+        char32_t c = b & (0x3F >> extra);
+        bool valid = i + extra < n;
+        for (int k = 1; valid && k <= extra; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80)
+                valid = false;
+            else
+                c = c << 6 | (s[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not text.
+        if ((extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF) ||
+            c > 0x10FFFF)
+            valid = false;
+        if (valid) {
+            next = i + static_cast<size_t>(extra) + 1;
+            return c;
+        }
+    }
+    next = i + 1;
+    return b;  // ASCII, or Latin-1 for a stray byte
+}
+
+std::vector<char32_t> decode(const std::string &text) {
+    std::vector<char32_t> out;
+    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    for (size_t i = 0, n = text.size(); i < n;) out.push_back(decodeAt(s, n, i, i));
+    return out;
+}
+
+// ---- FreeType ------------------------------------------------------------------------------
+
+#if VESK_HAVE_FREETYPE
+
+class Font {
+public:
+    static Font &instance() {
+        static Font font;
+        return font;
+    }
+
+    bool ok() const { return face_ != nullptr; }
+    int ascender() const { return ascender_; }
+
+    void setHeight(int height) {
+        if (!face_ || height == height_) return;
+        height_ = height;
+        glyphs_.clear();
+        std::fill(std::begin(cached_), std::end(cached_), nullptr);
+        // The cell request makes ascender + descender of the face the requested height.
+        FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_CELL, 0, static_cast<FT_Long>(height) * 64, 0, 0};
+        FT_Request_Size(face_, &request);
+        FT_Long asc = FT_MulFix(face_->ascender, face_->size->metrics.y_scale);
+        ascender_ = static_cast<int>((asc + 32) >> 6);
+    }
+
+    const GlyphImage &glyph(char32_t code) {
+        if (code < kCached && cached_[code]) return *cached_[code];
+        const GlyphImage &g = load(code);
+        if (code < kCached) cached_[code] = &g;
+        return g;
+    }
+
+private:
+    const GlyphImage &load(char32_t code) {
+        auto it = glyphs_.find(code);
+        if (it != glyphs_.end()) return it->second;
+        GlyphImage &g = glyphs_[code];
+        if (FT_Load_Char(face_, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
+        FT_GlyphSlot slot = face_->glyph;
+        if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO &&
+            FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
+            return g;
+        const FT_Bitmap &bm = slot->bitmap;
+        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        const int width = static_cast<int>(bm.width), rows = static_cast<int>(bm.rows);
+        for (int r = 0; r < rows; ++r) {
+            const unsigned char *row = bm.buffer + static_cast<long>(r) * bm.pitch;
+            auto on = [row](int c) { return (row[c >> 3] >> (7 - (c & 7))) & 1; };
+            for (int c = 0; c < width;) {
+                if (!on(c)) {
+                    ++c;
+                    continue;
+                }
+                int end = c + 1;
+                while (end < width && on(end)) ++end;
+                g.runs.push_back({r, c, end - c});
+                c = end;
+            }
+        }
+        return g;
+    }
+
+    Font() {
+        const char *file = std::getenv("VESK_FONT_FILE");
+        if (!file || !*file) file = kFontFile;
+        if (FT_Init_FreeType(&library_) != 0) {
+            std::fprintf(stderr, "hostsim: FreeType failed to start; text is drawn as outlined cells\n");
+            return;
+        }
+        if (FT_New_Face(library_, file, 0, &face_) != 0) {
+            face_ = nullptr;
+            std::fprintf(stderr, "hostsim: cannot open the font %s; text is drawn as outlined cells\n", file);
+        }
+    }
+
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+    int height_ = 0, ascender_ = 0;
+    std::map<char32_t, GlyphImage> glyphs_;
+    static constexpr char32_t kCached = 256;  // Latin-1, looked up without the map
+    const GlyphImage *cached_[kCached] = {};
+};
+
+Font *realFont() {
+    Font &f = Font::instance();
+    if (!f.ok()) return nullptr;
+    f.setHeight(pixelHeight);
+    return &f;
+}
+
+#endif
+
+// ---- The glyph atlas ------------------------------------------------------------------------
+
+// In use without the real font, at the atlas's height, unless another font was asked for.
+bool atlasInUse() {
+    const char *file = std::getenv("VESK_FONT_FILE");
+    return pixelHeight == kAtlasHeight && (!file || !*file);
+}
+
+void glyphRuns(std::vector<Canvas::Run> &runs, const GlyphImage &g, long long x, long long y, long long baseline) {
+    for (const GlyphImage::Run &r : g.runs) {
+        long long py = baseline - g.top + r.row;
+        if (py < y || py >= y + pixelHeight) continue;  // never into the next line
+        runs.push_back({x + g.left + r.column, py, r.width});
+    }
+}
+
+}  // namespace
+
+void setFontPixelHeight(int textHeight) { pixelHeight = textHeight > 0 ? textHeight : 1; }
+
+// The whole text goes to the canvas as one operation of runs; the block of runs is kept
+// from one text to the next.
+void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::string &text) {
+    thread_local std::vector<Canvas::Run> runs;
+    runs.clear();
+#if VESK_HAVE_FREETYPE
+    if (Font *font = realFont()) {
+        long long baseline = y + font->ascender();
+        for (char32_t code : decode(text)) {
+            const GlyphImage &g = font->glyph(code);
+            glyphRuns(runs, g, x, y, baseline);
+            x += g.advance;
+        }
+        canvas.runs(colour, runs);
+        return;
+    }
+#endif
+    const bool atlas = atlasInUse();
+    for (char32_t code : decode(text)) {
+        if (const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr) {
+            glyphRuns(runs, *g, x, y, y + kAtlasAscender);
+            x += g->advance;
+            continue;
+        }
+        if (code != U' ') cellRuns(runs, x, y, advance(code));
+        x += advance(code);
+    }
+    canvas.runs(colour, runs);
+}
+
+// Stops at the first character that does not fit: a field's text may be a million long.
+size_t fittingBytes(const std::string &text, int width) {
+    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    long long used = 0;
+    size_t i = 0;
+    for (size_t next = 0, n = text.size(); i < n; i = next) {
+        const char32_t code = decodeAt(s, n, i, next);
+#if VESK_HAVE_FREETYPE
+        Font *font = realFont();
+        used += font ? font->glyph(code).advance : advance(code);
+#else
+        used += advance(code);
+#endif
+        if (used > width) break;
+    }
+    return i;
+}
+
+int textWidth(const std::string &text) {
+    long long width = 0;
+#if VESK_HAVE_FREETYPE
+    if (Font *font = realFont()) {
+        for (char32_t code : decode(text)) width += font->glyph(code).advance;
+        return static_cast<int>(width);
+    }
+#endif
+    const bool atlas = atlasInUse();
+    for (char32_t code : decode(text)) {
+        const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr;
+        width += g ? g->advance : advance(code);
+    }
+    return static_cast<int>(width);
+}
+
+bool fontIsReal() {
+#if VESK_HAVE_FREETYPE
+    if (realFont()) return true;
+#endif
+    return atlasInUse();
+}
+
+bool realGlyph(char32_t code, GlyphImage &glyph, int &ascender) {
+#if VESK_HAVE_FREETYPE
+    if (Font *font = realFont()) {
+        glyph = font->glyph(code);
+        ascender = font->ascender();
+        return true;
+    }
+#endif
+    (void)code, (void)glyph, (void)ascender;
+    return false;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,232 @@
+#include "session/player.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "hostsim/pixels/png.h"
+
+namespace session {
+namespace {
+
+// A client that goes on asking for events after its window was closed would never end.
+constexpr int kMaxHandlesAfterEnd = 1000;
+
+std::string quoted(const std::string &s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+Player::Player(const Script &script, hostsim::SimHost &host, std::string frameDir, std::FILE *out,
+               std::function<void(const std::string &why)> abandon)
+    : script_(script), host_(host), user_(host), frameDir_(std::move(frameDir)), out_(out),
+      abandon_(std::move(abandon)), scheduledPlayed_(script.scheduled.size()) {
+    host_.log().watch([this](const hostsim::Call &c) { note(c); });
+}
+
+Player::~Player() { host_.log().watch(nullptr); }
+
+void Player::onHandle(LWPanelID panel) {
+    const std::string title = host_.panel(panel)->title;
+    int call = ++handleCalls_[title];
+    if (!playingScheduled_) {
+        for (size_t i = 0; i < script_.scheduled.size(); ++i) {
+            const Scheduled &s = script_.scheduled[i];
+            if (s.handleCall != call || s.title != title || !error_.empty()) continue;
+            scheduledPlayed_[i] = true;
+            playingScheduled_ = true;
+            play(s.step, panel);
+            playingScheduled_ = false;
+        }
+    }
+    if (!isLive(panel)) return;  // a scheduled step's client callback took it down
+    if (!main_) {
+        main_ = current_ = panel;
+        currentTitle_ = title;
+    }
+    if (panel == main_ && !playing_) playMain();
+}
+
+void Player::playMain() {
+    if (ended_) {
+        if (++handlesAfterEnd_ > kMaxHandlesAfterEnd)
+            abandon_("goes on asking for events after its window " + quoted(host_.panel(main_)->title) +
+                     " was closed (" + std::to_string(kMaxHandlesAfterEnd) + " handle() calls)");
+        return;
+    }
+    if (idleRounds_ > 0 && error_.empty()) {
+        --idleRounds_;
+        return;
+    }
+    bool more = next_ < script_.steps.size() && error_.empty();
+    if (more && !isLive(current_)) {
+        stop(script_.steps[next_], "the window " + quoted(currentTitle_) + " has gone");
+        more = false;
+    }
+    if (more) {
+        playing_ = true;
+        play(script_.steps[next_++], current_);
+        playing_ = false;
+        return;
+    }
+    // The script is over (or stopped): the user closes the window, the client's loop ends.
+    ended_ = true;
+    if (host_.panel(main_)->open) user_.closeWindow(main_);
+}
+
+// One line per step, with what the host showed the user (menus, questions, windows) at
+// the end of the line of the step that was last begun when it happened. A step that
+// makes the client call handle() again (a click that starts a long operation) plays
+// scheduled steps inside it: its line ends where the first of them begins, and what the
+// host shows after a scheduled step (the question after a close) goes on that one's line.
+void Player::play(const Step &step, LWPanelID window) {
+    ++played_;
+    printNotes();
+    if (lineOpen_) std::fprintf(out_, "\n");
+    std::fprintf(out_, "%3d  line %-3d %s", played_, step.line, step.source.c_str());
+    lineOpen_ = true;
+    if (step.kind != StepKind::Snapshot) sinceFrame_.push_back(&step);
+    ++depth_;
+    const Step *outer = under_;
+    under_ = &step;
+    act(step, window);
+    under_ = outer;
+    printNotes();
+    if (--depth_ == 0) {
+        std::fprintf(out_, "\n");
+        lineOpen_ = false;
+    }
+    std::fflush(out_);
+}
+
+void Player::act(const Step &step, LWPanelID window) {
+    using K = StepKind;
+    switch (step.kind) {
+    case K::Press: user_.press(window, step.x, step.y, step.modifiers, step.button); break;
+    case K::Move: user_.move(window, step.x, step.y, step.modifiers); break;
+    case K::Release: user_.release(window, step.x, step.y, step.modifiers); break;
+    case K::Click: user_.click(window, step.x, step.y, step.modifiers, step.button); break;
+    case K::Drag:
+        // A client callback may take the window down part-way: the drag ends there.
+        user_.press(window, step.x, step.y, step.modifiers, step.button);
+        for (int i = 1; i <= step.moves && isLive(window); ++i) {
+            long long x = step.x + (static_cast<long long>(step.toX) - step.x) * i / step.moves;
+            long long y = step.y + (static_cast<long long>(step.toY) - step.y) * i / step.moves;
+            user_.move(window, static_cast<int>(x), static_cast<int>(y), step.modifiers);
+        }
+        if (isLive(window)) user_.release(window, step.toX, step.toY, step.modifiers);
+        break;
+    case K::Choose: user_.chooseMenuItem(step.value); break;
+    case K::Answer: user_.answer(step.value); break;
+    case K::Command: user_.answerCommand(step.value); break;
+    case K::Color:
+        if (step.value)
+            user_.answerColorPicker(step.colour[0], step.colour[1], step.colour[2]);
+        else
+            user_.cancelColorPicker();
+        break;
+    case K::Close:
+        if (host_.panel(window)->open) user_.closeWindow(window);
+        break;
+    case K::Window:
+        if (LWPanelID found = findWindow(step.title)) {
+            current_ = found;
+            currentTitle_ = step.title;
+        } else
+            stop(step, "no open window is titled " + quoted(step.title));
+        break;
+    case K::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
+    case K::Snapshot: snapshot(step, window); break;
+    case K::Type: user_.type(window, step.text); break;
+    case K::Key:
+        switch (step.keyAction) {
+        case KeyAction::PressAndRelease: user_.key(window, step.value, step.modifiers); break;
+        case KeyAction::Down: user_.keyDown(window, step.value, step.modifiers); break;
+        case KeyAction::Up: user_.keyUp(window, step.value, step.modifiers); break;
+        }
+        break;
+    case K::Wheel:
+        if (step.at)
+            user_.wheel(window, step.value, step.x, step.y);
+        else
+            user_.wheel(window, step.value);
+        break;
+    case K::File:
+        if (step.value)
+            user_.answerFile(step.text);
+        else
+            user_.cancelFile();
+        break;
+    }
+}
+
+void Player::snapshot(const Step &step, LWPanelID window) {
+    Frame f;
+    f.number = static_cast<int>(frames_.size()) + 1;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02d-", f.number);
+    f.file = prefix + step.name + ".png";
+    f.window = host_.panel(window)->title;
+    f.step = &step;
+    f.since = std::move(sinceFrame_);
+    sinceFrame_.clear();
+    std::string why;
+    if (!hostsim::writePng(host_.panel(window)->canvas, frameDir_ + "/" + f.file, &why)) {
+        frames_.push_back(f);
+        stop(step, why);
+        return;
+    }
+    std::fprintf(out_, "  -> %s", f.file.c_str());
+    frames_.push_back(f);
+}
+
+bool Player::isLive(LWPanelID window) const {
+    for (hostsim::Panel *p : host_.panels())
+        if (p == window) return true;
+    return false;
+}
+
+// The most recently created window with that title that is still up.
+LWPanelID Player::findWindow(const std::string &title) {
+    LWPanelID best = nullptr;
+    int bestNumber = 0;
+    for (hostsim::Panel *p : host_.panels()) {
+        if (p->title != title || !p->open) continue;
+        int number = std::atoi(host_.nameOf(p).c_str() + 6);  // "panel N"
+        if (number > bestNumber) best = p, bestNumber = number;
+    }
+    return best;
+}
+
+// What the host showed the user since the last notes: menus and questions, with the
+// answers, and new windows.
+void Player::printNotes() {
+    for (const std::string &note : std::exchange(notes_, {}))
+        if (lineOpen_) std::fprintf(out_, "  %s", note.c_str());
+}
+
+// Taken as the host records each call: the log keeps only the last ones.
+void Player::note(const hostsim::Call &c) {
+    if (c.op == "menuDeploy" || c.op == "ctlMenu")
+        notes_.push_back(c.result == "-1" ? "[menu dismissed]" : "[menu: chose item " + c.result + "]");
+    else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
+        notes_.push_back("[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
+                         (c.result == "1" ? "yes" : "no") + "]");
+    else if (c.op == "panelCreate")
+        notes_.push_back("[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]");
+}
+
+const Scheduled *Player::unplayedScheduled() const {
+    for (size_t i = 0; i < script_.scheduled.size(); ++i)
+        if (!scheduledPlayed_[i]) return &script_.scheduled[i];
+    return nullptr;
+}
+
+int Player::handleCalls(const std::string &title) const {
+    auto found = handleCalls_.find(title);
+    return found == handleCalls_.end() ? 0 : found->second;
+}
+
+void Player::stop(const Step &step, const std::string &why) {
+    if (error_.empty()) error_ = script_.file + ":" + std::to_string(step.line) + ": " + why;
+}
+
+}  // namespace session
