@@ -101,6 +101,9 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     std::string running, part;
     const Player *playerPtr = nullptr;
     auto ended = [&](const std::string &what) {
+        // Windows removes no folder that holds an open file: the log is closed first.
+        host.log().streamTo(nullptr);
+        logFile.reset();
         output.discard();
         std::string where;
         if (const Step *step = playerPtr ? playerPtr->stepUnderWay() : nullptr) {

@@ -28,14 +28,14 @@ protected:
         client.root.children.clear();
         Node *parent = nullptr;
         for (int i = 0; i < n; ++i) {
-            Node *node = client.add(parent, "c" + std::to_string(i));
+            Node *node = client.add(parent, numbered("c", i));
             node->children.clear();
             parent = node;
         }
     }
     static std::vector<RowView> chainRows(int n) {
         std::vector<RowView> out;
-        for (int i = 0; i < n; ++i) out.push_back({"c" + std::to_string(i), i + 1, i + 1 < n});
+        for (int i = 0; i < n; ++i) out.push_back({numbered("c", i), i + 1, i + 1 < n});
         return out;
     }
     // a (a1, a2 (a2x)), b collapsed (b1), c claiming children it does not have.
