@@ -5,13 +5,8 @@
 #include <cstdint>
 
 #include "host/generic_server.h"
+#include "host/module_record.h"
 #include "host/panel_services.h"
-
-#if defined(_WIN32)
-#define TEST_EXPORT __declspec(dllexport)
-#else
-#define TEST_EXPORT __attribute__((visibility("default")))
-#endif
 
 #define FAULT_IN_STARTUP 1
 #define FAULT_IN_ACTIVATION 2
@@ -61,7 +56,7 @@ const ServerRecord servers[] = {
 }  // namespace
 
 extern "C" {
-TEST_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, nullptr, servers,
 };
 }

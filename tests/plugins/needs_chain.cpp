@@ -3,10 +3,8 @@
 #include "host/module_record.h"
 
 #if defined(_WIN32)
-#define TEST_EXPORT __declspec(dllexport)
 #define TEST_IMPORT __declspec(dllimport)
 #else
-#define TEST_EXPORT __attribute__((visibility("default")))
 #define TEST_IMPORT
 #endif
 
@@ -18,7 +16,7 @@ const ServerRecord servers[] = {{nullptr, nullptr, nullptr, nullptr}};
 }  // namespace
 
 extern "C" {
-TEST_EXPORT ModuleDescriptor _mod_descrip = {
+VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
     kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, nullptr, servers,
 };
 }
