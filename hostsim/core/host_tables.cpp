@@ -135,10 +135,10 @@ LWMessageFuncs gMessageFuncs = {
     [](const char *a, const char *b) { host().message("msgInfo", a, b); },
     [](const char *a, const char *b) { host().message("msgError", a, b); },
     [](const char *a, const char *b) { host().message("msgWarning", a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgOkCancel", 2, t, a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgYesNo", 2, t, a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgYesNoCancel", 3, t, a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgYesNoAll", 4, t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question("msgOkCancel", t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question("msgYesNo", t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question("msgYesNoCancel", t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question("msgYesNoAll", t, a, b); },
 };
 
 void controlDrawTrampoline(LWControl *c, int mode) { host().controlDraw(SimHost::control(c), mode); }

@@ -1044,7 +1044,7 @@ std::vector<std::string> SimHost::errors() const {
     return texts;
 }
 
-int SimHost::question(const char *kind, int, const char *title, const char *line1, const char *line2) {
+int SimHost::question(const char *kind, const char *title, const char *line1, const char *line2) {
     if (answers_.empty() && questionHook_)
         questionHook_({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", 0, kind});
     int answer = 0;

@@ -381,10 +381,9 @@ public:
     bool isLivePanel(const Panel *p) const { return panels_.count(const_cast<Panel *>(p)) != 0; }
 
     void message(const char *kind, const char *line1, const char *line2);  // kind: msgInfo, msgError, msgWarning
-    // kind: msgOkCancel, msgYesNo, msgYesNoCancel, msgYesNoAll; choices: how many answers
-    // the question has (2, 3 or 4). The queued answer is given as it is, so that tests
-    // can hand a client answers the host never gives.
-    int question(const char *kind, int choices, const char *title, const char *line1, const char *line2);
+    // kind: msgOkCancel, msgYesNo, msgYesNoCancel, msgYesNoAll. The queued answer is given
+    // as it is, so that tests can hand a client answers the host never gives.
+    int question(const char *kind, const char *title, const char *line1, const char *line2);
 
 private:
     // A braced list is made a call only when the log wants it (a light host's does not).
