@@ -1,6 +1,7 @@
 // A client plug-in for the live host's reload test, built twice with a different
 // GREETING_BUILD: one "LayoutGeneric" command whose panel, "Greeting", shows which build
 // is loaded.
+#include "host/control_kinds.h"
 #include "host/generic_server.h"
 #include "host/panel_services.h"
 
@@ -31,14 +32,14 @@ void drawGreeting(LWControl *control, void *panel, int) {
 
 int activateGreeting(int version, GlobalFunc global, void *, void *) {
     if (version != kLayoutGenericVersion) return AFUNC_BADVERSION;
-    panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_TRANSIENT));
+    panels = static_cast<LWPanelFuncs *>(global(kPanelServiceName, GFUSE_TRANSIENT));
     if (!panels) return AFUNC_BADGLOBAL;
     LWPanelID panel = panels->create("Greeting", panels);
     LWPanControlDesc desc{};
     desc.type = LWT_AREA;
     desc.area.width = kWidth;
     desc.area.height = kHeight;
-    LWControl *area = panels->addControl(panel, "CanvasControl", &desc, "");
+    LWControl *area = panels->addControl(panel, control_kind::kCanvas, &desc, "");
     setPointer(area, CTL_USERDATA, panel);
     setPointer(area, CTL_USERDRAW, reinterpret_cast<void *>(&drawGreeting));
     panels->open(panel, PANF_NOBUTT);
