@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "session/play_step.h"
 #include "hostsim/pixels/png.h"
 
 namespace session {
@@ -97,64 +98,19 @@ void Player::play(const Step &step, LWPanelID window) {
     std::fflush(out_);
 }
 
+// Window, idle and snapshot steps steer the script; every other step is the user's.
 void Player::act(const Step &step, LWPanelID window) {
-    using K = StepKind;
     switch (step.kind) {
-    case K::Press: user_.press(window, step.x, step.y, step.modifiers, step.button); break;
-    case K::Move: user_.move(window, step.x, step.y, step.modifiers); break;
-    case K::Release: user_.release(window, step.x, step.y, step.modifiers); break;
-    case K::Click: user_.click(window, step.x, step.y, step.modifiers, step.button); break;
-    case K::Drag:
-        // A client callback may take the window down part-way: the drag ends there.
-        user_.press(window, step.x, step.y, step.modifiers, step.button);
-        for (int i = 1; i <= step.moves && isLive(window); ++i) {
-            long long x = step.x + (static_cast<long long>(step.toX) - step.x) * i / step.moves;
-            long long y = step.y + (static_cast<long long>(step.toY) - step.y) * i / step.moves;
-            user_.move(window, static_cast<int>(x), static_cast<int>(y), step.modifiers);
-        }
-        if (isLive(window)) user_.release(window, step.toX, step.toY, step.modifiers);
-        break;
-    case K::Choose: user_.chooseMenuItem(step.value); break;
-    case K::Answer: user_.answer(step.value); break;
-    case K::Command: user_.answerCommand(step.value); break;
-    case K::Color:
-        if (step.value)
-            user_.answerColorPicker(step.colour[0], step.colour[1], step.colour[2]);
-        else
-            user_.cancelColorPicker();
-        break;
-    case K::Close:
-        if (host_.panel(window)->open) user_.closeWindow(window);
-        break;
-    case K::Window:
+    case StepKind::Window:
         if (LWPanelID found = findWindow(step.title)) {
             current_ = found;
             currentTitle_ = step.title;
         } else
             stop(step, "no open window is titled " + quoted(step.title));
         break;
-    case K::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
-    case K::Snapshot: snapshot(step, window); break;
-    case K::Type: user_.type(window, step.text); break;
-    case K::Key:
-        switch (step.keyAction) {
-        case KeyAction::PressAndRelease: user_.key(window, step.value, step.modifiers); break;
-        case KeyAction::Down: user_.keyDown(window, step.value, step.modifiers); break;
-        case KeyAction::Up: user_.keyUp(window, step.value, step.modifiers); break;
-        }
-        break;
-    case K::Wheel:
-        if (step.at)
-            user_.wheel(window, step.value, step.x, step.y);
-        else
-            user_.wheel(window, step.value);
-        break;
-    case K::File:
-        if (step.value)
-            user_.answerFile(step.text);
-        else
-            user_.cancelFile();
-        break;
+    case StepKind::Idle: idleRounds_ = step.value - 1; break;  // this call is the first round
+    case StepKind::Snapshot: snapshot(step, window); break;
+    default: playStep(host_, user_, step, window); break;
     }
 }
 

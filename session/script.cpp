@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,8 +71,8 @@ bool keyCode(const std::string &word, int &code) {
             return true;
         }
     }
-    if (word.size() == 1 && static_cast<unsigned char>(word[0]) > ' ') {
-        code = static_cast<unsigned char>(word[0]);
+    if (word.size() == 1 && word[0] > ' ' && word[0] < 0x7F) {  // the host's key codes carry ASCII only
+        code = word[0];
         return true;
     }
     return false;
@@ -87,7 +88,7 @@ std::string keyWord(int code) {
         std::snprintf(word, sizeof word, "F%d", code - LWDK_F1 + 1);
         return word;
     }
-    if (code > ' ' && code < 0x7F) return std::string(1, static_cast<char>(code));
+    if (code > ' ' && code < 0x7F && code != '#' && code != '"') return std::string(1, static_cast<char>(code));
     return {};
 }
 
@@ -163,10 +164,11 @@ public:
         if (done()) return fail(error, std::string("missing ") + what);
         const std::string &s = t_[at_].text;
         char *stop = nullptr;
-        const double v = std::strtod(s.c_str(), &stop);
+        // Straight to a float: the shortest text of a float reads back as that float.
+        const float v = std::strtof(s.c_str(), &stop);
         if (t_[at_].quoted || s.empty() || *stop || !(v >= -1e6 && v <= 1e6))
             return fail(error, std::string(what) + " must be a number, not '" + s + "'");
-        out = static_cast<float>(v);
+        out = v;
         ++at_;
         return true;
     }
@@ -436,6 +438,92 @@ std::string quoteText(const std::string &text) {
         quoted += c;
     }
     return quoted + '"';
+}
+
+namespace {
+
+std::string number(float v) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, ec == std::errc() ? end : text);
+}
+
+void addQualifiers(std::string &line, int modifiers) {
+    for (const auto &[word, value] : kModifierWords)
+        if (modifiers & value) line += std::string(" ") + word;
+}
+
+void addButton(std::string &line, int button) {
+    for (const auto &[word, value] : kButtonWords)
+        if (button == value && value != MOUSE_LEFT) line += std::string(" ") + word;
+}
+
+std::string point(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+}  // namespace
+
+bool operator==(const Step &a, const Step &b) {
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.toX == b.toX && a.toY == b.toY && a.moves == b.moves &&
+           a.modifiers == b.modifiers && a.button == b.button && a.value == b.value && a.keyAction == b.keyAction &&
+           a.at == b.at && a.text == b.text && a.colour[0] == b.colour[0] && a.colour[1] == b.colour[1] &&
+           a.colour[2] == b.colour[2] && a.name == b.name && a.caption == b.caption && a.title == b.title;
+}
+
+std::string formatStep(const Step &step) {
+    using K = StepKind;
+    std::string line = stepName(step.kind);
+    switch (step.kind) {
+    case K::Press:
+    case K::Move:
+    case K::Release:
+    case K::Click:
+        line += " " + point(step.x, step.y);
+        addQualifiers(line, step.modifiers);
+        addButton(line, step.button);
+        break;
+    case K::Drag:
+        line += " " + point(step.x, step.y) + " to " + point(step.toX, step.toY);
+        if (step.moves != kDefaultDragMoves) line += " in " + std::to_string(step.moves);
+        addQualifiers(line, step.modifiers);
+        addButton(line, step.button);
+        break;
+    case K::Choose: line += step.value < 0 ? " none" : " " + std::to_string(step.value); break;
+    case K::Answer: line += step.value ? " yes" : " no"; break;
+    case K::Color:
+        if (!step.value)
+            line += " cancel";
+        else
+            for (float c : step.colour) line += " " + number(c);
+        break;
+    case K::Command: line += " " + std::to_string(step.value); break;
+    case K::Close: break;
+    case K::Window: line += " " + quoteText(step.title); break;
+    case K::Idle:
+        if (step.value != 1) line += " " + std::to_string(step.value);
+        break;
+    case K::Snapshot:
+        line += " " + step.name;
+        if (!step.caption.empty()) line += " " + quoteText(step.caption);
+        break;
+    case K::Type: line += " " + quoteText(step.text); break;
+    case K::Key:
+        line += " " + keyWord(step.value);
+        if (step.keyAction == KeyAction::Down) line += " down";
+        if (step.keyAction == KeyAction::Up) line += " up";
+        addQualifiers(line, step.modifiers);
+        break;
+    case K::Wheel:
+        line += " " + std::to_string(step.value);
+        if (step.at) line += " at " + point(step.x, step.y);
+        break;
+    case K::File: line += step.value ? " " + quoteText(step.text) : std::string(" cancel"); break;
+    }
+    return line;
+}
+
+std::string formatScheduled(const Scheduled &scheduled) {
+    return "at handle " + std::to_string(scheduled.handleCall) + " of " + quoteText(scheduled.title) + ": " +
+           formatStep(scheduled.step);
 }
 
 const char *stepName(StepKind kind) {

@@ -81,12 +81,24 @@ bool loadScript(const std::string &file, Script &script, std::string &error);
 
 const char *stepName(StepKind kind);
 
+// Two steps are the same when they do the same: where they were written (line, source) is
+// not part of a step's value.
+bool operator==(const Step &a, const Step &b);
+
+// A step as a script line in its canonical words (defaults left out, qualifiers in the
+// order ctrl shift alt, then a button other than the left): parseScript reads it back as
+// the same step. The step is one the parser can make (a key keyWord names, a text on one
+// line, a frame name of letters, digits, '-' and '_').
+std::string formatStep(const Step &step);
+// "at handle 60 of "Rebuilding scene": close"
+std::string formatScheduled(const Scheduled &scheduled);
+
 // A text as a script writes it: in quotes, with its quotes and backslashes escaped, so
 // that the parser reads back exactly the text.
 std::string quoteText(const std::string &text);
 
 // The word of a key step for a key code ("return", "F12", "a"); empty for a code that no
-// key step can name.
+// key step can name ('#' starts a comment, '"' a text).
 std::string keyWord(int code);
 
 }  // namespace session

@@ -27,18 +27,14 @@ enum class WindowKind {
 // Windows the console's Ctrl+C), in no window.
 enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Focus, Quit };
 
-// Mouse buttons and keyboard modifiers in the desktop's own terms; the live host turns
-// them into the host's qualifiers.
-enum MouseButton : int { kLeftButton = 1, kMiddleButton = 2, kRightButton = 3 };
-enum Modifier : int { kCtrl = 1, kShift = 2, kAlt = 4 };
-
-
+// The buttons, qualifiers and keys in the host's own terms: each desktop translates its
+// window system's once.
 struct DesktopEvent {
     EventKind kind = EventKind::Expose;
     WindowId window = 0;
     int x = 0, y = 0;    // window pixels (mouse events)
-    int button = 0;      // MouseButton (press, release)
-    int modifiers = 0;   // Modifier bits held at the event
+    int button = 0;      // MOUSE_LEFT, MOUSE_MID or MOUSE_RIGHT (press, release)
+    int modifiers = 0;   // IQ_CTRL, IQ_SHIFT and IQ_ALT held at the event
     int key = 0;         // the host's key code (host/panel_services.h, host/key_characters.h);
                          // type: the character; wheel: +1 away from the user, -1 towards
 };

@@ -35,14 +35,14 @@ int firstCharacter(const char *text) {
 }
 
 int modifiersOf(SDL_Keymod mod) {
-    return ((mod & KMOD_CTRL) ? kCtrl : 0) | ((mod & KMOD_SHIFT) ? kShift : 0) | ((mod & KMOD_ALT) ? kAlt : 0);
+    return ((mod & KMOD_CTRL) ? IQ_CTRL : 0) | ((mod & KMOD_SHIFT) ? IQ_SHIFT : 0) | ((mod & KMOD_ALT) ? IQ_ALT : 0);
 }
 
 int buttonOf(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return kLeftButton;
-    case SDL_BUTTON_MIDDLE: return kMiddleButton;
-    case SDL_BUTTON_RIGHT: return kRightButton;
+    case SDL_BUTTON_LEFT: return MOUSE_LEFT;
+    case SDL_BUTTON_MIDDLE: return MOUSE_MID;
+    case SDL_BUTTON_RIGHT: return MOUSE_RIGHT;
     default: return 0;
     }
 }
@@ -50,7 +50,7 @@ int buttonOf(Uint8 button) {
 // The keys that are not characters (those arrive as text input), and characters with
 // Ctrl or Alt held, which make no text.
 int keyOf(SDL_Keycode key, int modifiers) {
-    if (key >= ' ' && key < 0x7F) return (modifiers & (kCtrl | kAlt)) ? static_cast<int>(key) : 0;
+    if (key >= ' ' && key < 0x7F) return (modifiers & (IQ_CTRL | IQ_ALT)) ? static_cast<int>(key) : 0;
     switch (key) {
     case SDLK_RETURN: return LWDK_RETURN;
     case SDLK_KP_ENTER: return LWDK_PAD_ENTER;
@@ -196,7 +196,7 @@ private:
             out.window = idOf(e.text.windowID);
             out.key = firstCharacter(e.text.text);
             // With Ctrl or Alt held the key down has been reported as a key.
-            return out.window && out.key && !(out.modifiers & (kCtrl | kAlt));
+            return out.window && out.key && !(out.modifiers & (IQ_CTRL | IQ_ALT));
         }
         case SDL_WINDOWEVENT:
             out.window = idOf(e.window.windowID);

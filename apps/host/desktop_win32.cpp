@@ -30,8 +30,8 @@ BOOL WINAPI consoleControl(DWORD) {
 }
 
 int modifiersNow() {
-    return ((GetKeyState(VK_CONTROL) & 0x8000) ? kCtrl : 0) | ((GetKeyState(VK_SHIFT) & 0x8000) ? kShift : 0) |
-           ((GetKeyState(VK_MENU) & 0x8000) ? kAlt : 0);
+    return ((GetKeyState(VK_CONTROL) & 0x8000) ? IQ_CTRL : 0) | ((GetKeyState(VK_SHIFT) & 0x8000) ? IQ_SHIFT : 0) |
+           ((GetKeyState(VK_MENU) & 0x8000) ? IQ_ALT : 0);
 }
 
 // The keys that are not characters (those arrive as WM_CHAR), and letters and digits with
@@ -40,7 +40,7 @@ int keyOf(WPARAM vk) {
     int modifiers = modifiersNow();
     bool alphanumeric = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
     if (alphanumeric)
-        return (modifiers & (kCtrl | kAlt)) && (modifiers & (kCtrl | kAlt)) != (kCtrl | kAlt)
+        return (modifiers & (IQ_CTRL | IQ_ALT)) && (modifiers & (IQ_CTRL | IQ_ALT)) != (IQ_CTRL | IQ_ALT)
                    ? static_cast<int>(vk >= 'A' && vk <= 'Z' ? vk - 'A' + 'a' : vk)
                    : 0;
     switch (vk) {
@@ -85,14 +85,14 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     case WM_RBUTTONDOWN:
         SetCapture(hwnd);  // the release comes back here, as the X server's grab does
         post(hwnd, EventKind::Press, xOf(l), yOf(l),
-             message == WM_LBUTTONDOWN ? kLeftButton : message == WM_MBUTTONDOWN ? kMiddleButton : kRightButton, 0);
+             message == WM_LBUTTONDOWN ? MOUSE_LEFT : message == WM_MBUTTONDOWN ? MOUSE_MID : MOUSE_RIGHT, 0);
         return 0;
     case WM_LBUTTONUP:
     case WM_MBUTTONUP:
     case WM_RBUTTONUP:
         ReleaseCapture();
         post(hwnd, EventKind::Release, xOf(l), yOf(l),
-             message == WM_LBUTTONUP ? kLeftButton : message == WM_MBUTTONUP ? kMiddleButton : kRightButton, 0);
+             message == WM_LBUTTONUP ? MOUSE_LEFT : message == WM_MBUTTONUP ? MOUSE_MID : MOUSE_RIGHT, 0);
         return 0;
     case WM_MOUSEMOVE:
         post(hwnd, EventKind::Move, xOf(l), yOf(l), 0, 0);

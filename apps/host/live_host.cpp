@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "apps/host/dialogs.h"
+#include "session/play_step.h"
 #include "session/script.h"
 
 namespace live {
@@ -20,24 +21,10 @@ constexpr int kFirstWindowAt = 40, kCascadeStep = 30, kCascadeCount = 8;
 
 std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 
-int userModifiers(int desktopModifiers) {
-    return ((desktopModifiers & kCtrl) ? IQ_CTRL : 0) | ((desktopModifiers & kShift) ? IQ_SHIFT : 0) |
-           ((desktopModifiers & kAlt) ? IQ_ALT : 0);
-}
-
-int userButton(int desktopButton) {
-    return desktopButton == kMiddleButton ? MOUSE_MID : desktopButton == kRightButton ? MOUSE_RIGHT : MOUSE_LEFT;
-}
-
-// A pointer step in the script's words; a press names its button unless it is the left.
-std::string pointerStep(const char *verb, const DesktopEvent &e) {
-    std::string s = std::string(verb) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
-    if (e.modifiers & kCtrl) s += " ctrl";
-    if (e.modifiers & kShift) s += " shift";
-    if (e.modifiers & kAlt) s += " alt";
-    if (e.kind == EventKind::Press && e.button == kMiddleButton) s += " middle";
-    if (e.kind == EventKind::Press && e.button == kRightButton) s += " right";
-    return s;
+session::Step newStep(session::StepKind kind) {
+    session::Step step;
+    step.kind = kind;
+    return step;
 }
 
 constexpr int kSnapshotKey = LWDK_F1 + 11;  // F12
@@ -47,18 +34,6 @@ bool closes(const DesktopEvent &e) {
 }
 
 bool accepts(const DesktopEvent &e) { return e.kind == EventKind::Key && e.key == LWDK_RETURN; }
-
-// A key the script cannot name ('#' starts a comment there, '"' a text) is not played
-// either, so that the recording replays what was played.
-std::string keyStep(const DesktopEvent &e) {
-    std::string word = session::keyWord(e.key);
-    if (word.empty() || word == "#" || word == "\"") return {};
-    std::string s = "key " + word;
-    if (e.modifiers & kCtrl) s += " ctrl";
-    if (e.modifiers & kShift) s += " shift";
-    if (e.modifiers & kAlt) s += " alt";
-    return s;
-}
 
 }  // namespace
 
@@ -178,7 +153,7 @@ void LiveHost::waitForStep() {
                 say("a client file changed: reloading");
                 reload_ = ended_ = true;
                 if (recorder_.active()) {
-                    recorder_.step("close");
+                    recorder_.step(newStep(session::StepKind::Close));
                     recorder_.finish();
                     say("the recording ends at the reload");
                 }
@@ -203,20 +178,19 @@ bool LiveHost::playMain(const DesktopEvent &event) {
     }
     if (focusEvent(e)) return false;
     hostsim::Panel *panel = panelOf(e.window);
-    if (!panel) return false;
-    std::string step;
+    session::Step step;
+    if (!panel || !stepOf(e, step)) return false;
     if (panel != current_) {
         // Pointer steps and snapshots go to the script's current window: switching is a
         // step of its own, and the event is played at the next handle().
-        if (!act(e, nullptr, step)) return false;
         current_ = panel;
         deferred_.push_front(e);
-        step = "window " + session::quoteText(panel->title);
+        step = newStep(session::StepKind::Window);
+        step.title = panel->title;
     } else {
         playing_ = true;
-        bool made = act(e, panel, step);
+        play(step, e, panel);
         playing_ = false;
-        if (!made) return false;
     }
     stepDone(step);
     return true;
@@ -224,12 +198,21 @@ bool LiveHost::playMain(const DesktopEvent &event) {
 
 // A played step is written at once and announced once the client asks for events again
 // (or its command ends), when what it drew after the step is on the screen too.
-void LiveHost::stepDone(const std::string &step) {
-    drainLog();
+void LiveHost::stepDone(const session::Step &step) {
     recorder_.step(step);
+    played(session::formatStep(step));
+}
+
+void LiveHost::stepDone(const session::Scheduled &scheduled) {
+    recorder_.step(scheduled);
+    played(session::formatScheduled(scheduled));
+}
+
+void LiveHost::played(const std::string &words) {
+    drainLog();
     syncWindows();
     presentChanges();
-    announce_.push_back("step " + std::to_string(++steps_) + ": " + step);
+    announce_.push_back("step " + std::to_string(++steps_) + ": " + words);
 }
 
 void LiveHost::announce() {
@@ -258,66 +241,55 @@ void LiveHost::playScheduled(LWPanelID id, int handleCall) {
             if (target || e.kind == EventKind::Quit) deferred_.push_back(e);
             continue;
         }
-        std::string step;
-        if (!act(e, panel, step)) continue;
-        stepDone(Recorder::scheduled(handleCall, title, step));
-        if (!panel->open) return;
+        session::Step step;
+        if (!stepOf(e, step)) continue;
+        play(step, e, panel);
+        stepDone(session::Scheduled{title, handleCall, step});
+        if (!isOpen(panel)) return;
     }
 }
 
-// Plays the event through the simulated user (when panel is given) and names the step
-// it makes; answers false for events that make no step.
-bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &step) {
-    int q = userModifiers(e.modifiers);
+// The step an event makes, in the host's terms as the desktop hands them over; false for
+// events that make none.
+bool LiveHost::stepOf(const DesktopEvent &e, session::Step &step) {
+    using K = session::StepKind;
     switch (e.kind) {
     case EventKind::Press:
         if (heldIn(e.window)) return false;  // one button at a time
-        step = pointerStep("press", e);
-        if (panel) {
-            held_.push_back({e.window, e.button, {e.x, e.y}});
-            user_.press(panel, e.x, e.y, q, userButton(e.button));
-        }
-        return true;
+        step = newStep(K::Press);
+        step.button = e.button;
+        break;
     case EventKind::Move: {
         // The host reports moves only while a button is down, to the window pressed, and
         // only when the pointer moved (wine also reports one after a press).
-        Held *held = heldIn(e.window);
+        const Held *held = heldIn(e.window);
         if (!held || (e.x == held->at.x && e.y == held->at.y)) return false;
-        step = pointerStep("move", e);
-        if (panel) {
-            held->at = {e.x, e.y};
-            user_.move(panel, e.x, e.y, q);
-        }
-        return true;
+        step = newStep(K::Move);
+        step.button = held->button;
+        break;
     }
     case EventKind::Release: {
-        Held *held = heldIn(e.window);
+        const Held *held = heldIn(e.window);
         if (!held || held->button != e.button) return false;
-        step = pointerStep("release", e);
-        if (panel) {
-            held_.erase(held_.begin() + (held - held_.data()));
-            user_.release(panel, e.x, e.y, q);
-        }
-        return true;
+        step = newStep(K::Release);
+        step.button = e.button;
+        break;
     }
     case EventKind::Key:
         if (e.key == kSnapshotKey) {
-            step = "snapshot live-" + std::to_string(snapshots_ + 1);
-            if (panel) say("snapshot " + std::to_string(++snapshots_) + " of " + quoted(panel->title));
+            step = newStep(K::Snapshot);
+            step.name = "live-" + std::to_string(snapshots_ + 1);
             return true;
         }
-        // Keys go to the panel as the host delivers them: Esc and Return close a panel
-        // that does not take every key.
-        step = keyStep(e);
-        if (step.empty()) return false;
-        if (panel) {
-            user_.key(panel, e.key, q);
-            if (panel == main_ && !panel->open) ended_ = true;
-        }
+        // A key no script can name is not played either, so that the recording replays
+        // what was played.
+        if (session::keyWord(e.key).empty()) return false;
+        step = newStep(K::Key);
+        step.value = e.key;
+        step.modifiers = e.modifiers;
         return true;
     case EventKind::Type:
-        // Into the field that has the keyboard focus, or the panel's key callbacks. The
-        // host's key codes carry printable ASCII only: anything else is refused, said
+        // The host's key codes carry printable ASCII only: anything else is refused, said
         // once per event (the panel gets nothing).
         if (e.key < 0x20 || e.key >= 0x7F) {
             char said[96], noted[96];
@@ -329,27 +301,45 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
             recorder_.note(noted);
             return false;
         }
-        step = "type " + session::quoteText(std::string(1, static_cast<char>(e.key)));
-        if (panel) {
-            user_.type(panel, std::string(1, static_cast<char>(e.key)));
-            if (panel == main_ && !panel->open) ended_ = true;
-        }
+        step = newStep(K::Type);
+        step.text = std::string(1, static_cast<char>(e.key));
         return true;
     case EventKind::Wheel:
         // The desktop's wheel, one click at a time, at the pointer's window pixel.
-        step = "wheel " + std::to_string(e.key) + " at " + std::to_string(e.x) + " " + std::to_string(e.y);
-        if (panel) user_.wheel(panel, e.key, e.x, e.y);
+        step = newStep(K::Wheel);
+        step.value = e.key;
+        step.at = true;
+        step.x = e.x, step.y = e.y;
         return true;
-    case EventKind::Close:
-        step = "close";
-        if (panel && panel->open) {
-            user_.closeWindow(panel);
-            if (panel == main_) ended_ = true;
-        }
-        return true;
-    default:
-        return false;
+    case EventKind::Close: step = newStep(K::Close); return true;
+    default: return false;
     }
+    step.x = e.x, step.y = e.y;  // a pointer step
+    step.modifiers = e.modifiers;
+    return true;
+}
+
+// Plays a step the person made at the panel, through the function that plays a script's
+// steps; the buttons held are followed here, and a snapshot only marks the recording.
+void LiveHost::play(const session::Step &step, const DesktopEvent &e, hostsim::Panel *panel) {
+    using K = session::StepKind;
+    if (step.kind == K::Snapshot) {
+        say("snapshot " + std::to_string(++snapshots_) + " of " + quoted(panel->title));
+        return;
+    }
+    if (step.kind == K::Press) held_.push_back({e.window, step.button, {e.x, e.y}});
+    if (step.kind == K::Move) heldIn(e.window)->at = {e.x, e.y};
+    if (step.kind == K::Release) held_.erase(held_.begin() + (heldIn(e.window) - held_.data()));
+    session::playStep(host_, user_, step, panel);
+    if (panel == main_ && !isOpen(panel)) ended_ = true;
+}
+
+// Whether the panel is still up and open: a client callback may have closed it or taken
+// it down during a step.
+bool LiveHost::isOpen(const hostsim::Panel *panel) const {
+    for (hostsim::Panel *p : host_.panels())
+        if (p == panel) return p->open;
+    return false;
 }
 
 // ---- Windows -----------------------------------------------------------------------------
@@ -579,10 +569,11 @@ void LiveHost::onMenu(const hostsim::Menu &menu, LWPanelID id) {
         }
         return false;
     });
-    user_.chooseMenuItem(choice);
-    std::string step = choice < 0 ? "choose none" : "choose " + std::to_string(choice);
+    session::Step step = newStep(session::StepKind::Choose);
+    step.value = choice;
+    session::playStep(host_, user_, step, nullptr);
     recorder_.prepare(step);
-    say(step);
+    say(session::formatStep(step));
 }
 
 // A small modal window with buttons: answers the answer of the button clicked, 0 when it
@@ -624,20 +615,23 @@ int LiveHost::dialog(const std::string &title, const DialogPicture &picture) {
 
 void LiveHost::onQuestion(const hostsim::Question &q) {
     say("question " + quoted(q.title) + ": " + q.line1);
-    int answer = dialog(q.title, questionPicture(q.kind, q.line1, q.line2));
-    user_.answer(answer);
+    session::Step step = newStep(session::StepKind::Answer);
+    step.value = dialog(q.title, questionPicture(q.kind, q.line1, q.line2));
+    session::playStep(host_, user_, step, nullptr);
     // A session script answers yes (1) or no (0) only.
-    std::string step = answer == 1 ? "answer yes" : answer == 0 ? "answer no" : "answer " + std::to_string(answer);
-    if (answer <= 1)
+    if (step.value == 0 || step.value == 1) {
         recorder_.prepare(step);
-    else
-        recorder_.note(step + " cannot be written in a session script: the replay answers 0");
-    say(step);
+        say(session::formatStep(step));
+        return;
+    }
+    const std::string said = "answer " + std::to_string(step.value);
+    recorder_.note(said + " cannot be written in a session script: the replay answers 0");
+    say(said);
 }
 
 // The path is typed into the window (backspace takes a character back); Return or OK
-// answers it, Esc, Cancel or the close box cancels. A quote cannot be written in a
-// session's file step: it is not taken.
+// answers it, Esc, Cancel or the close box cancels. Only what the host's key codes carry
+// is taken: printable ASCII.
 void LiveHost::onFileDialog(const std::string &title, const std::string &current) {
     say("file dialog " + quoted(title));
     std::string path = current;
@@ -661,7 +655,7 @@ void LiveHost::onFileDialog(const std::string &title, const std::string &current
         }
         if (closes(e)) return true;
         if (accepts(e)) return chosen = true;
-        if (e.kind == EventKind::Type && e.key != '"') {
+        if (e.kind == EventKind::Type && e.key >= 0x20 && e.key < 0x7F) {
             path += static_cast<char>(e.key);
             show(-1);
         } else if (e.kind == EventKind::Key && e.key == KEY_BACKSPACE && !path.empty()) {
@@ -679,13 +673,12 @@ void LiveHost::onFileDialog(const std::string &title, const std::string &current
         }
         return false;
     });
-    std::string step = chosen ? "file " + session::quoteText(path) : "file cancel";
-    if (chosen)
-        user_.answerFile(path);
-    else
-        user_.cancelFile();
+    session::Step step = newStep(session::StepKind::File);
+    step.value = chosen;
+    if (chosen) step.text = path;
+    session::playStep(host_, user_, step, nullptr);
     recorder_.prepare(step);
-    say(step);
+    say(session::formatStep(step));
 }
 
 void LiveHost::onMessage(const hostsim::Message &m) {

@@ -45,6 +45,7 @@
 
 #include "apps/host/desktop.h"
 #include "apps/host/recorder.h"
+#include "session/script.h"
 #include "hostsim/core/sim_host.h"
 #include "hostsim/core/sim_user.h"
 
@@ -96,8 +97,12 @@ private:
     void waitForStep();
     void playScheduled(LWPanelID panel, int handleCall);
     bool playMain(const DesktopEvent &event);
-    bool act(const DesktopEvent &event, hostsim::Panel *panel, std::string &step);
-    void stepDone(const std::string &step);
+    bool stepOf(const DesktopEvent &event, session::Step &step);
+    void play(const session::Step &step, const DesktopEvent &event, hostsim::Panel *panel);
+    bool isOpen(const hostsim::Panel *panel) const;
+    void stepDone(const session::Step &step);
+    void stepDone(const session::Scheduled &scheduled);
+    void played(const std::string &words);
     void announce();
 
     void syncWindows();

@@ -63,7 +63,10 @@ bool Recorder::open(const std::string &path, const std::string &replayCommand, s
 void Recorder::writeTyped() {
     if (!file_) return;
     std::fseek(file_, typedAt_, SEEK_SET);
-    write("type " + session::quoteText(typed_));
+    session::Step typed;
+    typed.kind = session::StepKind::Type;
+    typed.text = typed_;
+    write(session::formatStep(typed));
 }
 
 void Recorder::write(const std::string &line) {
@@ -73,27 +76,37 @@ void Recorder::write(const std::string &line) {
     std::fflush(file_);  // a session cut short still leaves what was done
 }
 
-void Recorder::prepare(const std::string &line) {
-    if (file_) prepared_.push_back(line);
+void Recorder::writePrepared() {
+    for (const session::Step &p : prepared_) write(session::formatStep(p));
+    prepared_.clear();
 }
 
-void Recorder::step(const std::string &line) {
-    // A character's step, type "c", joins the characters typed before it.
-    static const std::string kType = "type ";
-    if (prepared_.empty() && line.compare(0, kType.size(), kType) == 0) {
-        const std::string text = line.substr(kType.size());
-        const char c = text.size() >= 3 ? text[text.size() - 2] : '\0';  // before the closing quote
-        if (c && text == session::quoteText(std::string(1, c))) {
-            if (typed_.empty() && file_) typedAt_ = std::ftell(file_);
-            typed_ += c;
-            writeTyped();
-            return;
+void Recorder::prepare(const session::Step &step) {
+    if (file_) prepared_.push_back(step);
+}
+
+void Recorder::step(const session::Step &step) {
+    // Characters typed one after another join the type step on the last line, which
+    // starts anew after steps prepared for it.
+    if (step.kind == session::StepKind::Type) {
+        if (!prepared_.empty()) {
+            typed_.clear();
+            writePrepared();
         }
+        if (typed_.empty() && file_) typedAt_ = std::ftell(file_);
+        typed_ += step.text;
+        writeTyped();
+        return;
     }
     typed_.clear();
-    for (const std::string &p : prepared_) write(p);
-    prepared_.clear();
-    write(line);
+    writePrepared();
+    write(session::formatStep(step));
+}
+
+void Recorder::step(const session::Scheduled &scheduled) {
+    typed_.clear();
+    writePrepared();
+    write(session::formatScheduled(scheduled));
 }
 
 void Recorder::note(const std::string &comment) {
@@ -104,14 +117,9 @@ void Recorder::note(const std::string &comment) {
 void Recorder::finish() {
     if (!file_) return;
     typed_.clear();
-    for (const std::string &p : prepared_) write(p);
-    prepared_.clear();
+    writePrepared();
     std::fclose(file_);
     file_ = nullptr;
-}
-
-std::string Recorder::scheduled(int handleCall, const std::string &title, const std::string &step) {
-    return "at handle " + std::to_string(handleCall) + " of " + session::quoteText(title) + ": " + step;
 }
 
 }  // namespace live

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "session/script.h"
+
 namespace live {
 
 class Recorder {
@@ -29,22 +31,21 @@ public:
 
     bool active() const { return file_ != nullptr; }
     const std::string &path() const { return path_; }  // the file written
-    void prepare(const std::string &line);  // a choose or answer line for the step under way
-    void step(const std::string &line);     // a played step, after its prepared lines;
-                                            // type "c" steps are joined until another line
-    void note(const std::string &comment);  // a comment line
+    void prepare(const session::Step &step);  // a choose, answer or file step for the step under way
+    void step(const session::Step &step);     // a played step, after its prepared steps; type
+                                              // steps are joined until another line
+    void step(const session::Scheduled &scheduled);  // a step at another window's handle()
+    void note(const std::string &comment);    // a comment line
     void finish();
 
-    // A step at the n-th handle() of a window: "at handle 60 of "Rebuilding scene": close".
-    static std::string scheduled(int handleCall, const std::string &title, const std::string &step);
-
 private:
+    void writePrepared();
     void write(const std::string &line);
     void writeTyped();
 
     std::FILE *file_ = nullptr;
     std::string path_;
-    std::vector<std::string> prepared_;
+    std::vector<session::Step> prepared_;
     std::string typed_;  // the characters of the type step on the last line
     long typedAt_ = 0;   // where that line starts in the file
 };

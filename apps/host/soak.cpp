@@ -45,8 +45,8 @@ struct Click {
     int x, y, modifiers;
 };
 constexpr Click kClicks[] = {
-    {100, 92, 0},  {100, 140, live::kCtrl}, {100, 188, live::kShift}, {240, 124, 0}, {21, 60, 0},
-    {21, 60, 0},   {402, 300, 0},           {402, 50, 0},             {100, 108, 0}, {100, 76, live::kCtrl},
+    {100, 92, 0},  {100, 140, IQ_CTRL}, {100, 188, IQ_SHIFT}, {240, 124, 0}, {21, 60, 0},
+    {21, 60, 0},   {402, 300, 0},           {402, 50, 0},             {100, 108, 0}, {100, 76, IQ_CTRL},
 };
 
 // Each click is a press and a release in the first window; the window is closed after the
@@ -73,7 +73,7 @@ public:
         const Click &c = kClicks[played_ % (sizeof kClicks / sizeof kClicks[0])];
         event.kind = pressed_ ? live::EventKind::Release : live::EventKind::Press;
         event.x = c.x, event.y = c.y;
-        event.button = live::kLeftButton;
+        event.button = MOUSE_LEFT;
         event.modifiers = c.modifiers;
         if (pressed_ && ++played_ == clicks_ / 10) warmedUpMb = residentMb();
         pressed_ = !pressed_;

@@ -7,6 +7,7 @@
 
 #include "apps/host/recorder.h"
 #include "session/script.h"
+#include "tests/session/step_print.h"
 #include "hostsim/testing/temp_folder.h"
 
 namespace {
@@ -18,32 +19,64 @@ std::string contents(const std::filesystem::path &file) {
     return s.str();
 }
 
-TEST(Recorder, TypedCharactersJoinIntoOneStepThatReadsBackTheSameText) {
+// A step as the parser makes it from one line of a script.
+session::Step parsed(const std::string &line) {
+    session::Script script;
+    std::string error;
+    EXPECT_TRUE(session::parseScript(line, "t.session", script, error)) << error;
+    return script.steps.empty() ? script.scheduled.at(0).step : script.steps.at(0);
+}
+
+session::Step typed(char c) {
+    session::Step step;
+    step.kind = session::StepKind::Type;
+    step.text = std::string(1, c);
+    return step;
+}
+
+TEST(Recorder, WritesTheStepsItIsGivenSoThatTheyReadBackAsThoseSteps) {
     hostsim::TempFolder dir("vesk-recorder-test");
     const std::string file = (dir / "r.session").string();
-    const std::string typed = "say \"C:\\\" #1";
+    const std::string text = "say \"C:\\\" #1";
     {
         live::Recorder recorder;
         std::string error;
         ASSERT_TRUE(recorder.open(file, "vesk-session", error)) << error;
-        recorder.step("window " + session::quoteText("a \"quoted\" title"));
-        for (char c : typed) recorder.step("type " + session::quoteText(std::string(1, c)));
+        recorder.step(parsed(R"(window "a \"quoted\" title")"));
+        for (char c : text) recorder.step(typed(c));
         // On the file at once, as one step, for a host that is killed now.
         const std::string now = contents(file);
-        EXPECT_EQ(now.substr(now.rfind('\n', now.size() - 2) + 1), "type " + session::quoteText(typed) + "\n");
-        recorder.prepare("choose 1");
-        recorder.step("type \"x\"");  // after a prepared line: a step of its own, after it
-        for (char c : std::string("\\\"")) recorder.step("type " + session::quoteText(std::string(1, c)));
+        EXPECT_EQ(now.substr(now.rfind('\n', now.size() - 2) + 1), "type " + session::quoteText(text) + "\n");
+        // What is prepared during a step goes before it; a type step after a prepared one
+        // starts anew.
+        recorder.prepare(parsed("choose 1"));
+        recorder.step(typed('x'));
+        recorder.step(typed('y'));
+        recorder.prepare(parsed("answer yes"));
+        recorder.step(session::Scheduled{"Rebuilding scene", 60, parsed("close")});
+        recorder.step(parsed("press 560 20 ctrl right"));
+        recorder.prepare(parsed(R"(file "/tmp/a b.lws")"));  // nothing played after it: kept at the end
     }
     session::Script script;
     std::string error;
     ASSERT_TRUE(session::parseScript(contents(file), file, script, error)) << error << "\n" << contents(file);
-    ASSERT_EQ(script.steps.size(), 5u) << contents(file);
-    EXPECT_EQ(script.steps[0].title, "a \"quoted\" title");
-    EXPECT_EQ(script.steps[1].text, typed);
-    EXPECT_EQ(script.steps[2].kind, session::StepKind::Choose);
-    EXPECT_EQ(script.steps[3].text, "x");
-    EXPECT_EQ(script.steps[4].text, "\\\"");
+    const std::vector<session::Step> expected = {
+        parsed(R"(window "a \"quoted\" title")"),
+        parsed("type " + session::quoteText(text)),
+        parsed("choose 1"),
+        parsed("type \"xy\""),
+        parsed("answer yes"),
+        parsed("press 560 20 ctrl right"),
+        parsed(R"(file "/tmp/a b.lws")"),
+    };
+    EXPECT_EQ(script.steps, expected) << contents(file);
+    ASSERT_EQ(script.scheduled.size(), 1u) << contents(file);
+    EXPECT_EQ(script.scheduled[0].title, "Rebuilding scene");
+    EXPECT_EQ(script.scheduled[0].handleCall, 60);
+    EXPECT_EQ(script.scheduled[0].step, parsed("close"));
+    // The scheduled step comes after the answer it needs and before the press it happened in.
+    EXPECT_LT(script.steps[4].line, script.scheduled[0].step.line);
+    EXPECT_LT(script.scheduled[0].step.line, script.steps[5].line);
 }
 
 TEST(Recorder, AnExistingFileIsLeftAsItIsAndTheRecordingGoesBesideIt) {
@@ -69,7 +102,7 @@ TEST(Recorder, AnExistingFileIsLeftAsItIsAndTheRecordingGoesBesideIt) {
         live::Recorder recorder;
         std::string error;
         ASSERT_TRUE(recorder.open((dir / c.asked).string(), "vesk-session", error)) << error;
-        recorder.step("close");
+        recorder.step(parsed("close"));
         recorder.finish();
         EXPECT_EQ(recorder.path(), (dir / c.written).string());
         for (const char *name : c.existing) EXPECT_EQ(contents(dir / name), "not to be touched") << name;

@@ -1,9 +1,13 @@
 // Session scripts: what each step reads, and errors that name the file and the line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "session/script.h"
+#include "tests/session/step_print.h"
 #include "host/key_characters.h"
-#include "host/panel_services.h"
 #include "host/panel_services.h"
 
 namespace {
@@ -200,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key F13", "key needs a key"},
                       BadLine{"key \"a\"", "key needs a key"},
                       BadLine{"key", "key needs a key"},
+                      BadLine{"key \xE9", "key needs a key"},  // the host's key codes carry ASCII only
                       BadLine{"key return left", "a key's modifiers are ctrl, shift and alt"},
                       BadLine{"key tab shift shift", "given twice"},
                       BadLine{"wheel 0", "other than 0"},
@@ -220,6 +225,127 @@ TEST(SessionScript, QuotedTextsRoundTripThroughTheFormatter) {
         ASSERT_EQ(s.scheduled.size(), 1u);
         EXPECT_EQ(s.scheduled[0].title, text);
     }
+}
+
+session::Step only(const Script &s) {
+    EXPECT_EQ(s.steps.size(), 1u);
+    return s.steps.empty() ? session::Step{} : s.steps[0];
+}
+
+// Every kind of step, each qualifier, button, key and escape: the canonical line reads as a
+// step that is written back as that line.
+TEST(SessionScript, TheFormatterWritesEveryStepAsTheLineThatReadsBackAsIt) {
+    const char *const lines[] = {
+        "press 10 -20",
+        "press 1 2 ctrl shift alt middle",
+        "move 3 4 shift right",
+        "release 5 6 alt",
+        "click 0 0 ctrl right",
+        "drag 1 2 to 30 -40",
+        "drag 1 2 to 3 4 in 9 shift middle",
+        "choose none",
+        "choose 0",
+        "choose 12",
+        "answer yes",
+        "answer no",
+        "color 1 0.5 -0.25",
+        "color 0.1 0.33333334 1e-07",
+        "color cancel",
+        "command -3",
+        "close",
+        R"(window "a \"quoted\" \\ title")",
+        R"(window "")",
+        "idle",
+        "idle 7",
+        "snapshot a-1_B",
+        R"(snapshot x "what # it \"shows\"")",
+        R"(type "say \"hi\" \\ # C:\\scenes\\")",
+        "key return",
+        "key enter",
+        "key escape",
+        "key tab shift",
+        "key backspace",
+        "key space",
+        "key delete",
+        "key help",
+        "key left",
+        "key right",
+        "key up up",
+        "key down down alt",
+        "key home",
+        "key end",
+        "key pageup",
+        "key pagedown",
+        "key F1",
+        "key F12 ctrl shift alt",
+        "key a ctrl",
+        "key A",
+        "key F",
+        "key ~ down",
+        "wheel -2",
+        "wheel 3 at 40 -5",
+        R"(file "C:\\scenes\\a \"b\".lws")",
+        "file cancel",
+    };
+    std::set<StepKind> kinds;
+    for (const char *line : lines) {
+        SCOPED_TRACE(line);
+        const session::Step step = only(parse(line));
+        kinds.insert(step.kind);
+        EXPECT_EQ(session::formatStep(step), line);
+        EXPECT_EQ(only(parse(session::formatStep(step))), step);
+    }
+    for (int k = 0; k <= static_cast<int>(StepKind::Command); ++k)
+        EXPECT_TRUE(kinds.count(static_cast<StepKind>(k))) << "no line of kind " << session::stepName(static_cast<StepKind>(k));
+}
+
+TEST(SessionScript, TheFormatterWritesWhatIsReadInTheCanonicalWords) {
+    struct Case {
+        const char *written, *canonical;
+    };
+    const Case cases[] = {
+        {"press 1 2 left", "press 1 2"},
+        {"click 1 2 right alt shift ctrl", "click 1 2 ctrl shift alt right"},
+        {"drag 1 2 to 3 4 in 4", "drag 1 2 to 3 4"},
+        {"idle 1", "idle"},
+        {"color 1.50 .5 0e3", "color 1.5 0.5 0"},
+        {"key x up shift ctrl", "key x up ctrl shift"},
+        {R"(snapshot a "")", "snapshot a"},
+        {R"(type "C:\scenes\a.lws")", R"(type "C:\\scenes\\a.lws")"},  // a backslash before a letter is itself
+        {"wheel +2", "wheel 2"},
+        {"  close   # done", "close"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        const session::Step step = only(parse(c.written));
+        EXPECT_EQ(session::formatStep(step), c.canonical);
+        EXPECT_EQ(only(parse(c.canonical)), step);
+    }
+}
+
+TEST(SessionScript, FormattedStepsKeepEveryValueExactly) {
+    session::Step colour;
+    colour.kind = StepKind::Color;
+    colour.value = 1;
+    const float values[][3] = {{1.0f / 3, 0.1f, 2e-7f}, {-1e6f, 1e6f, 0.999999940f}, {-0.0f, 1.17549435e-38f, 123456.789f}};
+    for (const auto &rgb : values) {
+        std::copy(std::begin(rgb), std::end(rgb), colour.colour);
+        SCOPED_TRACE(session::formatStep(colour));
+        const session::Step read = only(parse(session::formatStep(colour)));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(read.colour[i], rgb[i]);
+    }
+    session::Scheduled scheduled{"Rebuilding \"scene\"", 60, only(parse("key F5 down shift"))};
+    const std::string line = session::formatScheduled(scheduled);
+    EXPECT_EQ(line, R"(at handle 60 of "Rebuilding \"scene\"": key F5 down shift)");
+    Script s = parse(line);
+    ASSERT_EQ(s.scheduled.size(), 1u);
+    EXPECT_EQ(s.scheduled[0].title, scheduled.title);
+    EXPECT_EQ(s.scheduled[0].handleCall, 60);
+    EXPECT_EQ(s.scheduled[0].step, scheduled.step);
+}
+
+TEST(SessionScript, NoKeyWordNamesACharacterTheScriptCannotHold) {
+    for (int code : {int{'#'}, int{'"'}, 0x7F, 0xE9, 0, LWDK_F1 + 12}) EXPECT_EQ(session::keyWord(code), "") << code;
 }
 
 TEST(SessionScript, OnlyAQuoteOrABackslashIsEscaped) {
