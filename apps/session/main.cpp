@@ -1,14 +1,18 @@
 // vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE] [--out DIR]
 //              [--step-timeout SECONDS] [SCRIPT]
+// vesk-session --steps SCRIPT
 //
 // Plays a session script (by default the showcase's) with the module and a client
 // plug-in loaded on the simulated host, writes a PNG frame at every snapshot, an index
-// page and the complete host-call log, and names the folder on its last line.
+// page and the complete host-call log, and names the folder on its last line. With
+// --steps it only reads the script and writes its steps in their canonical words.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
+#include "session/script.h"
 #include "session/session.h"
 
 namespace {
@@ -19,6 +23,7 @@ int usage(std::FILE *to) {
     std::fprintf(to,
                  "usage: vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE]\n"
                  "                    [--out DIR] [--step-timeout SECONDS] [SCRIPT]\n"
+                 "       vesk-session --steps SCRIPT\n"
                  "Plays SCRIPT (default %s) with the module and the client plug-in on the\n"
                  "simulated host and writes frames, index.html and %s to DIR\n"
                  "(default %s/<script name>).\n"
@@ -31,6 +36,8 @@ int usage(std::FILE *to) {
                  "  --step-timeout SECONDS\n"
                  "                  end the run when a plug-in runs this long without calling\n"
                  "                  the host (default %lld, at most %ld)\n"
+                 "  --steps         play nothing: write each step of SCRIPT in its canonical words,\n"
+                 "                  one a line, in the script's order\n"
                  "The script format is described in docs/sessions.md.\n",
                  VESK_DEFAULT_SCRIPT, session::kLogFile, VESK_DEFAULT_OUTPUT, VESK_DEFAULT_MODULE,
                  VESK_DEFAULT_CLIENT, static_cast<long long>(session::kDefaultStepTimeout.count()), kMaxStepTimeout);
@@ -44,6 +51,22 @@ std::string stem(const std::string &path) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
+// The script's lines as the formatter writes them, scheduled steps among the others where
+// they were written.
+int writeSteps(const std::string &file) {
+    session::Script script;
+    std::string error;
+    if (!session::loadScript(file, script, error)) {
+        std::fprintf(stderr, "vesk-session: %s\n", error.c_str());
+        return 1;
+    }
+    std::map<int, std::string> lines;
+    for (const session::Step &step : script.steps) lines[step.line] = session::formatStep(step);
+    for (const session::Scheduled &s : script.scheduled) lines[s.step.line] = session::formatScheduled(s);
+    for (const auto &[number, line] : lines) std::printf("%s\n", line.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -51,10 +74,14 @@ int main(int argc, char **argv) {
     options.module = VESK_DEFAULT_MODULE;
     options.client = VESK_DEFAULT_CLIENT;
     options.script = VESK_DEFAULT_SCRIPT;
-    bool scriptGiven = false;
+    bool scriptGiven = false, stepsOnly = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "-h" || a == "--help") return usage(stdout);
+        if (a == "--steps") {
+            stepsOnly = true;
+            continue;
+        }
         if (a == "--step-timeout") {
             char *end = nullptr;
             long seconds = ++i < argc ? std::strtol(argv[i], &end, 10) : 0;
@@ -83,6 +110,7 @@ int main(int argc, char **argv) {
             scriptGiven = true;
         }
     }
+    if (stepsOnly) return scriptGiven ? writeSteps(options.script) : usage(stderr);
     if (options.output.empty()) options.output = std::string(VESK_DEFAULT_OUTPUT) + "/" + stem(options.script);
     return session::runSession(options, stdout, stderr);
 }
