@@ -25,6 +25,7 @@
 # The reference frames come from the native build given second (or the first); vesk-host.exe
 # draws the same glyphs from its glyph atlas.
 set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
 
 build=$(realpath "${1:?usage: live-host-test.sh HOST_BUILD [NATIVE_BUILD]}")
 native=$(realpath "${2:-$1}")
@@ -106,6 +107,11 @@ wait_for() {
 
 steps=0
 step_done() { steps=$((steps + $1)); wait_for '^step ' "$steps"; }
+click() {  # X Y: a press and a release at the main window
+  xdotool mousemove --window "$main" "$1" "$2"
+  xdotool mousedown 1; step_done 1
+  xdotool mouseup 1; step_done 1
+}
 window_of() {  # TITLE: the window once it shows
   # A search walks every window; one that closes under it ends the search with an X error,
   # so it is asked again until the window is there.
@@ -123,7 +129,102 @@ start_host() {
   "${host[@]}" --module "$build/vesk.$ext" "$@" >"$work/host.out" 2>"$work/host.err" &
   hostpid=$!
   pids+=($hostpid)
-  steps=0
+  steps=0 menus=0 shots=() held=() pointer=
+}
+
+# ---- A session played by a person ---------------------------------------------------------
+
+# Plays the steps of a session file at the window $main as a person would, through
+# xdotool: each step in its canonical words (vesk-session --steps), played once the host
+# has said the step before. The last is left for the caller to wait on. A choose step
+# answers the menu that the press after it opens: the item is clicked in the pop-up, and
+# that press's release is the one the pop-up took.
+play_session() {  # FILE
+  local line words verb button took_release= choice=
+  local -a lines
+  mapfile -t lines < <("${session[@]}" --steps "$1") || fail "$1 does not read"
+  [ "${#lines[@]}" -gt 0 ] || fail "$1 has no steps"
+  for line in "${lines[@]}"; do
+    read -r -a words <<<"$line"
+    verb=${words[0]}
+    wait_for '^step ' "$steps"
+    case $verb in
+      press | move | release)
+        qualifiers "${words[@]:3}"
+        button=1
+        case " ${words[*]:3} " in *" middle "*) button=2 ;; *" right "*) button=3 ;; esac
+        if [ "$verb" = release ] && [ -n "$took_release" ]; then took_release=; continue; fi
+        if [ "$verb" = release ]; then
+          [ "$pointer" = "${words[1]} ${words[2]}" ] || fail "'$line' is not where the pointer is"
+          xdotool mouseup "$button"
+        else
+          xdotool mousemove --window "$main" "${words[1]}" "${words[2]}"
+          pointer="${words[1]} ${words[2]}"
+        fi
+        if [ "$verb" = press ] && [ -n "$choice" ]; then
+          xdotool mousedown "$button"
+          menus=$((menus + 1)); wait_for '^menu: ' "$menus"
+          xdotool mouseup "$button"
+          xdotool mousemove --window "$(window_of Menu)" 30 $((1 + choice * 18 + 9)) click 1
+          steps=$((steps + 2)) took_release=1 choice=
+          continue
+        fi
+        [ "$verb" = press ] && xdotool mousedown "$button"
+        steps=$((steps + 1)) ;;
+      choose) choice=${words[1]} ;;
+      key)
+        case " ${words[*]:2} " in *" down "* | *" up "*) fail "play_session cannot hold a key: '$line'" ;; esac
+        qualifiers "${words[@]:2}"
+        xdotool windowfocus --sync "$main" key "$(xdotool_key "${words[1]}")"
+        steps=$((steps + 1)) ;;
+      type)
+        # The canonical words quote the text and escape its quotes and backslashes.
+        local text=${line#type \"}
+        text=${text%\"}; text=${text//\\\"/\"}; text=${text//\\\\/\\}
+        qualifiers
+        xdotool windowfocus --sync "$main" type --delay 30 "$text"
+        steps=$((steps + ${#text})) ;;  # one step a character, joined in the recording
+      snapshot)  # a screenshot, and F12 marks the same moment in the recording
+        qualifiers
+        import -window "$main" "$work/shot-${words[1]}.png"
+        xdotool windowfocus --sync "$main" key F12
+        shots+=("${words[1]}")
+        steps=$((steps + 1)) ;;
+      *) fail "play_session cannot play '$line'" ;;
+    esac
+  done
+  qualifiers
+}
+
+# Holds down the qualifiers among the words given and lets the others go.
+qualifiers() {
+  local q
+  for q in ctrl shift alt; do
+    case " $* " in
+      *" $q "*) [[ " ${held[*]} " == *" $q "* ]] || { xdotool keydown "$q"; held+=("$q"); } ;;
+      *) [[ " ${held[*]} " == *" $q "* ]] && { xdotool keyup "$q"; held=("${held[@]/$q}"); } ;;
+    esac
+  done
+  return 0
+}
+
+xdotool_key() {  # a key step's word as xdotool names the key
+  case $1 in
+    return) echo Return ;; escape) echo Escape ;; tab) echo Tab ;; home) echo Home ;; end) echo End ;;
+    backspace) echo BackSpace ;; delete) echo Delete ;; space) echo space ;;
+    left | right | up | down) echo "${1^}" ;; F[0-9]*) echo "$1" ;;
+    ?) echo "$1" ;;
+    *) fail "no xdotool key for '$1'" ;;
+  esac
+}
+
+# The recording's steps begin with the steps of FILE, the snapshots named as F12 names them.
+expect_recorded() {  # RECORDING FILE
+  local expected recorded
+  expected=$("${session[@]}" --steps "$2" | awk '$1 == "snapshot" { $0 = "snapshot live-" ++n } { print }')
+  recorded=$("${session[@]}" --steps "$1" | head -n "$(printf '%s\n' "$expected" | wc -l)")
+  [ "$recorded" = "$expected" ] ||
+    fail "the recording $1 does not begin with the steps of $2:"$'\n'"$(diff <(echo "$expected") <(echo "$recorded"))"
 }
 
 expect_same() {  # SCREENSHOT FRAME
@@ -134,69 +235,15 @@ expect_same() {  # SCREENSHOT FRAME
 
 # ---- 1. The showcase ----------------------------------------------------------------------
 
-script="$work/expected.session"  # the runner's script for the same steps
-: >"$script"
-shots=()
+script="$here/apps/host/test/showcase-live.session"
 # Each handle() of the progress window waits up to 10 s for the person: the rebuild is
 # still under way when its window is closed, however busy the machine.
 start_host "$build/showcase.$ext" --record "$work/recorded.session" --pace 10000
 wait_for 'opened' 1
 main=$(window_of "Scene Browser")
-
-click() {  # X Y [ctrl|shift]
-  xdotool mousemove --window "$main" "$1" "$2"
-  [ -n "${3:-}" ] && xdotool keydown "$3"
-  xdotool mousedown 1; step_done 1
-  xdotool mouseup 1; step_done 1
-  [ -n "${3:-}" ] && xdotool keyup "$3"
-  printf 'press %s %s %s\nrelease %s %s %s\n' "$1" "$2" "${3:-}" "$1" "$2" "${3:-}" >>"$script"
-}
-drag() {  # X Y X2 Y2 MOVES
-  local i x y
-  xdotool mousemove --window "$main" "$1" "$2" mousedown 1; step_done 1
-  echo "press $1 $2" >>"$script"
-  for i in $(seq "$5"); do
-    x=$(($1 + ($3 - $1) * i / $5)); y=$(($2 + ($4 - $2) * i / $5))
-    xdotool mousemove --window "$main" "$x" "$y"; step_done 1
-    echo "move $x $y" >>"$script"
-  done
-  xdotool mouseup 1; step_done 1
-  echo "release $3 $4" >>"$script"
-}
-pick() {  # X Y ITEM: the menu button at (X, Y) pressed open, item ITEM clicked in its pop-up
-  xdotool mousemove --window "$main" "$1" "$2" mousedown 1
-  wait_for '^menu: ' 1
-  xdotool mouseup 1
-  menu=$(window_of Menu)
-  xdotool mousemove --window "$menu" 30 $((1 + $3 * 18 + 9)) click 1
-  step_done 2
-  printf 'choose %s\npress %s %s\nrelease %s %s\n' "$3" "$1" "$2" "$1" "$2" >>"$script"
-}
-shot() {  # NAME: a screenshot, and F12 marks the same moment in the recording
-  import -window "$main" "$work/shot-$1.png"
-  xdotool windowfocus --sync "$main" key F12; step_done 1
-  echo "snapshot $1" >>"$script"
-  shots+=("$1")
-}
-
 xdotool windowfocus --sync "$main"
-click 100 92
-click 100 140 ctrl
-click 100 188 shift
-shot selected
-click 21 60
-click 21 92
-shot expanded
-drag 402 90 402 140 5
-shot thumb-dragged
-click 402 50
-click 100 108
-drag 100 108 100 77 3
-shot dropped
-
-# The filter menu: pressed open, "Lights" (item 2) clicked in the pop-up.
-pick 60 20 2
-shot lights-only
+play_session "$script"
+wait_for '^step ' "$steps"
 
 # The rebuild: the progress window closed by its close box, the question answered Yes.
 xdotool mousemove --window "$main" 560 20 mousedown 1
@@ -209,7 +256,9 @@ xdotool mousemove --window "$question" $(((WIDTH - 170) / 2 + 40)) $((HEIGHT - 2
 step_done 3  # the scheduled close, the press, the release
 grep -q '^answer yes' "$work/host.out" || fail "the question was not answered yes"
 xdotool mousemove --window "$main" 300 340
-shot after-rebuild
+import -window "$main" "$work/shot-after-rebuild.png"
+xdotool windowfocus --sync "$main" key F12; step_done 1
+shots+=(after-rebuild)
 
 xdotool windowfocus --sync "$main" key Escape
 wait "$hostpid" || fail "vesk-host exited with status $?"
@@ -218,6 +267,7 @@ wait "$hostpid" || fail "vesk-host exited with status $?"
   { cat "$work/expected.log"; fail "the expected script did not play"; }
 "${session[@]}" --client "$native/showcase.so" --out "$work/replayed" "$work/recorded.session" >"$work/replayed.log" ||
   { cat "$work/replayed.log"; fail "the recorded script did not play"; }
+expect_recorded "$work/recorded.session" "$script"
 for i in "${!shots[@]}"; do
   frame=$(printf '%02d-%s.png' $((i + 1)) "${shots[$i]}")
   recorded=$(printf '%02d-live-%d.png' $((i + 1)) $((i + 1)))
@@ -225,35 +275,16 @@ for i in "${!shots[@]}"; do
   # The rebuild stops wherever the person closed the window: only the recording knows.
   [ "${shots[$i]}" = after-rebuild ] || expect_same "$work/shot-${shots[$i]}.png" "$work/expected/$frame"
 done
-echo "live-host-test: the showcase: ${#shots[@]} screenshots match the runner's frames and the recording's"
+echo "live-host-test: the showcase: the steps recorded as played; ${#shots[@]} screenshots match the runner's frames and the recording's"
 
 # ---- 2. The settings example ------------------------------------------------------------
 
-script="$work/settings-expected.session"
-: >"$script"
-shots=()
+script="$here/apps/host/test/settings-live.session"
 start_host "$build/examples/panel-test/settings.$ext" --record "$work/settings-recorded.session"
 wait_for 'opened' 1
 main=$(window_of Settings)
 xdotool windowfocus --sync "$main"
-shot opened
-click 120 74  # the Name field takes the keyboard focus
-xdotool windowfocus --sync "$main" key Home; step_done 1
-xdotool windowfocus --sync "$main" type --delay 30 "Final "; step_done 6
-printf 'key home\ntype "Final "\n' >>"$script"
-shot typing
-xdotool windowfocus --sync "$main" key Return; step_done 1  # commits the field
-echo "key return" >>"$script"
-click 81 101              # Shadows
-drag 150 126 260 126 5    # the Samples slider's knob, past the end of its track
-# The Quality menu button: "Best" (item 2) clicked in the pop-up.
-pick 60 50 2
-click 300 52  # the Diffuse pass
-click 30 147  # Render
-shot set
-# Return is Continue; the plug-in tells what was set in a message, answered with its OK.
-xdotool windowfocus --sync "$main" key Return
-echo "key return" >>"$script"
+play_session "$script"  # its last step, Return, closes the panel with Continue
 info=$(window_of Info)
 eval "$(xdotool getwindowgeometry --shell "$info")"
 xdotool mousemove --window "$info" $((WIDTH / 2)) $((HEIGHT - 23)) click 1
@@ -268,6 +299,7 @@ done
 said=$(grep -c '^info: Render settings' "$work/host.out" || true)
 [ "$said" = 1 ] || fail "the settings dialog told its result $said times"
 [ "${played[0]}" = "${played[1]}" ] || fail "the recording ends with ${played[1]}, the steps with ${played[0]}"
+expect_recorded "$work/settings-recorded.session" "$script"
 # The points are settings.session's, inside their controls with or without padding.
 case "${played[0]}" in *'"Final Untitled: 64 samples, shadows off, best quality, Diffuse, 1 render")') ;;
   *) fail "the settings dialog answered ${played[0]}" ;;
@@ -276,7 +308,7 @@ for i in "${!shots[@]}"; do
   expect_same "$work/shot-${shots[$i]}.png" "$work/settings-expected/$(printf '%02d-%s.png' $((i + 1)) "${shots[$i]}")"
   expect_same "$work/shot-${shots[$i]}.png" "$work/settings-replayed/$(printf '%02d-live-%d.png' $((i + 1)) $((i + 1)))"
 done
-echo "live-host-test: the settings example: ${#shots[@]} screenshots match the runner's frames and the recording's"
+echo "live-host-test: the settings example: the steps recorded as played; ${#shots[@]} screenshots match the runner's frames and the recording's"
 
 # ---- 3. The reload --------------------------------------------------------------------------
 
@@ -301,9 +333,8 @@ import -window "$greeting" "$work/greeting-2.png"
 [ "$(xdotool getwindowgeometry "$greeting" | grep Position)" = "$place" ] || fail "the window moved at the reload"
 xdotool windowfocus --sync "$(window_of Greeting)" key Escape
 wait "$hostpid" || fail "vesk-host exited with status $?"
-echo "snapshot greeting" >"$work/greeting.session"
 for n in 1:first 2:second; do
-  "${session[@]}" --client "$native/greeting-${n#*:}.so" --out "$work/greeting-${n#*:}" "$work/greeting.session" >/dev/null
+  "${session[@]}" --client "$native/greeting-${n#*:}.so" --out "$work/greeting-${n#*:}" "$here/apps/host/test/greeting.session" >/dev/null
   expect_same "$work/greeting-${n%%:*}.png" "$work/greeting-${n#*:}/01-greeting.png"
 done
 echo "live-host-test: the reload, while clicking: the window shows the first build, then the second, in its place"
@@ -314,7 +345,6 @@ echo "live-host-test: the reload, while clicking: the window shows the first bui
 # ended by SIGTERM (killed outright under wine, whose programs see no signal) leaves every
 # step played in the recording, the text being typed included (SIGTERM closes the main
 # window, as its close box does, so the close comes after it).
-script=/dev/null
 cp "$build/examples/panel-test/settings.$ext" "$work/kept.$ext"
 start_host "$work/kept.$ext" --record "$work/kept.$ext"
 wait_for 'opened' 1
