@@ -19,7 +19,8 @@
 # 5. The progress window's Continue asks the abort question; a character the host's key
 #    codes cannot carry is refused with a note.
 # 6. --scale 2 shows the panel twice as large and maps the input back.
-# 7. SIGINT and SIGTERM close the main window (native builds).
+# 7. A key held while the pointer clicks is recorded as held and let go.
+# 8. SIGINT and SIGTERM close the main window (native builds).
 # Every wait is for something the host says, a window that shows or a file written, each
 # bounded only against a broken host (LIVE_TEST_BOUND seconds, default 180).
 # The reference frames come from the native build given second (or the first); vesk-host.exe
@@ -78,7 +79,8 @@ session=("$native/apps/vesk-session" --module "$native/vesk.so")
 # SDL and X11 keep their own allocations until exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# No key repeats (a minute before the first): a key held is held, however slow the machine.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 until=$((SECONDS + ${LIVE_TEST_BOUND:-180}))
 while [ ! -s "$work/display" ] && [ "$SECONDS" -lt "$until" ] && kill -0 "${pids[0]}" 2>/dev/null; do sleep 0.1; done
@@ -136,18 +138,20 @@ start_host() {
 
 # Plays the steps of a session file at the window $main as a person would, through
 # xdotool: each step in its canonical words (vesk-session --steps), played once the host
-# has said the step before. The last is left for the caller to wait on. A choose step
+# has said the step before (a key pressed and held is said once the next step is played).
+# The last is left for the caller to wait on. A choose step
 # answers the menu that the press after it opens: the item is clicked in the pop-up, and
 # that press's release is the one the pop-up took.
 play_session() {  # FILE
-  local line words verb button took_release= choice=
+  local line words verb button took_release= choice= unsaid=0
   local -a lines
   mapfile -t lines < <("${session[@]}" --steps "$1") || fail "$1 does not read"
   [ "${#lines[@]}" -gt 0 ] || fail "$1 has no steps"
   for line in "${lines[@]}"; do
     read -r -a words <<<"$line"
     verb=${words[0]}
-    wait_for '^step ' "$steps"
+    wait_for '^step ' $((steps - unsaid))
+    unsaid=0
     case $verb in
       press | move | release)
         qualifiers "${words[@]:3}"
@@ -173,9 +177,12 @@ play_session() {  # FILE
         steps=$((steps + 1)) ;;
       choose) choice=${words[1]} ;;
       key)
-        case " ${words[*]:2} " in *" down "* | *" up "*) fail "play_session cannot hold a key: '$line'" ;; esac
         qualifiers "${words[@]:2}"
-        xdotool windowfocus --sync "$main" key "$(xdotool_key "${words[1]}")"
+        case ${words[2]:-} in
+          down) xdotool windowfocus --sync "$main" keydown "$(xdotool_key "${words[1]}")"; unsaid=1 ;;
+          up) xdotool windowfocus --sync "$main" keyup "$(xdotool_key "${words[1]}")" ;;
+          *) xdotool windowfocus --sync "$main" key "$(xdotool_key "${words[1]}")" ;;
+        esac
         steps=$((steps + 1)) ;;
       type)
         # The canonical words quote the text and escape its quotes and backslashes.
@@ -418,7 +425,23 @@ xdotool windowfocus --sync "$main" key Escape
 wait "$hostpid" || fail "vesk-host exited with status $?"
 echo "live-host-test: --scale 2 shows the panel twice as large and maps the input back"
 
-# ---- 7. Signals -----------------------------------------------------------------------------
+# ---- 7. A key held --------------------------------------------------------------------------
+
+script="$here/apps/host/test/greeting-held.session"
+start_host "$build/greeting-first.$ext" --record "$work/held.session"
+wait_for 'opened' 1
+main=$(window_of Greeting)
+xdotool windowfocus --sync "$main"
+play_session "$script"
+wait_for '^step ' "$steps"
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+expect_recorded "$work/held.session" "$script"
+"${session[@]}" --client "$native/greeting-first.so" --out "$work/held" "$work/held.session" >"$work/held.log" ||
+  { cat "$work/held.log"; fail "the recording of a key held did not play"; }
+echo "live-host-test: a key held around a click is recorded pressed and let go, and replays"
+
+# ---- 8. Signals -----------------------------------------------------------------------------
 
 # SIGINT and SIGTERM end the native host as a close of its main window does: the close is
 # its last step, it exits 0, and (with leak detection on) says nothing on stderr. The

@@ -16,7 +16,7 @@
 //                                     quoted text are a quote and a backslash
 //     key return                      one key: return, escape, tab, cursor keys, F1 to F12...
 //     key F5 ctrl shift               ... with modifiers held (ctrl, shift, alt)
-//     key shift down                  a key pressed and held; later: key shift up
+//     key left down                   a key pressed and held; later: key left up
 //     wheel -2                        two wheel clicks towards the user, at the pointer
 //     wheel 1 at 60 20                one click away from the user, the pointer at (60, 20)
 //     file "/tmp/scene.lws"           the next file dialog answers this path (file cancel: cancelled)

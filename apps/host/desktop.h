@@ -20,12 +20,13 @@ enum class WindowKind {
     Dialog,  // a message or question: framed, above the others
 };
 
-// Key: a key that is not a character, or a character with Ctrl or Alt held; Type: a
-// character typed (the keyboard's layout and Shift already applied), any character the
-// window system gives, whether or not the host's key codes can carry it. Focus: the
-// window got the input focus. Quit: the program is asked to end (SIGINT, SIGTERM; on
-// Windows the console's Ctrl+C), in no window.
-enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Focus, Quit };
+// Key: a key that is not a character, or a character with Ctrl or Alt held (again while
+// it is held, as the keyboard repeats it); KeyUp: such a key let go (a character's, whatever
+// is held then); Type: a character typed (the keyboard's layout and Shift already
+// applied), any character the window system gives, whether or not the host's key codes
+// can carry it. Focus: the window got the input focus. Quit: the program is asked to end
+// (SIGINT, SIGTERM; on Windows the console's Ctrl+C), in no window.
+enum class EventKind { Press, Move, Release, Key, KeyUp, Type, Wheel, Close, Expose, Focus, Quit };
 
 // The buttons, qualifiers and keys in the host's own terms: each desktop translates its
 // window system's once.

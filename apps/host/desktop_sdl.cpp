@@ -47,10 +47,10 @@ int buttonOf(Uint8 button) {
     }
 }
 
-// The keys that are not characters (those arrive as text input), and characters with
-// Ctrl or Alt held, which make no text.
-int keyOf(SDL_Keycode key, int modifiers) {
-    if (key >= ' ' && key < 0x7F) return (modifiers & (IQ_CTRL | IQ_ALT)) ? static_cast<int>(key) : 0;
+// The keys that are not characters (those arrive as text input), and characters when
+// asked for (with Ctrl or Alt held they make no text).
+int keyOf(SDL_Keycode key, bool character) {
+    if (key >= ' ' && key < 0x7F) return character ? static_cast<int>(key) : 0;
     switch (key) {
     case SDLK_RETURN: return LWDK_RETURN;
     case SDLK_KP_ENTER: return LWDK_PAD_ENTER;
@@ -189,7 +189,13 @@ private:
             out.kind = EventKind::Key;
             out.window = idOf(e.key.windowID);
             out.modifiers = modifiersOf(static_cast<SDL_Keymod>(e.key.keysym.mod));
-            out.key = keyOf(e.key.keysym.sym, out.modifiers);
+            out.key = keyOf(e.key.keysym.sym, out.modifiers & (IQ_CTRL | IQ_ALT));
+            return out.window && out.key;
+        case SDL_KEYUP:
+            out.kind = EventKind::KeyUp;
+            out.window = idOf(e.key.windowID);
+            out.modifiers = modifiersOf(static_cast<SDL_Keymod>(e.key.keysym.mod));
+            out.key = keyOf(e.key.keysym.sym, true);
             return out.window && out.key;
         case SDL_TEXTINPUT: {
             out.kind = EventKind::Type;

@@ -35,14 +35,14 @@ int modifiersNow() {
 }
 
 // The keys that are not characters (those arrive as WM_CHAR), and letters and digits with
-// either Ctrl or Alt held, which make no character (both held is AltGr: a character).
-int keyOf(WPARAM vk) {
+// either Ctrl or Alt held, which make no character (both held is AltGr: a character), or
+// let go, whatever is held.
+int keyOf(WPARAM vk, bool released) {
     int modifiers = modifiersNow();
     bool alphanumeric = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    bool shortcut = (modifiers & (IQ_CTRL | IQ_ALT)) && (modifiers & (IQ_CTRL | IQ_ALT)) != (IQ_CTRL | IQ_ALT);
     if (alphanumeric)
-        return (modifiers & (IQ_CTRL | IQ_ALT)) && (modifiers & (IQ_CTRL | IQ_ALT)) != (IQ_CTRL | IQ_ALT)
-                   ? static_cast<int>(vk >= 'A' && vk <= 'Z' ? vk - 'A' + 'a' : vk)
-                   : 0;
+        return released || shortcut ? static_cast<int>(vk >= 'A' && vk <= 'Z' ? vk - 'A' + 'a' : vk) : 0;
     switch (vk) {
     case VK_RETURN: return LWDK_RETURN;
     case VK_ESCAPE: return KEY_ESCAPE;
@@ -106,12 +106,17 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (int key = keyOf(w)) {
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
+        if (int key = keyOf(w, up)) {
             constexpr LPARAM kExtendedKey = 1 << 24;  // the keypad's enter, beside VK_RETURN
-            post(hwnd, EventKind::Key, 0, 0, 0, key == LWDK_RETURN && (l & kExtendedKey) ? LWDK_PAD_ENTER : key);
+            post(hwnd, up ? EventKind::KeyUp : EventKind::Key, 0, 0, 0,
+                 key == LWDK_RETURN && (l & kExtendedKey) ? LWDK_PAD_ENTER : key);
             return 0;
         }
         break;
+    }
     case WM_CHAR:
         if (w >= 0x20 && w != 0x7F) post(hwnd, EventKind::Type, 0, 0, 0, static_cast<int>(w));
         return 0;

@@ -87,6 +87,7 @@ void LiveHost::beginRun() {
     main_ = current_ = nullptr;
     ended_ = reload_ = false;
     held_.clear();
+    keysHeld_.clear();
     deferred_.clear();
     announce_.clear();
     handleCalls_.clear();
@@ -103,6 +104,7 @@ void LiveHost::endRun() {
 void LiveHost::closeWindow(const Window &window) {
     places_[window.title] = desktop_.origin(window.id);
     std::erase_if(held_, [&](const Held &h) { return h.window == window.id; });  // no release will come
+    std::erase_if(keysHeld_, [&](const HeldKey &k) { return k.window == window.id; });
     desktop_.close(window.id);
 }
 
@@ -188,12 +190,48 @@ bool LiveHost::playMain(const DesktopEvent &event) {
         step = newStep(session::StepKind::Window);
         step.title = panel->title;
     } else {
+        if (step.kind == session::StepKind::Key && step.keyAction == session::KeyAction::PressAndRelease &&
+            !releasedNext(e))
+            step.keyAction = session::KeyAction::Down;
         playing_ = true;
         play(step, e, panel);
         playing_ = false;
     }
     stepDone(step);
     return true;
+}
+
+// A key pressed is one step, pressed and released, when its release is the next thing the
+// person does, and held (key NAME down, its release a step of its own) when anything else
+// comes first; the events that make no step wait behind it either way.
+bool LiveHost::releasedNext(const DesktopEvent &down) {
+    std::vector<DesktopEvent> seen;
+    bool released = false;
+    for (;;) {
+        DesktopEvent e;
+        if (!deferred_.empty()) {
+            e = deferred_.front();
+            deferred_.pop_front();
+        } else if (!next(e, kWaitMs)) {
+            continue;
+        }
+        if (e.kind == EventKind::Expose) {
+            presentWhole(e.window);
+            continue;
+        }
+        if (e.kind == EventKind::KeyUp && e.key == down.key) {
+            released = true;
+            break;
+        }
+        seen.push_back(e);
+        const bool step = e.kind == EventKind::Move      ? heldIn(e.window) != nullptr
+                          : e.kind == EventKind::Release ? heldButton(e.button) != nullptr
+                          : e.kind == EventKind::KeyUp   ? heldKey(e.key) != nullptr
+                                                         : e.kind != EventKind::Focus;
+        if (step) break;
+    }
+    for (auto it = seen.rbegin(); it != seen.rend(); ++it) deferred_.push_front(*it);
+    return released;
 }
 
 // A played step is written at once and announced once the client asks for events again
@@ -276,7 +314,7 @@ bool LiveHost::stepOf(const DesktopEvent &e, session::Step &step) {
         break;
     }
     case EventKind::Key:
-        if (e.key == kSnapshotKey) {
+        if (e.key == kSnapshotKey && !heldKey(e.key)) {
             step = newStep(K::Snapshot);
             step.name = "live-" + std::to_string(snapshots_ + 1);
             return true;
@@ -287,6 +325,14 @@ bool LiveHost::stepOf(const DesktopEvent &e, session::Step &step) {
         step = newStep(K::Key);
         step.value = e.key;
         step.modifiers = e.modifiers;
+        if (heldKey(e.key)) step.keyAction = session::KeyAction::Down;  // the keyboard repeats it
+        return true;
+    case EventKind::KeyUp:
+        if (!heldKey(e.key)) return false;  // released at once, or never pressed at a panel
+        step = newStep(K::Key);
+        step.value = e.key;
+        step.modifiers = e.modifiers;
+        step.keyAction = session::KeyAction::Up;
         return true;
     case EventKind::Type:
         // The host's key codes carry printable ASCII only: anything else is refused, said
@@ -330,6 +376,10 @@ void LiveHost::play(const session::Step &step, const DesktopEvent &e, hostsim::P
     if (step.kind == K::Press) held_.push_back({e.window, step.button, {e.x, e.y}});
     if (step.kind == K::Move) heldIn(e.window)->at = {e.x, e.y};
     if (step.kind == K::Release) held_.erase(held_.begin() + (heldIn(e.window) - held_.data()));
+    if (step.kind == K::Key && step.keyAction == session::KeyAction::Down && !heldKey(step.value))
+        keysHeld_.push_back({e.window, step.value});
+    if (step.kind == K::Key && step.keyAction == session::KeyAction::Up)
+        std::erase_if(keysHeld_, [&](const HeldKey &k) { return k.key == step.value; });
     session::playStep(host_, user_, step, panel);
     if (panel == main_ && !isOpen(panel)) ended_ = true;
 }
@@ -438,6 +488,12 @@ LiveHost::Held *LiveHost::heldIn(WindowId window) {
     return nullptr;
 }
 
+const LiveHost::HeldKey *LiveHost::heldKey(int key) const {
+    for (const HeldKey &k : keysHeld_)
+        if (k.key == key) return &k;
+    return nullptr;
+}
+
 const LiveHost::Held *LiveHost::heldButton(int button) const {
     for (auto h = held_.rbegin(); h != held_.rend(); ++h)
         if (h->button == button) return &*h;
@@ -468,8 +524,14 @@ DesktopEvent LiveHost::underPointer(const DesktopEvent &e) {
 }
 
 // The release of a pressed button belongs to the window pressed, wherever the window
-// system reports it (a menu or window that opened under the pointer): in its pixels.
+// system reports it (a menu or window that opened under the pointer): in its pixels. The
+// release of a held key belongs to the window where it was pressed.
 DesktopEvent LiveHost::ownRelease(const DesktopEvent &e) {
+    if (e.kind == EventKind::KeyUp) {
+        DesktopEvent release = e;
+        if (const HeldKey *held = heldKey(e.key)) release.window = held->window;
+        return release;
+    }
     if (e.kind != EventKind::Release) return e;
     if (const Held *here = heldIn(e.window); here && here->button == e.button) return e;
     const Held *held = heldButton(e.button);
@@ -482,9 +544,13 @@ DesktopEvent LiveHost::ownRelease(const DesktopEvent &e) {
     return release;
 }
 
-// During a menu or a question, the release of the press that opened it waits for the
-// panel's next handle().
+// During a menu or a question, the release of the press that opened it, or of a key held,
+// waits for the panel's next handle().
 void LiveHost::deferRelease(const DesktopEvent &e) {
+    if (e.kind == EventKind::KeyUp && heldKey(e.key)) {
+        deferred_.push_back(e);
+        return;
+    }
     if (e.kind != EventKind::Release) return;
     const Held *held = heldButton(e.button);
     if (!held || !panelOf(held->window)) return;
@@ -506,6 +572,10 @@ void LiveHost::modal(WindowId id, const std::function<bool(const DesktopEvent &)
         if (!next(e, kModalWaitMs)) continue;
         if (e.kind == EventKind::Expose) {
             presentWhole(e.window);
+            continue;
+        }
+        if (e.kind == EventKind::KeyUp) {
+            deferRelease(e);
             continue;
         }
         if (e.kind == EventKind::Quit) {  // dismissed, and the main window closes next

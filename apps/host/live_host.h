@@ -6,20 +6,22 @@
 //
 //   client's handle(main window)
 //     -> onHandle: windows opened and closed to match the panels, changes presented
-//     -> waits for the person; the first event that makes a step is played through
-//        SimUser (press, move while a button is down, release, key, typed character,
-//        close, snapshot), one
-//        step per handle() as the runner plays one; the redraws it causes are presented
-//        at once, and the step is announced ("step N: ...") when the client next asks
-//        for events
+//     -> waits for the person; the first event that makes a step is turned into a
+//        session::Step (press, move while a button is down, release, key, typed
+//        character, wheel, close, snapshot) and played through the function that plays
+//        a script's steps, one step per handle() as the runner plays one; the redraws it
+//        causes are presented at once, and the step is announced ("step N: ...", in the
+//        script's words) when the client next asks for events. A key let go before
+//        anything else happens is one key step; one held while something else happens is
+//        two, key NAME down and key NAME up
 //   client's handle(another window), e.g. a progress window inside a long operation
 //     -> events of that window are played at once as steps scheduled at that handle()
 //        call; events of other windows wait until the main window asks again
 //   a menu deployed (a context menu, a pop-up of the host's own controls), a
 //   question asked or a file dialog opened (SimHost's hooks)
 //     -> a pop-up menu at the pointer, a modal window with buttons, or one with a line
-//        to type a file's path into; the choice, answer or file is queued through
-//        SimUser, as a script's choose, answer or file step does
+//        to type a file's path into; the choice, answer or file is a choose, answer or
+//        file step, played and recorded as a script's is
 //
 // The host calls are not kept: a session may last all day. Each time the live host
 // takes over again they are written to the log file, when there is one, and dropped.
@@ -98,6 +100,7 @@ private:
     void playScheduled(LWPanelID panel, int handleCall);
     bool playMain(const DesktopEvent &event);
     bool stepOf(const DesktopEvent &event, session::Step &step);
+    bool releasedNext(const DesktopEvent &down);
     void play(const session::Step &step, const DesktopEvent &event, hostsim::Panel *panel);
     bool isOpen(const hostsim::Panel *panel) const;
     void stepDone(const session::Step &step);
@@ -150,6 +153,13 @@ private:
         ScreenPoint at;      // where the pointer was at the press or the last move (window pixels)
     };
     std::vector<Held> held_;
+    // Keys played as pressed and held (key NAME down) whose release is not.
+    struct HeldKey {
+        WindowId window = 0;
+        int key = 0;
+    };
+    std::vector<HeldKey> keysHeld_;
+    const HeldKey *heldKey(int key) const;
     Held *heldIn(WindowId window);
     const Held *heldButton(int button) const;  // the latest press of that button
     int steps_ = 0, snapshots_ = 0, windowsOpened_ = 0;
