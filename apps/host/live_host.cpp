@@ -203,7 +203,8 @@ bool LiveHost::playMain(const DesktopEvent &event) {
 
 // A key pressed is one step, pressed and released, when its release is the next thing the
 // person does, and held (key NAME down, its release a step of its own) when anything else
-// comes first; the events that make no step wait behind it either way.
+// comes first; the events that make no step wait behind it either way. The files are not
+// looked at while the key is down: the reload waits for it.
 bool LiveHost::releasedNext(const DesktopEvent &down) {
     std::vector<DesktopEvent> seen;
     bool released = false;
@@ -314,7 +315,7 @@ bool LiveHost::stepOf(const DesktopEvent &e, session::Step &step) {
         break;
     }
     case EventKind::Key:
-        if (e.key == kSnapshotKey && !heldKey(e.key)) {
+        if (e.key == kSnapshotKey) {
             step = newStep(K::Snapshot);
             step.name = "live-" + std::to_string(snapshots_ + 1);
             return true;
