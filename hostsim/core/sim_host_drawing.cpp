@@ -7,7 +7,7 @@
 //   repaintValue                        a value set while the panel is up shows at once
 #include "hostsim/core/sim_host.h"
 
-#include "hostsim/core/host_look.h"
+#include "hostsim/pixels/host_look.h"
 #include "hostsim/core/sim_host_shared.h"
 #include "hostsim/own/own_look.h"
 

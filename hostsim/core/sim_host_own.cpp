@@ -64,8 +64,20 @@ void SimHost::makeOwn(Control *c, const LWPanControlDesc *desc) {
     if (c->own->labelInside()) c->labelWidth = 0;
 }
 
+// The value as log arguments: an integer, a float, three of either, a text, a handle, or
+// nothing for a control without a value.
 std::vector<Arg> SimHost::ownValueArgs(const Control *c) {
-    return valueArgs(c->own->value(), [this](const void *p) { return nameOf(p); });
+    const OwnValue &v = c->own->value();
+    switch (v.shape) {
+    case OwnValue::None: return {};
+    case OwnValue::Int: return {Arg::integer(v.i[0])};
+    case OwnValue::Float: return {Arg::real(v.f[0])};
+    case OwnValue::IntVec: return {Arg::integer(v.i[0]), Arg::integer(v.i[1]), Arg::integer(v.i[2])};
+    case OwnValue::FloatVec: return {Arg::real(v.f[0]), Arg::real(v.f[1]), Arg::real(v.f[2])};
+    case OwnValue::String: return {Arg::string(v.s.c_str())};
+    case OwnValue::Pointer: return {Arg::handle(nameOf(v.p))};
+    }
+    return {};
 }
 
 bool SimHost::ownGet(Control *c, int attribute, LWValue *out) {

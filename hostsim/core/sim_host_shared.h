@@ -2,7 +2,7 @@
 // few sizes and colours of a panel that more than one of them uses.
 #pragma once
 
-#include "hostsim/core/palette.h"
+#include "hostsim/pixels/palette.h"
 #include "hostsim/core/sim_host.h"
 
 namespace hostsim {
