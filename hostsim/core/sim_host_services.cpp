@@ -183,5 +183,4 @@ int SimHost::takeCommandAnswer() {
     return answer;
 }
 
-
 }  // namespace hostsim
