@@ -359,8 +359,9 @@ grep -qF "$work/kept.$ext exists and is left as it is: recording to $work/kept-2
   fail "the recording did not go beside the client's file"
 main=$(window_of Settings)
 xdotool windowfocus --sync "$main"
-click 120 74
-xdotool windowfocus --sync "$main" type --delay 30 'say "hi"'; step_done 8
+script="$here/apps/host/test/kept.session"
+play_session "$script"
+wait_for '^step ' "$steps"
 if [ -z "$own_prefix" ]; then
   kill -TERM "$hostpid"
   status=0; wait "$hostpid" || status=$?
@@ -369,7 +370,7 @@ else
   kill -KILL "$hostpid"; wait "$hostpid" 2>/dev/null || true
 fi
 cmp -s "$work/kept.$ext" "$build/examples/panel-test/settings.$ext" || fail "the client's file was written over"
-grep -qxF 'type "say \"hi\""' "$work/kept-2.$ext" || { cat "$work/kept-2.$ext" >&2; fail "the recording lost what was typed"; }
+expect_recorded "$work/kept-2.$ext" "$script"
 echo "live-host-test: the recording: beside the client's file, every step kept when the host is ended"
 
 # ---- 5. The progress window's Continue ------------------------------------------------------
