@@ -28,7 +28,6 @@ SimHost *currentHost = nullptr;
 constexpr int kMargin = 10;
 constexpr int kControlGap = 4;
 const Rgb kPanelBackground = paletteColour(LWP_BACKGROUND - kPaletteBase);
-constexpr int kDefaultTextHeight = 14;
 // The host's buttons: a row at the bottom of the panel.
 constexpr int kButtonWidth = 80, kButtonGap = 8;
 // A blocking open or handle whose panel never closes would never return.
@@ -81,7 +80,7 @@ SimHost &SimHost::current() {
 
 void SimHost::setTextHeight(int height) {
     metrics_.textHeight = height;
-    metrics_.textAscent = height * 4 / 5;
+    metrics_.textAscent = textAscent(height);
     setFontPixelHeight(height);
 }
 
