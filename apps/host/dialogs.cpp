@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/drawing_tables.h"
+#include "host/panel_services.h"
 #include "hostsim/core/palette.h"
 #include "hostsim/pixels/font.h"
 
@@ -114,19 +115,32 @@ DialogPicture picture(const std::string &line1, const std::string &line2, std::v
 }
 }  // namespace
 
-DialogPicture questionPicture(const std::string &kind, const std::string &line1, const std::string &line2) {
-    if (kind == "msgOkCancel") return picture(line1, line2, {{"OK", 1}, {"Cancel", 0}});
-    if (kind == "msgYesNoCancel") return picture(line1, line2, {{"Yes", 2}, {"No", 1}, {"Cancel", 0}});
-    if (kind == "msgYesNoAll") return picture(line1, line2, {{"Yes", 2}, {"Yes to all", 3}, {"No", 1}, {"Cancel", 0}});
-    return picture(line1, line2, {{"Yes", 1}, {"No", 0}});
+DialogPicture questionPicture(hostsim::MessageKind kind, const std::string &line1, const std::string &line2) {
+    using hostsim::MessageKind;
+    switch (kind) {
+    case MessageKind::OkCancel: return picture(line1, line2, {{"OK", MSG_OK}, {"Cancel", MSG_CANCEL}});
+    case MessageKind::YesNoCancel:
+        return picture(line1, line2, {{"Yes", MSG3_YES}, {"No", MSG3_NO}, {"Cancel", MSG_CANCEL}});
+    case MessageKind::YesNoAll:
+        return picture(line1, line2, {{"Yes", MSG3_YES}, {"Yes to all", MSG4_ALL}, {"No", MSG3_NO}, {"Cancel", MSG_CANCEL}});
+    default: return picture(line1, line2, {{"Yes", MSG_YES}, {"No", MSG_NO}});
+    }
 }
 
 DialogPicture messagePicture(const std::string &line1, const std::string &line2) {
-    return picture(line1, line2, {{"OK", 1}});
+    return picture(line1, line2, {{"OK", MSG_OK}});
+}
+
+const char *messageTitle(hostsim::MessageKind kind) {
+    return kind == hostsim::MessageKind::Error ? "Error" : kind == hostsim::MessageKind::Warning ? "Warning" : "Info";
+}
+
+const char *messageWord(hostsim::MessageKind kind) {
+    return kind == hostsim::MessageKind::Error ? "error" : kind == hostsim::MessageKind::Warning ? "warning" : "info";
 }
 
 DialogPicture filePicture(const std::string &title, const std::string &path) {
-    DialogPicture d = picture(title.empty() ? "File" : title, path + "_", {{"OK", 1}, {"Cancel", 0}});
+    DialogPicture d = picture(title.empty() ? "File" : title, path + "_", {{"OK", MSG_OK}, {"Cancel", MSG_CANCEL}});
     const int shift = (kFileDialogWidth - d.w) / 2;
     if (shift <= 0) return d;
     d.w = kFileDialogWidth;
