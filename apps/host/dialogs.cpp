@@ -4,7 +4,7 @@
 
 #include "host/drawing_tables.h"
 #include "host/panel_services.h"
-#include "hostsim/core/palette.h"
+#include "hostsim/pixels/palette.h"
 #include "hostsim/pixels/font.h"
 
 namespace live {

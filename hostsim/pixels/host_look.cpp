@@ -1,7 +1,7 @@
-#include "hostsim/core/host_look.h"
+#include "hostsim/pixels/host_look.h"
 
 #include "host/drawing_tables.h"
-#include "hostsim/core/palette.h"
+#include "hostsim/pixels/palette.h"
 #include "hostsim/pixels/font.h"
 
 namespace hostsim {
