@@ -122,7 +122,8 @@ DialogPicture questionPicture(hostsim::MessageKind kind, const std::string &line
     case MessageKind::YesNoCancel:
         return picture(line1, line2, {{"Yes", MSG3_YES}, {"No", MSG3_NO}, {"Cancel", MSG_CANCEL}});
     case MessageKind::YesNoAll:
-        return picture(line1, line2, {{"Yes", MSG3_YES}, {"Yes to all", MSG4_ALL}, {"No", MSG3_NO}, {"Cancel", MSG_CANCEL}});
+        return picture(line1, line2,
+                       {{"Yes", MSG3_YES}, {"Yes to all", MSG4_ALL}, {"No", MSG3_NO}, {"Cancel", MSG_CANCEL}});
     default: return picture(line1, line2, {{"Yes", MSG_YES}, {"No", MSG_NO}});
     }
 }
