@@ -285,9 +285,9 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
         return p.end(error);
     case StepKind::Answer:
         if (p.word("yes"))
-            step.value = 1;
+            step.value = MSG_YES;
         else if (p.word("no"))
-            step.value = 0;
+            step.value = MSG_NO;
         else {
             error = "answer needs yes or no";
             return false;
@@ -488,7 +488,7 @@ std::string formatStep(const Step &step) {
         addButton(line, step.button);
         break;
     case K::Choose: line += step.value < 0 ? " none" : " " + std::to_string(step.value); break;
-    case K::Answer: line += step.value ? " yes" : " no"; break;
+    case K::Answer: line += step.value == MSG_YES ? " yes" : " no"; break;
     case K::Color:
         if (!step.value)
             line += " cancel";

@@ -689,8 +689,8 @@ void LiveHost::onQuestion(const hostsim::Question &q) {
     session::Step step = newStep(session::StepKind::Answer);
     step.value = dialog(q.title, questionPicture(q.kind, q.line1, q.line2));
     session::playStep(host_, user_, step, nullptr);
-    // A session script answers yes (1) or no (0) only.
-    if (step.value == 0 || step.value == 1) {
+    // A session script answers yes (MSG_YES) or no (MSG_NO) only.
+    if (step.value == MSG_YES || step.value == MSG_NO) {
         recorder_.prepare(step);
         say(session::formatStep(step));
         return;
@@ -737,7 +737,7 @@ void LiveHost::onFileDialog(const std::string &title, const std::string &current
         if (e.kind == EventKind::Press) show(button);
         if (e.kind == EventKind::Release) {
             if (button >= 0 && button == pressed) {
-                chosen = picture.buttons[static_cast<size_t>(button)].answer == 1;
+                chosen = picture.buttons[static_cast<size_t>(button)].answer == MSG_OK;
                 return true;
             }
             show(-1);
@@ -753,8 +753,8 @@ void LiveHost::onFileDialog(const std::string &title, const std::string &current
 }
 
 void LiveHost::onMessage(const hostsim::Message &m) {
-    say(m.kind + ": " + m.line1);
-    dialog(m.kind == "error" ? "Error" : m.kind == "warning" ? "Warning" : "Info", messagePicture(m.line1, m.line2));
+    say(std::string(messageWord(m.kind)) + ": " + m.line1);
+    dialog(messageTitle(m.kind), messagePicture(m.line1, m.line2));
 }
 
 }  // namespace live
