@@ -40,6 +40,8 @@ void *globalTrampoline(const char *name, int use);
 
 Arg I(long long v) { return Arg::integer(v); }
 
+int buttonRowWidth(size_t buttons) { return static_cast<int>(buttons) * (kButtonWidth + kButtonGap) + kButtonGap; }
+
 }  // namespace
 
 SimHost::SimHost(Weight weight) : previous_(currentHost), light_(weight == Weight::Light) {
@@ -491,6 +493,22 @@ void SimHost::userClosesPanel(Panel *p, int result) {
     if (p->userClose) p->userClose(p, p->userData);
 }
 
+// The window can shrink to the margins and the host's buttons, and grow to the screen.
+std::optional<std::pair<int, int>> SimHost::userSizeFor(const Panel *p, int w, int h) const {
+    if (!p->open || !(p->openFlags & PANF_RESIZE)) return std::nullopt;
+    const int fewest = p->buttons.empty() ? 2 * kMargin : std::max(2 * kMargin, buttonRowWidth(p->buttons.size()));
+    return std::pair{std::clamp(w, fewest, metrics_.width), std::clamp(h, 2 * kMargin + p->buttonStrip, metrics_.height)};
+}
+
+// The user's size stays: the panel no longer sizes itself to its controls. Drawn again
+// whole, so that the draw callback can place the controls for the new size.
+void SimHost::userResizesPanel(Panel *p, int w, int h) {
+    resizeCanvas(p, w, h);
+    p->sizeFixed = true;
+    placeButtons(p);
+    redrawPanel(p);
+}
+
 namespace {
 
 // Panel attributes whose value is a pointer (given as `in` itself, written as a pointer
@@ -667,7 +685,7 @@ void SimHost::placeButtons(Panel *p) {
         {PanelButton::Continue, cancel && (flags & PANF_ABORT) ? "Abort" : "Continue"}};
     if (cancel) shown.push_back({PanelButton::Cancel, "Cancel"});
     const int bh = metrics_.textHeight + 6;
-    const int needed = static_cast<int>(shown.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
+    const int needed = buttonRowWidth(shown.size());
     if (p->canvas.width() < needed && !p->sizeFixed) resizeCanvas(p, needed, p->canvas.height());
     int x = p->canvas.width() - needed + kButtonGap;
     const int y = p->canvas.height() - strip + (strip - bh) / 2;
