@@ -496,8 +496,10 @@ void SimHost::userClosesPanel(Panel *p, int result) {
 // The window can shrink to the margins and the host's buttons, and grow to the screen.
 std::optional<std::pair<int, int>> SimHost::userSizeFor(const Panel *p, int w, int h) const {
     if (!p->open || !(p->openFlags & PANF_RESIZE)) return std::nullopt;
-    const int fewest = p->buttons.empty() ? 2 * kMargin : std::max(2 * kMargin, buttonRowWidth(p->buttons.size()));
-    return std::pair{std::clamp(w, fewest, metrics_.width), std::clamp(h, 2 * kMargin + p->buttonStrip, metrics_.height)};
+    const int narrowest = p->buttons.empty() ? 2 * kMargin : buttonRowWidth(p->buttons.size());
+    const int lowest = 2 * kMargin + p->buttonStrip;
+    // The smallest wins over the screen (a text height that makes the buttons taller than it).
+    return std::pair{std::max(narrowest, std::min(w, metrics_.width)), std::max(lowest, std::min(h, metrics_.height))};
 }
 
 // The user's size stays: the panel no longer sizes itself to its controls. Drawn again
