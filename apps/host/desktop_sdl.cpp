@@ -214,8 +214,16 @@ private:
                 return out.window != 0;
             }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // A frame being dragged sends a run of sizes: the last one is the size.
+                SDL_WindowEvent size = e.window;
+                SDL_Event later;
+                while (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1 &&
+                       later.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && later.window.windowID == size.windowID) {
+                    SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+                    size = later.window;
+                }
                 out.kind = EventKind::Resize;
-                out.x = e.window.data1 / scale_, out.y = e.window.data2 / scale_;
+                out.x = size.data1 / scale_, out.y = size.data2 / scale_;
                 return out.window != 0;
             }
             return false;

@@ -73,7 +73,13 @@ void post(HWND hwnd, EventKind kind, int x, int y, int button, int key) {
     e.button = button;
     e.key = key;
     e.modifiers = modifiersNow();
-    gQueue->push_back(e);
+    // Dragging a frame sends sizes until the button is let go, all before the queue is
+    // read again: only the last one of a run matters.
+    DesktopEvent *last = gQueue->empty() ? nullptr : &gQueue->back();
+    if (kind == EventKind::Resize && last && last->kind == kind && last->window == e.window)
+        *last = e;
+    else
+        gQueue->push_back(e);
 }
 
 int xOf(LPARAM l) { return static_cast<short>(LOWORD(l)) / gScale; }
