@@ -41,6 +41,7 @@ bool playStep(hostsim::SimHost &host, hostsim::SimUser &user, const Step &step, 
     case K::Close:
         if (host.panel(window)->open) user.closeWindow(window);
         break;
+    case K::Resize: user.resize(window, step.x, step.y); break;
     case K::Type: user.type(window, step.text); break;
     case K::Key:
         switch (step.keyAction) {

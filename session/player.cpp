@@ -167,6 +167,8 @@ void Player::note(const hostsim::Call &c) {
              c.op == hostsim::callName(hostsim::MessageKind::OkCancel))
         notes_.push_back("[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
                          (c.result == std::to_string(MSG_YES) ? "yes" : "no") + "]");
+    else if (c.op == "userResize")
+        notes_.push_back(c.result == "refused" ? "[not resizable: the size stays]" : "[size " + c.result + "]");
     else if (c.op == "panelCreate")
         notes_.push_back("[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]");
 }

@@ -39,7 +39,7 @@ constexpr StepWord kStepWords[] = {
     {"answer", StepKind::Answer}, {"close", StepKind::Close},       {"window", StepKind::Window},
     {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot}, {"type", StepKind::Type},
     {"key", StepKind::Key},       {"wheel", StepKind::Wheel},       {"file", StepKind::File},
-    {"color", StepKind::Color},   {"command", StepKind::Command},
+    {"color", StepKind::Color},   {"command", StepKind::Command},   {"resize", StepKind::Resize},
 };
 
 // The keys a key step names, with the host's codes; any other single character is its own code.
@@ -300,6 +300,8 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
                p.real("blue", step.colour[2], error) && p.end(error);
     case StepKind::Command: return p.number("the command's answer", step.value, error) && p.end(error);
     case StepKind::Close: return p.end(error);
+    case StepKind::Resize:  // any size: the host takes what a window can be
+        return p.number("the width", step.x, error) && p.number("the height", step.y, error) && p.end(error);
     case StepKind::Window: return p.quoted("the window's title", step.title, error) && p.end(error);
     case StepKind::Idle:
         step.value = 1;
@@ -497,6 +499,7 @@ std::string formatStep(const Step &step) {
         break;
     case K::Command: line += " " + std::to_string(step.value); break;
     case K::Close: break;
+    case K::Resize: line += " " + point(step.x, step.y); break;
     case K::Window: line += " " + quoteText(step.title); break;
     case K::Idle:
         if (step.value != 1) line += " " + std::to_string(step.value);

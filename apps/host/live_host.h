@@ -8,12 +8,12 @@
 //     -> onHandle: windows opened and closed to match the panels, changes presented
 //     -> waits for the person; the first event that makes a step is turned into a
 //        session::Step (press, move while a button is down, release, key, typed
-//        character, wheel, close, snapshot) and played through the function that plays
-//        a script's steps, one step per handle() as the runner plays one; the redraws it
-//        causes are presented at once, and the step is announced ("step N: ...", in the
-//        script's words) when the client next asks for events. A key let go before
-//        anything else happens is one key step; one held while something else happens is
-//        two, key NAME down and key NAME up
+//        character, wheel, resize of a PANF_RESIZE panel's window, close, snapshot) and
+//        played through the function that plays a script's steps, one step per handle()
+//        as the runner plays one; the redraws it causes are presented at once, and the
+//        step is announced ("step N: ...", in the script's words) when the client next
+//        asks for events. A key let go before anything else happens is one key step; one
+//        held while something else happens is two, key NAME down and key NAME up
 //   client's handle(another window), e.g. a progress window inside a long operation
 //     -> events of that window are played at once as steps scheduled at that handle()
 //        call; events of other windows wait until the main window asks again

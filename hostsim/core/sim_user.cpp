@@ -247,6 +247,17 @@ void SimUser::answerCommand(int answer) {
     host_.queueCommandAnswer(answer);
 }
 
+bool SimUser::resize(LWPanelID id, int w, int h) {
+    Panel *p = host_.livePanel(id, "userResize");
+    const auto size = host_.userSizeFor(p, w, h);
+    host_.log().record({"userResize",
+                        {Arg::handle(host_.nameOf(id)), Arg::integer(w), Arg::integer(h)},
+                        size ? std::to_string(size->first) + " x " + std::to_string(size->second) : "refused"});
+    if (!size) return false;
+    host_.userResizesPanel(p, size->first, size->second);
+    return true;
+}
+
 void SimUser::closeWindow(LWPanelID id) {
     Panel *p = host_.livePanel(id, "userCloseWindow");
     host_.log().record({"userCloseWindow", {Arg::handle(host_.nameOf(id))}, {}});
