@@ -251,7 +251,7 @@ public:
     // ---- The scene ---------------------------------------------------------------------
     // What the scene services answer from (scene_services.h); the default scene until set.
     void setScene(Scene scene);
-    SceneServices &sceneServices() { return *sceneServices_; }
+    SceneServices &sceneServices();  // made at the first use: most hosts never ask
 
     // ---- Misuse ----------------------------------------------------------------------
     // What the host's documentation forbids ("op: what"), also in the log as misuse(op,
