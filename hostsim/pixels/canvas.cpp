@@ -121,9 +121,12 @@ void Canvas::runs(Paint paint, long long dx, long long dy, const std::vector<Run
     touch(x0, y0, x1, y1);
     if (!painted() || paint == kPaintNone) return;
     // A glyph's runs are mostly a pixel or two: those are stored straight, not looped.
+    // The origin and the row length are held apart: a pixel stored may alias width_.
+    Rgb *const origin = pixels_.data() + static_cast<size_t>(dy * width_ + dx);
+    const long long stride = width_;
     auto each = [&](auto put) {
         for (const Run &r : runs) {
-            Rgb *p = pixels_.data() + static_cast<size_t>((dy + r.y) * width_ + dx + r.x);
+            Rgb *p = origin + (r.y * stride + r.x);
             put(p[0]);
             if (r.w == 1) continue;
             put(p[1]);

@@ -69,6 +69,10 @@ void cellRuns(std::vector<Canvas::Run> &runs, long long x, long long y, int a) {
 // The character at byte i, and the byte after it.
 char32_t decodeAt(const unsigned char *s, size_t n, size_t i, size_t &next) {
     unsigned char b = s[i];
+    if (b < 0x80) {  // most text
+        next = i + 1;
+        return b;
+    }
     int extra = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
     if (extra > 0) {
         char32_t c = b & (0x3F >> extra);
@@ -251,13 +255,17 @@ public:
 
     const Placed &operator[](char32_t code) {
         if (code < kDirect && direct_[code]) return *direct_[code];
+        return find(code);
+    }
+
+private:
+    const Placed &find(char32_t code) {
         auto it = others_.find(code);
         if (it == others_.end()) it = others_.emplace(code, make(code)).first;
         if (code < kDirect) direct_[code] = &it->second;
         return it->second;
     }
 
-private:
     static Source sourceInUse() {
 #if VESK_HAVE_FREETYPE
         if (realFont()) return Source::Real;
