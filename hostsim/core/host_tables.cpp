@@ -1,7 +1,7 @@
 // The host's C tables: thin trampolines onto the current SimHost. Every slot of every
 // table is filled and logged.
 #include "hostsim/pixels/font.h"
-#include "hostsim/core/host_look.h"
+#include "hostsim/pixels/host_look.h"
 #include "hostsim/core/sim_host.h"
 
 namespace hostsim {

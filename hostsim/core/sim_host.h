@@ -1,6 +1,18 @@
 // The simulated host: the host services the module and its clients call, with real
 // pixels and a log of every call.
 //
+// SimHost is one class, its parts in one file a concern, declared below in this order:
+//   the host            current host, metrics, names and the log, misuse, handle checks  sim_host.cpp
+//   services            the global function, refusals, plug-in servers, the scene,
+//                       the "LayoutGeneric" local record                      sim_host_services.cpp
+//   rasters             rasters, blits, the canvas a drawing call paints      sim_host_rasters.cpp
+//   panels              create, open, handle, close, destroy, attributes      sim_host_panels.cpp
+//   drawing             a panel and its controls painted as the host does     sim_host_drawing.cpp
+//   controls            added, laid out, drawn, their attributes              sim_host_controls.cpp
+//   own controls        the host's own kinds: values, the user, the focus     sim_host_own.cpp
+//   menus and answers   context menus, messages, questions, scripted answers  sim_host_answers.cpp
+// The host's C tables (host_tables.cpp) are trampolines onto the current host's operations.
+//
 // One SimHost is current at a time (the host's C tables carry no context, so their
 // trampolines reach the current host). Handles are plain pointers to the objects below:
 // an LWPanelID is a Panel *, an LWRasterID a Raster *, an LWControl * the first member of
@@ -183,6 +195,7 @@ void *hostDialogService(const std::string &name);
 
 class SimHost {
 public:
+    // ---- The host (sim_host.cpp) -------------------------------------------------------------
     // A light host answers and behaves as a full one but keeps no pixels (its canvases
     // have their sizes only) and no call log (only its count): for fuzzing and
     // measuring, where painting and logging would be most of the cost.
@@ -199,7 +212,54 @@ public:
     std::string nameOf(const void *pointer);       // "panel 1", "ptr 3", "null"
     void nameHandle(const void *pointer, const std::string &kind);  // registers "kind n"
 
-    // ---- Global services ---------------------------------------------------------
+    int textHeight() const { return metrics_.textHeight; }
+    const LWDisplayMetrics &displayMetrics() const { return metrics_; }
+    void setTextHeight(int height);
+    // Room added from now on to every control's box, right of and below its hot area,
+    // and to label widths: the host's control sizes may include padding and its label
+    // widths may differ from the text's.
+    // $VESK_HOSTSIM_PADDING sets it for every new host.
+    void setControlPadding(int pixels) { padding_ = pixels; }
+    int controlPadding() const { return padding_; }
+
+    // Misuse: what the host's documentation forbids ("op: what"), also in the log as misuse(op,
+    // "what"). Bounded: misuses are counted by kind (the text with its numbers and quoted
+    // names left out, at most kMisuseKinds kinds; later kinds are counted as one), and the
+    // first kMisusesKeptPerKind of each kind are kept in full, in order, in misuses().
+    // takeMisuses() answers those and forgets every count.
+    static constexpr int kMisusesKeptPerKind = 8;
+    static constexpr size_t kMisuseKinds = 256;
+    struct MisuseCount {
+        std::string first;  // the kind's first occurrence in full
+        long long count = 0;
+    };
+    const std::vector<std::string> &misuses() const { return misuses_; }
+    const std::vector<MisuseCount> &misuseCounts() const { return misuseCounts_; }  // in order of first occurrence
+    std::vector<std::string> takeMisuses();
+    void misuse(const std::string &op, const std::string &what);
+
+    Raster *raster(LWRasterID id) { return static_cast<Raster *>(id); }
+    Panel *panel(LWPanelID id) { return static_cast<Panel *>(id); }
+    static Control *control(LWControl *c) { return reinterpret_cast<Control *>(c); }
+    int liveRasters() const { return static_cast<int>(rasters_.size()); }
+    std::vector<Panel *> panels() const;
+    std::vector<Menu *> menus() const;
+
+    // Checked lookups: stop the program, naming op, when the handle is not live.
+    Raster *liveRaster(LWRasterID id, const char *op);
+    Panel *livePanel(LWPanelID id, const char *op);
+    // For the client's calls: a live panel, or a destroyed one (recorded as a misuse; the
+    // caller answers harmlessly). Stops the program for a handle that never was a panel.
+    Panel *clientPanel(LWPanelID id, const char *op);
+    bool panelUp(LWPanelID id) const;  // live and open
+    Menu *liveMenu(void *menu, const char *op);
+    bool isLivePanel(const Panel *p) const { return panels_.count(const_cast<Panel *>(p)) != 0; }
+
+    // A drawing call's colour as it paints; records misuse for components out of range.
+    Paint rgbPaint(const char *op, int r, int g, int b);
+    bool textGiven(const char *op, const char *text);  // records misuse for null
+
+    // ---- Services and refusals (sim_host_services.cpp) ---------------------------------------
     GlobalFunc global() const;
     void *globalService(const char *name, int use);  // what global() answers
     int acquisitions(const std::string &name) const;  // use 1
@@ -229,16 +289,6 @@ public:
     ContextMenuFuncs *contextMenuFuncs();
     LWMessageFuncs *messageFuncs();
 
-    int textHeight() const { return metrics_.textHeight; }
-    const LWDisplayMetrics &displayMetrics() const { return metrics_; }
-    void setTextHeight(int height);
-    // Room added from now on to every control's box, right of and below its hot area,
-    // and to label widths: the host's control sizes may include padding and its label
-    // widths may differ from the text's.
-    // $VESK_HOSTSIM_PADDING sets it for every new host.
-    void setControlPadding(int pixels) { padding_ = pixels; }
-    int controlPadding() const { return padding_; }
-
     // The local record of a "LayoutGeneric" activation, its services logged: lookup
     // answers a code for every command name (from 1, in the order first looked up),
     // evaluate and execute what queueCommandAnswer queued, else 1 (done).
@@ -248,62 +298,78 @@ public:
     const char *commandName(int code) const;  // null for a code lookup never answered
     int takeCommandAnswer();
 
-    // ---- The scene ---------------------------------------------------------------------
-    // What the scene services answer from (scene_services.h); the default scene until set.
+    // The scene the scene services answer from (scene_services.h); the default scene until set.
     void setScene(Scene scene);
     SceneServices &sceneServices();  // made at the first use: most hosts never ask
 
-    // ---- Misuse ----------------------------------------------------------------------
-    // What the host's documentation forbids ("op: what"), also in the log as misuse(op,
-    // "what"). Bounded: misuses are counted by kind (the text with its numbers and quoted
-    // names left out, at most kMisuseKinds kinds; later kinds are counted as one), and the
-    // first kMisusesKeptPerKind of each kind are kept in full, in order, in misuses().
-    // takeMisuses() answers those and forgets every count.
-    static constexpr int kMisusesKeptPerKind = 8;
-    static constexpr size_t kMisuseKinds = 256;
-    struct MisuseCount {
-        std::string first;  // the kind's first occurrence in full
-        long long count = 0;
-    };
-    const std::vector<std::string> &misuses() const { return misuses_; }
-    const std::vector<MisuseCount> &misuseCounts() const { return misuseCounts_; }  // in order of first occurrence
-    std::vector<std::string> takeMisuses();
-    void misuse(const std::string &op, const std::string &what);
-
-    // ---- Objects -------------------------------------------------------------------
-    Raster *raster(LWRasterID id) { return static_cast<Raster *>(id); }
-    Panel *panel(LWPanelID id) { return static_cast<Panel *>(id); }
-    static Control *control(LWControl *c) { return reinterpret_cast<Control *>(c); }
-    int liveRasters() const { return static_cast<int>(rasters_.size()); }
-    std::vector<Panel *> panels() const;
-    std::vector<Menu *> menus() const;
-    const std::vector<Question> &questions() const { return questions_; }
-    const std::vector<Message> &messages() const { return messages_; }  // every kind, in order
-    std::vector<std::string> errors() const;  // line 1 of the error messages, in order
-
-    // Checked lookups: stop the program, naming op, when the handle is not live.
-    Raster *liveRaster(LWRasterID id, const char *op);
-    Panel *livePanel(LWPanelID id, const char *op);
-    // For the client's calls: a live panel, or a destroyed one (recorded as a misuse; the
-    // caller answers harmlessly). Stops the program for a handle that never was a panel.
-    Panel *clientPanel(LWPanelID id, const char *op);
-    bool panelUp(LWPanelID id) const;  // live and open
-    Menu *liveMenu(void *menu, const char *op);
-
+    // ---- Rasters (sim_host_rasters.cpp) ------------------------------------------------------
     // A raster for tests and clients to draw on directly (not logged as a host call).
     LWRasterID newRaster(int width, int height);
+    LWRasterID rasterCreate(int w, int h, int flags);
+    void rasterDestroy(LWRasterID r);
+    void blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h);
+    void blitRaster(LWRasterID r, int sx, int sy, LWRasterID to, int x, int y, int w, int h);
+    Canvas &canvasOf(void *target, bool isRaster, const char *op = "drawing");
 
+    // ---- Panels (sim_host_panels.cpp) --------------------------------------------------------
+    LWPanelID panelCreate(const char *title);
+    void panelDestroy(LWPanelID p);
+    int panelOpen(LWPanelID p, int flags);
+    int panelHandle(LWPanelID p, int flags);
+    void panelDraw(LWPanelID p, int mode);
+    void panelClose(LWPanelID p);
+    void panelGet(LWPanelID p, int attribute, void *out);
+    void panelSet(LWPanelID p, int attribute, void *in);
+    // The user closes a panel: by its window (result 0) or one of its buttons (1 for
+    // Continue, 0 for Cancel). Runs the close callback.
+    void userClosesPanel(Panel *panel, int result);
+
+    // ---- Drawing (sim_host_drawing.cpp) ------------------------------------------------------
     // Draws a panel the way the host does: background, then every visible control (the
     // host's part, then its draw callback, told refresh or ghost by its flags), the
     // host's buttons, then the panel's draw callback, told the mode. An erase paints the
     // background alone; a ghost shows every control ghosted.
     void redrawPanel(Panel *panel, int mode = DR_REFRESH);
+    void ownDraw(Control *c, bool ghosted);
+    void ownDrawWithLabel(Control *c, bool ghosted);
 
-    // The user closes a panel: by its window (result 0) or one of its buttons (1 for
-    // Continue, 0 for Cancel). Runs the close callback.
-    void userClosesPanel(Panel *panel, int result);
+    // ---- Controls (sim_host_controls.cpp) ----------------------------------------------------
+    LWControl *addControl(LWPanelID p, const char *kind, LWPanControlDesc *desc, const char *label);
+    LWControl *nextControl(LWPanelID p, LWControl *after);
+    void controlDraw(Control *c, int mode);
+    void controlGet(Control *c, int attribute, LWValue *out);
+    void controlSet(Control *c, int attribute, LWValue *in);
 
-    // ---- Scripted answers ------------------------------------------------------------
+    // ---- The host's own controls (sim_host_own.cpp) ------------------------------------------
+    // ownGet and ownSet answer false for what the control has no part in.
+    bool ownGet(Control *c, int attribute, LWValue *out);
+    bool ownSet(Control *c, int attribute, LWValue *in);
+    bool typeWordFits(Control *c, const LWValue &record, const char *op);  // else a misuse
+    enum class OwnPointer { Press, Drag, Release };
+    void ownPointer(Control *c, OwnPointer what, int x, int y);
+    bool ownKey(Panel *p, int code);         // the focused field took the key
+    void ownChanged(Control *c);             // logs ctlEvent, then the event callback
+    int ownMenu(Control *c, const std::vector<std::string> &items, int current, int underPointer);
+    void ownFlagsHanded(Control *c, void *node, int flags);            // logs ctlFlags
+    void ownNodeMoved(Control *c, void *node, void *parent, int index);  // logs ctlMove
+    void ownCheckSetUp(Panel *p);  // at open: a list whose user data was never set is a misuse
+    std::optional<std::string> ownFileDialog(Control *c, const std::string &current);
+    void setFocus(Panel *p, Control *c);     // null: no field has it; the one losing it commits
+    bool controlIsLive(const Control *c) const;
+
+    // ---- Menus, messages and scripted answers (sim_host_answers.cpp) -------------------------
+    void *menuCreate(LWPanControlDesc *desc, void *userData);
+    int menuDeploy(void *menu, LWPanelID panel, int current);
+    void menuDestroy(void *menu);
+
+    void message(const char *kind, const char *line1, const char *line2);  // kind: msgInfo, msgError, msgWarning
+    // kind: msgOkCancel, msgYesNo, msgYesNoCancel, msgYesNoAll. The queued answer is given
+    // as it is, so that tests can hand a client answers the host never gives.
+    int question(const char *kind, const char *title, const char *line1, const char *line2);
+    const std::vector<Question> &questions() const { return questions_; }
+    const std::vector<Message> &messages() const { return messages_; }  // every kind, in order
+    std::vector<std::string> errors() const;  // line 1 of the error messages, in order
+
     void queueMenuChoice(int index) { menuChoices_.push_back(index); }  // -1: dismissed
     void queueAnswer(int answer) { answers_.push_back(answer); }        // 1 yes, 0 no
     // The file answers: what the host's file dialogs answer in turn, a path or nothing
@@ -331,59 +397,6 @@ public:
     void onFileDialog(std::function<void(const std::string &title, const std::string &current)> hook) {
         fileDialogHook_ = std::move(hook);
     }
-
-    // ---- Host operations (what the C tables call) ------------------------------------
-    LWRasterID rasterCreate(int w, int h, int flags);
-    void rasterDestroy(LWRasterID r);
-    void blitPanel(LWRasterID r, int sx, int sy, LWPanelID p, int x, int y, int w, int h);
-    void blitRaster(LWRasterID r, int sx, int sy, LWRasterID to, int x, int y, int w, int h);
-    Canvas &canvasOf(void *target, bool isRaster, const char *op = "drawing");
-    // A drawing call's colour as it paints; records misuse for components out of range.
-    Paint rgbPaint(const char *op, int r, int g, int b);
-    bool textGiven(const char *op, const char *text);  // records misuse for null
-
-    LWPanelID panelCreate(const char *title);
-    void panelDestroy(LWPanelID p);
-    int panelOpen(LWPanelID p, int flags);
-    int panelHandle(LWPanelID p, int flags);
-    void panelDraw(LWPanelID p, int mode);
-    void panelClose(LWPanelID p);
-    void panelGet(LWPanelID p, int attribute, void *out);
-    void panelSet(LWPanelID p, int attribute, void *in);
-    LWControl *addControl(LWPanelID p, const char *kind, LWPanControlDesc *desc, const char *label);
-    LWControl *nextControl(LWPanelID p, LWControl *after);
-    void controlDraw(Control *c, int mode);
-    void controlGet(Control *c, int attribute, LWValue *out);
-    void controlSet(Control *c, int attribute, LWValue *in);
-
-    void *menuCreate(LWPanControlDesc *desc, void *userData);
-    int menuDeploy(void *menu, LWPanelID panel, int current);
-    void menuDestroy(void *menu);
-
-    // The host's own controls (own_hook.cpp). ownGet and ownSet answer false for what
-    // the control has no part in.
-    bool ownGet(Control *c, int attribute, LWValue *out);
-    bool ownSet(Control *c, int attribute, LWValue *in);
-    bool typeWordFits(Control *c, const LWValue &record, const char *op);  // else a misuse
-    void ownDraw(Control *c, bool ghosted);
-    void ownDrawWithLabel(Control *c, bool ghosted);
-    enum class OwnPointer { Press, Drag, Release };
-    void ownPointer(Control *c, OwnPointer what, int x, int y);
-    bool ownKey(Panel *p, int code);         // the focused field took the key
-    void ownChanged(Control *c);             // logs ctlEvent, then the event callback
-    int ownMenu(Control *c, const std::vector<std::string> &items, int current, int underPointer);
-    void ownFlagsHanded(Control *c, void *node, int flags);            // logs ctlFlags
-    void ownNodeMoved(Control *c, void *node, void *parent, int index);  // logs ctlMove
-    void ownCheckSetUp(Panel *p);  // at open: a list whose user data was never set is a misuse
-    std::optional<std::string> ownFileDialog(Control *c, const std::string &current);
-    void setFocus(Panel *p, Control *c);     // null: no field has it; the one losing it commits
-    bool controlIsLive(const Control *c) const;
-    bool isLivePanel(const Panel *p) const { return panels_.count(const_cast<Panel *>(p)) != 0; }
-
-    void message(const char *kind, const char *line1, const char *line2);  // kind: msgInfo, msgError, msgWarning
-    // kind: msgOkCancel, msgYesNo, msgYesNoCancel, msgYesNoAll. The queued answer is given
-    // as it is, so that tests can hand a client answers the host never gives.
-    int question(const char *kind, const char *title, const char *line1, const char *line2);
 
 private:
     // A braced list is made a call only when the log wants it (a light host's does not).

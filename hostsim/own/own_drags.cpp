@@ -2,7 +2,7 @@
 // is the drag since the press (dx, dy, and the count of drag events). DragAreaControl is a
 // framed area whose value, in its event callback, is the pointer relative to the control
 // (x, y, 0). Both fire the event at the press and at every move while the button is down.
-#include "hostsim/core/host_look.h"
+#include "hostsim/pixels/host_look.h"
 #include "hostsim/own/own_kinds.h"
 #include "hostsim/own/own_look.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/drawing_tables.h"
 #include "hostsim/pixels/font.h"
-#include "hostsim/core/palette.h"
+#include "hostsim/pixels/palette.h"
 
 namespace hostsim::look {
 namespace {

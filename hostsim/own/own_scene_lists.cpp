@@ -11,7 +11,7 @@
 #include "hostsim/pixels/font.h"
 #include "hostsim/own/own_kinds.h"
 #include "hostsim/own/own_look.h"
-#include "hostsim/core/palette.h"
+#include "hostsim/pixels/palette.h"
 
 namespace hostsim {
 namespace {

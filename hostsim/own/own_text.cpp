@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "hostsim/pixels/font.h"
-#include "hostsim/core/host_look.h"
+#include "hostsim/pixels/host_look.h"
 #include "hostsim/own/own_kinds.h"
 #include "hostsim/own/own_look.h"
 

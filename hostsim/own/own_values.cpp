@@ -133,17 +133,4 @@ void writeValue(const OwnValue &value, LWValue &out) {
     }
 }
 
-std::vector<Arg> valueArgs(const OwnValue &v, const std::function<std::string(const void *)> &nameOf) {
-    switch (v.shape) {
-    case OwnValue::None: return {};
-    case OwnValue::Int: return {Arg::integer(v.i[0])};
-    case OwnValue::Float: return {Arg::real(v.f[0])};
-    case OwnValue::IntVec: return {Arg::integer(v.i[0]), Arg::integer(v.i[1]), Arg::integer(v.i[2])};
-    case OwnValue::FloatVec: return {Arg::real(v.f[0]), Arg::real(v.f[1]), Arg::real(v.f[2])};
-    case OwnValue::String: return {Arg::string(v.s.c_str())};
-    case OwnValue::Pointer: return {Arg::handle(nameOf(v.p))};
-    }
-    return {};
-}
-
 }  // namespace hostsim

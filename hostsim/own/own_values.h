@@ -1,14 +1,11 @@
 // The host's own controls meet the client's records here: descriptions read in the
-// shape their type says, values copied in and out of the value record's shapes, and
-// values named for the call log.
+// shape their type says, and values copied in and out of the value record's shapes.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/panel_services.h"
-#include "hostsim/core/call_log.h"
 #include "hostsim/own/own_control.h"
 
 namespace hostsim {
@@ -26,9 +23,5 @@ OwnValue readValue(const LWValue &in, const OwnValue &current);
 // get: the shape's fields and type word written; a string fills buf with at most
 // bufLen - 1 bytes and a terminating zero, and nothing at all when bufLen is 0 or less.
 void writeValue(const OwnValue &value, LWValue &out);
-
-// The value as log arguments: an integer, a float, three of either, a text, a handle, or
-// nothing for a control without a value. nameOf names pointers.
-std::vector<Arg> valueArgs(const OwnValue &value, const std::function<std::string(const void *)> &nameOf);
 
 }  // namespace hostsim

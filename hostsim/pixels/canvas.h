@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hostsim/core/palette.h"
+#include "hostsim/pixels/palette.h"
 
 namespace hostsim {
 

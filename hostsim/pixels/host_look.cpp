@@ -1,4 +1,4 @@
-#include "hostsim/core/host_look.h"
+#include "hostsim/pixels/host_look.h"
 
 #include "host/drawing_tables.h"
 #include "hostsim/pixels/font.h"

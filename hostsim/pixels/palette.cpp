@@ -1,4 +1,4 @@
-#include "hostsim/core/palette.h"
+#include "hostsim/pixels/palette.h"
 
 #include <algorithm>
 

@@ -1,17 +1,20 @@
-// Where the host's own controls (own_control.h) plug into the simulated host: their
-// value attributes, their drawing, the user's pointer on them and the keyboard focus.
+// SimHost's part in the host's own controls (own_control.h): made from the client's
+// description, their values and ranges through the attributes, the user's pointer and
+// keys, the keyboard focus, and what the kinds ask of the host through OwnHost (Site).
+//
+//   makeOwn                            at addControl: the kind from the catalogue, sized
+//   ownGet / ownSet -> typeWordFits     the value (attribute 4), the range, activation
+//   ownPointer / ownKey / setFocus      the user; the field losing the focus commits
+//   ownChanged / ownMenu / ownFlagsHanded / ownNodeMoved / ownFileDialog   for Site
+//   ownCheckSetUp                       at open: a list never set up is a misuse
+// They are painted with the rest of the panel (sim_host_drawing.cpp).
 #include "host/control_kinds.h"
-#include "hostsim/own/own_look.h"
 #include "hostsim/own/own_values.h"
-#include "hostsim/core/palette.h"
+#include "hostsim/core/sim_host_shared.h"
 #include "hostsim/scene/scene_services.h"
-#include "hostsim/core/sim_host.h"
 
 namespace hostsim {
 namespace {
-
-Arg I(long long v) { return Arg::integer(v); }
-Rgb panelBackground() { return paletteColour(LWP_BACKGROUND - kPaletteBase); }
 
 // What a kind asks of the host, for one control.
 class Site final : public OwnHost {
@@ -40,8 +43,6 @@ private:
     Control &c_;
 };
 
-Rect hotRect(const Control &c) { return {c.hotX(), c.hotY(), c.hotW, c.hotH}; }
-
 std::string joined(const std::vector<Arg> &args) {
     std::string s;
     for (const Arg &a : args) s += (s.empty() ? "" : ", ") + a.str();
@@ -63,8 +64,20 @@ void SimHost::makeOwn(Control *c, const LWPanControlDesc *desc) {
     if (c->own->labelInside()) c->labelWidth = 0;
 }
 
+// The value as log arguments: an integer, a float, three of either, a text, a handle, or
+// nothing for a control without a value.
 std::vector<Arg> SimHost::ownValueArgs(const Control *c) {
-    return valueArgs(c->own->value(), [this](const void *p) { return nameOf(p); });
+    const OwnValue &v = c->own->value();
+    switch (v.shape) {
+    case OwnValue::None: return {};
+    case OwnValue::Int: return {Arg::integer(v.i[0])};
+    case OwnValue::Float: return {Arg::real(v.f[0])};
+    case OwnValue::IntVec: return {Arg::integer(v.i[0]), Arg::integer(v.i[1]), Arg::integer(v.i[2])};
+    case OwnValue::FloatVec: return {Arg::real(v.f[0]), Arg::real(v.f[1]), Arg::real(v.f[2])};
+    case OwnValue::String: return {Arg::string(v.s.c_str())};
+    case OwnValue::Pointer: return {Arg::handle(nameOf(v.p))};
+    }
+    return {};
 }
 
 bool SimHost::ownGet(Control *c, int attribute, LWValue *out) {
@@ -140,21 +153,8 @@ bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
     }
 }
 
-void SimHost::ownDrawWithLabel(Control *c, bool ghosted) {
-    if (!c->own->labelInside() && !c->label.empty())
-        c->panel->canvas.text(look::textColour(ghosted), c->x, c->y + 2, c->label);
-    ownDraw(c, ghosted);
-}
-
 // An event callback may take the panel down; nothing of its controls is touched after.
 bool SimHost::controlIsLive(const Control *c) const { return liveControls_.count(c) != 0; }
-
-void SimHost::ownDraw(Control *c, bool ghosted) {
-    // The kinds paint over what they showed before, not over what is beside them.
-    if (!c->own->coversHotArea()) c->panel->canvas.box(panelBackground(), c->hotX(), c->hotY(), c->hotW, c->hotH);
-    c->own->draw({c->panel->canvas, hotRect(*c), c->label, ghosted, c->panel->focus == c, c->userData,
-                  metrics_.textHeight});
-}
 
 void SimHost::ownChanged(Control *c) {
     std::vector<Arg> args{handleArg(c)};
@@ -200,7 +200,6 @@ void SimHost::ownCheckSetUp(Panel *p) {
 }
 
 std::optional<std::string> SimHost::ownFileDialog(Control *c, const std::string &current) {
-    extern LWPanelFuncs gPanelFuncs;
     if (!gPanelFuncs.globalFun) {
         record("fileDialog", {handleArg(c), Arg::string(current.c_str())}, "cancel");
         misuse("fileDialog", c->kind + " opens the host's file dialog, which needs the client's global function "

@@ -1,0 +1,26 @@
+// What the files of SimHost share: the host's C tables (host_tables.cpp) and the
+// few sizes and colours of a panel that more than one of them uses.
+#pragma once
+
+#include "hostsim/pixels/palette.h"
+#include "hostsim/core/sim_host.h"
+
+namespace hostsim {
+
+extern LWRasterFuncs gRasterFuncs;
+extern DrawFuncs gDrawFuncs;
+extern LWPanelFuncs gPanelFuncs;
+extern ContextMenuFuncs gContextMenuFuncs;
+extern LWMessageFuncs gMessageFuncs;
+void controlDrawTrampoline(LWControl *c, int mode);
+void controlGetTrampoline(LWControl *c, int a, LWValue *v);
+void controlSetTrampoline(LWControl *c, int a, LWValue *v);
+
+inline constexpr int kMargin = 10;  // around a panel's controls
+inline const Rgb kPanelBackground = paletteColour(LWP_BACKGROUND - kPaletteBase);
+
+inline Rect hotRect(const Control &c) { return {c.hotX(), c.hotY(), c.hotW, c.hotH}; }
+
+inline Arg I(long long v) { return Arg::integer(v); }
+
+}  // namespace hostsim
