@@ -303,7 +303,8 @@ private:
     const Placed *direct_[kDirect] = {};
 };
 
-// Calls each(code) for every character of text, and stops where each answers false.
+// Calls each(code) for every character of text until it answers false; answers the byte
+// where that character starts (the length when each took them all).
 template <class Each> size_t eachCharacter(const std::string &text, Each each) {
     const auto *s = reinterpret_cast<const unsigned char *>(text.data());
     size_t i = 0;
