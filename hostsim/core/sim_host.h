@@ -302,7 +302,7 @@ public:
 
     // The scene the scene services answer from (scene_services.h); the default scene until set.
     void setScene(Scene scene);
-    SceneServices &sceneServices() { return *sceneServices_; }
+    SceneServices &sceneServices();  // made at the first use: most hosts never ask
 
     // ---- Rasters (sim_host_rasters.cpp) ------------------------------------------------------
     // A raster for tests and clients to draw on directly (not logged as a host call).

@@ -21,6 +21,7 @@ int buttonNumber(int button) {
 }  // namespace
 
 void SimUser::logAction(const char *op, LWPanelID panel, int x, int y, int qualifiers) {
+    if (!host_.log().wanted()) return host_.log().count();  // a light host: nothing to name
     host_.log().record({op,
                         {Arg::handle(host_.nameOf(panel)), Arg::integer(x), Arg::integer(y),
                          Arg::integer(qualifiers)},
@@ -134,7 +135,10 @@ bool SimUser::pressButton(LWPanelID id, PanelButton which) {
 
 void SimUser::type(LWPanelID id, const std::string &text) {
     Panel *p = host_.livePanel(id, "userType");
-    host_.log().record({"userType", {Arg::handle(host_.nameOf(id)), Arg::string(text.c_str())}, {}});
+    if (host_.log().wanted())
+        host_.log().record({"userType", {Arg::handle(host_.nameOf(id)), Arg::string(text.c_str())}, {}});
+    else
+        host_.log().count();
     for (unsigned char ch : text) {
         if (gone(p)) return;
         pressKey(id, ch, 0);
