@@ -1,6 +1,6 @@
-// The live host's step handling: a person pressing, dragging, releasing, keying, typing,
-// wheeling, closing, focusing and quitting anywhere in the windows it opens (panels,
-// menus, questions, file dialogs), on a desktop that shows nothing. The client runs in
+// The live host's step handling: a person pressing, dragging, releasing, keying, holding
+// and letting go of keys, typing, wheeling, closing, focusing and quitting anywhere in the
+// windows it opens (panels, menus, questions, file dialogs), on a desktop that shows nothing. The client runs in
 // this process on a light simulated host: a panel of the host's own controls whose
 // callbacks start a long operation with a window of its own, ask questions, show
 // messages and now and then take the panel down. When the bytes run out the person
@@ -29,10 +29,11 @@ constexpr int kClosingEvents = 32;  // once the bytes run out: at most this many
 const int kKeys[] = {LWDK_RETURN, KEY_ESCAPE, KEY_BACKSPACE, LWDK_DELETE, LWDK_CURSOR_LEFT, LWDK_CURSOR_RIGHT,
                      LWDK_HOME, LWDK_END, LWDK_F1 + 11, LWDK_PAD_ENTER, 'a', '#'};
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
+constexpr int kButtons[] = {MOUSE_LEFT, MOUSE_MID, MOUSE_RIGHT};
 constexpr live::EventKind kKinds[] = {
     live::EventKind::Press, live::EventKind::Release, live::EventKind::Press,  live::EventKind::Release,
     live::EventKind::Move,  live::EventKind::Key,     live::EventKind::Type,   live::EventKind::Wheel,
-    live::EventKind::Close, live::EventKind::Expose,  live::EventKind::Focus,  live::EventKind::Type,
+    live::EventKind::Close, live::EventKind::Expose,  live::EventKind::Focus,  live::EventKind::KeyUp,
     live::EventKind::Press, live::EventKind::Release, live::EventKind::Move,   live::EventKind::Quit,
 };
 
@@ -107,10 +108,11 @@ private:
         e.window = w ? w->id : pick == 7 ? v >> 8 : 0;
         e.x = windowPixel(w ? w->w : 0);
         e.y = windowPixel(w ? w->h : 0);
-        e.button = (v & 0x400) ? in->next() : 1 + static_cast<int>(u / 128 % 3);
-        e.modifiers = (v >> 11) & 7;
+        e.button = (v & 0x400) ? in->next() : kButtons[u / 128 % 3];
+        e.modifiers = (v >> 11) & (IQ_CTRL | IQ_SHIFT | IQ_ALT);
         switch (e.kind) {
-        case live::EventKind::Key: e.key = (v & 0x4000) ? in->next() & 0xFFFF : kKeys[u / 32768 % kKeyCount]; break;
+        case live::EventKind::Key:
+        case live::EventKind::KeyUp: e.key = (v & 0x4000) ? in->next() & 0xFFFF : kKeys[u / 32768 % kKeyCount]; break;
         case live::EventKind::Type: e.key = (v & 0x4000) ? in->next() : 0x20 + static_cast<int>(u / 32768 % 0x5F); break;
         case live::EventKind::Wheel: e.key = (v & 0x4000) ? in->next() : static_cast<int>(u / 32768 % 5) - 2; break;
         default: break;

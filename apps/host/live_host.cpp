@@ -206,6 +206,7 @@ bool LiveHost::playMain(const DesktopEvent &event) {
 // comes first; the events that make no step wait behind it either way. The files are not
 // looked at while the key is down: the reload waits for it.
 bool LiveHost::releasedNext(const DesktopEvent &down) {
+    if (quitAsked_) return true;  // the program is ending: no key is held through that
     std::vector<DesktopEvent> seen;
     bool released = false;
     for (;;) {
