@@ -1,7 +1,7 @@
 # cmake --install lays out what a plug-in project builds and tests against:
 #   plugins/vesk.p (.so)                   the module, as the host loads it
 #   bin/                                   vesk-session and vesk-host
-#   include/vesk/                          vesk_panels.h, host/ declarations, hostsim/
+#   include/vesk/                          vesk_panels.h, host/ declarations, client/, hostsim/
 #   lib/                                   the simulated host (and GoogleTest for Windows)
 #   lib/cmake/VeskPanels/                  find_package(VeskPanels): VeskPanels::header,
 #                                          ::module, ::hostsim, ::gtest, ::session, ::host,
@@ -23,6 +23,7 @@ install(EXPORT VeskPanelsTargets NAMESPACE VeskPanels:: DESTINATION ${VESK_INSTA
 
 install(FILES include/vesk_panels.h DESTINATION ${VESK_INSTALL_INCLUDEDIR})
 install(DIRECTORY host/ DESTINATION ${VESK_INSTALL_INCLUDEDIR}/host FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY client/ DESTINATION ${VESK_INSTALL_INCLUDEDIR}/client FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY hostsim/ DESTINATION ${VESK_INSTALL_INCLUDEDIR}/hostsim FILES_MATCHING PATTERN "*.h")
 
 # The simulated host's optional libraries, for the package's find_dependency calls.

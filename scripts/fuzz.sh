@@ -5,9 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-cmake --preset fuzz >/dev/null
+. scripts/lib.sh
 targets=$(grep -v '^#' fuzz/targets.txt)
-for t in $targets; do cmake --build --preset fuzz -j8 --target "fuzz_$t" >/dev/null; done
+fuzz_targets=()
+for t in $targets; do fuzz_targets+=("fuzz_$t"); done
+build_preset fuzz "${fuzz_targets[@]}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for t in $targets; do

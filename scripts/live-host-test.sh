@@ -25,6 +25,7 @@
 # The reference frames come from the native build given second (or the first); vesk-host.exe
 # draws the same glyphs from its glyph atlas.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 build=$(realpath "${1:?usage: live-host-test.sh HOST_BUILD [NATIVE_BUILD]}")
 native=$(realpath "${2:-$1}")
@@ -47,13 +48,7 @@ if [ -e "$build/apps/vesk-host.exe" ]; then
   host=(wine "$build/apps/vesk-host.exe")
   ext=p
   # What a plug-in developer copies beside vesk.p: it imports only Windows system DLLs.
-  # (The x86-64 objdump reads 32-bit files too.)
-  if x86_64-w64-mingw32-objdump -p "$build/apps/vesk-host.exe" | grep 'DLL Name' |
-      grep -viE 'kernel32|msvcrt|user32|gdi32'; then
-    echo "live-host-test: vesk-host.exe imports a DLL that is not a Windows system DLL" >&2
-    exit 1
-  fi
-  export WINEDEBUG=-all
+  imports_only_system_dlls "$build/apps/vesk-host.exe" || exit 1
   # A wine prefix of the build's own, made once: its wineserver (one pointer, one keyboard
   # focus) serves this test alone, whatever else runs wine on the machine.
   export WINEPREFIX="$build/live-test-wine" WINEDLLOVERRIDES="mscoree,mshtml="

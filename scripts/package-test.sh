@@ -11,6 +11,7 @@
 #                                     build/win32 and build/win64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 root=$PWD
 fail() { echo "package: $*" >&2; exit 1; }
 
@@ -36,8 +37,8 @@ done
 # Native client: configured as docs/reference.md says.
 cmake -S examples/panel-test -B build/package/client -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build build/package/client -j 4 >/dev/null
-ctest --test-dir build/package/client --output-on-failure -j 4
+build_folder build/package/client
+ctest --test-dir build/package/client --output-on-failure -j "$build_jobs"
 # The plug-in exports only what the host looks up.
 exported=$(nm -D --defined-only build/package/client/settings.so | awk '{ print $3 }')
 [[ $exported == _mod_descrip ]] || fail "settings.so exports more than _mod_descrip:"$'\n'"$exported"
@@ -51,19 +52,15 @@ windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix, host
   # A file for this host: built for its machine, importing only Windows system DLLs.
   for_this_host() {
     "$mingw-objdump" -f "$1" | grep -q "file format pei-$machine" || { echo "$1 is not for $host" >&2; exit 1; }
-    if "$mingw-objdump" -p "$1" | grep 'DLL Name' |
-        grep -viE 'kernel32|msvcrt|user32|advapi32|ws2_32|ucrtbase|api-ms-win'; then
-      echo "$1 imports a DLL that is not a Windows system DLL" >&2
-      exit 1
-    fi
+    imports_only_system_dlls "$1" || exit 1
   }
-  cmake --build "$build" -j 8 >/dev/null
+  build_folder "$build"
   rm -rf "$build/install" "$client"
   cmake --install "$build" --prefix "$build/install" >/dev/null
   cmake -S examples/panel-test -B "$client" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/$build/install/lib/cmake/VeskPanels/$2" \
         -DVeskPanels_DIR="$root/$build/install/lib/cmake/VeskPanels" >/dev/null
-  cmake --build "$client" -j 8 >/dev/null
+  build_folder "$client"
   for_this_host "$client/example_panel_test.exe"
   for_this_host "$client/settings.p"
   # The test program links the panel's code without exporting any of it, so there is no

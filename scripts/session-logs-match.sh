@@ -14,6 +14,7 @@
 # build/win32, build/win64); a missing build is configured and built first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 native=${NATIVE_BUILD:-build/release}
 win32=${WIN32_BUILD:-build/win32}
 win64=${WIN64_BUILD:-build/win64}
@@ -26,7 +27,7 @@ build() {  # build folder, preset
   if [ ! -x "$1/apps/vesk-session" ] && [ ! -f "$1/apps/vesk-session.exe" ]; then
     cmake --preset "$2" >/dev/null
   fi
-  cmake --build "$1" -j "$(nproc)" --target vesk-session vesk "${client//-/_}" >/dev/null
+  build_folder "$1" vesk-session vesk "${client//-/_}"
 }
 build "$native" release
 build "$win32" win32
@@ -37,7 +38,7 @@ trap 'rm -rf "$out"' EXIT
 "$native/apps/vesk-session" --client "$native/$client.so" "${scene[@]}" --out "$out/native" "$script" >"$out/native.txt"
 for windows in win32 win64; do
   dir=${!windows}
-  WINEDEBUG=${WINEDEBUG:--all,err+module} wine "$dir/apps/vesk-session.exe" --module "$dir/vesk.p" \
+  wine "$dir/apps/vesk-session.exe" --module "$dir/vesk.p" \
     --client "$dir/$client.p" "${scene[@]}" --out "$out/$windows" "$script" >"$out/$windows.txt"
   if ! diff -u --label native --label "$windows" "$out/native/host-calls.log" "$out/$windows/host-calls.log" |
       head -40; then

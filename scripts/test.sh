@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-# wine says nothing but why a program or a DLL could not load (a DLL it did not find).
-export WINEDEBUG=-all,err+module
+. scripts/lib.sh
 cmake --workflow --preset dev
 # The host's controls may carry padding: the suites and the sessions must not mind it.
 VESK_HOSTSIM_PADDING=3 ctest --preset dev

@@ -207,9 +207,10 @@ void Player::printNotes() {
 void Player::note(const hostsim::Call &c) {
     if (c.op == "menuDeploy" || c.op == "ctlMenu")
         notes_.push_back(c.result == "-1" ? "[menu dismissed]" : "[menu: chose item " + c.result + "]");
-    else if (c.op == "msgYesNo" || c.op == "msgOkCancel")
+    else if (c.op == hostsim::callName(hostsim::MessageKind::YesNo) ||
+             c.op == hostsim::callName(hostsim::MessageKind::OkCancel))
         notes_.push_back("[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
-                         (c.result == "1" ? "yes" : "no") + "]");
+                         (c.result == std::to_string(MSG_YES) ? "yes" : "no") + "]");
     else if (c.op == "panelCreate")
         notes_.push_back("[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]");
 }

@@ -283,9 +283,9 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
         return p.end(error);
     case StepKind::Answer:
         if (p.word("yes"))
-            step.value = 1;
+            step.value = MSG_YES;
         else if (p.word("no"))
-            step.value = 0;
+            step.value = MSG_NO;
         else {
             error = "answer needs yes or no";
             return false;

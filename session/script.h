@@ -50,7 +50,7 @@ struct Step {
     int moves = 0;          // drag: moves between press and release
     int modifiers = 0;      // IQ_CTRL, IQ_SHIFT, IQ_ALT
     int button = 0;         // pointer steps: MOUSE_LEFT (the default), MOUSE_MID or MOUSE_RIGHT
-    int value = 0;          // choose: the item (-1 none); answer: 1 yes, 0 no; idle: rounds; key: its code;
+    int value = 0;          // choose: the item (-1 none); answer: MSG_YES or MSG_NO; idle: rounds; key: its code;
                             // wheel: the clicks; file: 1 a path, 0 cancelled; color: 1 a colour,
                             // 0 cancelled; command: the answer
     KeyAction keyAction = KeyAction::PressAndRelease;

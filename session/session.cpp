@@ -4,43 +4,21 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 
 #include "session/client_guard.h"
 #include "session/index_page.h"
 #include "session/output_folder.h"
 #include "session/player.h"
 #include "hostsim/loading/plugin_loader.h"
+#include "hostsim/loading/plugin_roles.h"
 #include "hostsim/scene/scene.h"
 #include "hostsim/core/sim_host.h"
-#include "host/generic_server.h"
-#include "include/vesk_panels.h"
+#include "host/module_record.h"
 
 namespace fs = std::filesystem;
 
 namespace session {
 namespace {
-
-const char *const kModuleServices[] = {VESK_PANEL_TOOLS, VESK_PANEL_CONTROLS, VESK_PANEL_PROGRESS,
-                                       VESK_PANEL_DRAW, VESK_RASTER_DRAW};
-
-// A module file that loads but does not carry all five services is not the module.
-bool checkModule(const hostsim::Plugin &module, std::string &error) {
-    std::set<std::string> names;
-    for (const hostsim::PluginServer &s : module.globalServers()) names.insert(s.name);
-    for (const char *name : kModuleServices)
-        if (!names.count(name)) {
-            error = module.path() + ": not the Vesk Panels module (it has no \"Global\" server " + name + ")";
-            return false;
-        }
-    return true;
-}
-
-const hostsim::PluginServer *commandServer(const hostsim::Plugin &client) {
-    for (const hostsim::PluginServer &s : client.otherServers())
-        if (s.className == LAYOUT_GENERIC_CLASS) return &s;
-    return nullptr;
-}
 
 bool writeText(const fs::path &file, const std::string &text, std::string &error) {
     std::ofstream out(file, std::ios::binary);  // the same bytes on every platform
@@ -134,7 +112,7 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     };
 
     std::unique_ptr<hostsim::Plugin> module = load(options.module);
-    if (!module || !checkModule(*module, error)) return failed(err, error);
+    if (!module || !hostsim::checkModule(*module, error)) return failed(err, error);
     std::vector<std::unique_ptr<hostsim::Plugin>> plugins;
     for (const std::string &file : options.plugins) {
         plugins.push_back(load(file));
@@ -142,9 +120,9 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     }
     std::unique_ptr<hostsim::Plugin> client = load(options.client);
     if (!client) return failed(err, error);
-    const hostsim::PluginServer *command = commandServer(*client);
-    if (!command)
-        return failed(err, options.client + ": has no \"" LAYOUT_GENERIC_CLASS "\" server to run");
+    hostsim::Command picked;
+    if (!hostsim::pickCommand({client.get()}, options.command, picked, error)) return failed(err, error);
+    const hostsim::PluginServer *command = picked.server;
     std::fprintf(out, "Module %s: %s\n", options.module.c_str(),
                  count(module->globalServers().size(), "\"Global\" service").c_str());
     for (const auto &p : plugins)

@@ -35,6 +35,7 @@ inline constexpr std::chrono::seconds kDefaultStepTimeout{20};
 struct SessionOptions {
     std::string module;  // the module file (vesk.so, vesk.p)
     std::string client;  // the client plug-in file
+    std::string command;  // the client's "LayoutGeneric" server to start ("": its only one)
     std::vector<std::string> plugins;  // more plug-in files whose "Global" servers are registered
     std::string scene;   // the scene file the scene services answer from ("": the default scene)
     std::string script;  // the session script

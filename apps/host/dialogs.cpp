@@ -2,18 +2,28 @@
 
 #include <algorithm>
 
+#include "host/drawing_tables.h"
+#include "host/panel_services.h"
+#include "hostsim/pixels/palette.h"
 #include "hostsim/pixels/font.h"
 
 namespace live {
 namespace {
 
-constexpr hostsim::Rgb kFace = 0xC8C8C8, kEdge = 0x505050, kText = 0x000000;
-constexpr hostsim::Rgb kHighlight = 0x3060C0, kHighlightText = 0xFFFFFF;
-constexpr hostsim::Rgb kDialogFace = 0xA0A0A0, kButtonDown = 0x909090;
+// The host's system colours, as the simulated host paints its own controls.
+const hostsim::Rgb kMenuFace = hostsim::systemColour(LWP_EDIT_BG);
+const hostsim::Rgb kButtonFace = hostsim::systemColour(LWP_DIALOG_SHADE_FIRST + 5);
+const hostsim::Rgb kButtonDown = hostsim::systemColour(LWP_LOWERED);
+const hostsim::Rgb kDialogFace = hostsim::systemColour(LWP_BACKGROUND);
+const hostsim::Rgb kEdge = hostsim::systemColour(LWP_SHADOW);
+const hostsim::Rgb kText = hostsim::systemColour(LWP_NORMAL);
+const hostsim::Rgb kHighlight = hostsim::systemColour(LWP_EDIT_SEL);
+const hostsim::Rgb kHighlightText = hostsim::systemColour(LWP_HEADLINE);
 
-constexpr int kItemHeight = 18;  // text height 14 and two pixels above and below
+// A line of text with two pixels above and below.
+constexpr int kItemHeight = hostsim::kDefaultTextHeight + 4;
 constexpr int kItemPad = 8;
-constexpr int kMargin = 12, kLineHeight = 18, kButtonW = 80, kButtonH = 22, kButtonGap = 10;
+constexpr int kMargin = 12, kLineHeight = kItemHeight, kButtonW = 80, kButtonH = 22, kButtonGap = 10;
 constexpr int kMinDialogWidth = 240;
 constexpr int kFileDialogWidth = 420;
 
@@ -46,11 +56,12 @@ int MenuPicture::itemOffsetX() const { return -kItemPad; }
 int MenuPicture::itemOffsetY(int item) const { return -(1 + item * kItemHeight + kItemHeight / 2); }
 
 hostsim::Canvas MenuPicture::draw(int highlighted) const {
-    hostsim::Canvas c(width(), height(), kFace);
+    hostsim::Canvas c(width(), height(), kMenuFace);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         int y = 1 + i * kItemHeight;
         if (i == highlighted) c.box(kHighlight, 1, y, c.width() - 2, kItemHeight);
-        c.text(i == highlighted ? kHighlightText : kText, kItemPad, y + 2, items[i]);
+        c.text(i == highlighted ? kHighlightText : kText, kItemPad, y + (kItemHeight - hostsim::kDefaultTextHeight) / 2,
+               items[i]);
     }
     outline(c, kEdge, 0, 0, c.width(), c.height());
     return c;
@@ -85,9 +96,10 @@ hostsim::Canvas DialogPicture::draw(int pressed) const {
     for (size_t i = 0; i < lines.size(); ++i) c.text(kText, kMargin, kMargin + static_cast<int>(i) * kLineHeight, lines[i]);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const DialogButton &b = buttons[i];
-        c.box(static_cast<int>(i) == pressed ? kButtonDown : kFace, b.x, b.y, b.w, b.h);
+        c.box(static_cast<int>(i) == pressed ? kButtonDown : kButtonFace, b.x, b.y, b.w, b.h);
         outline(c, kEdge, b.x, b.y, b.w, b.h);
-        c.text(kText, b.x + (b.w - hostsim::textWidth(b.label)) / 2, b.y + 4, b.label);
+        c.text(kText, b.x + (b.w - hostsim::textWidth(b.label)) / 2, b.y + (b.h - hostsim::kDefaultTextHeight) / 2,
+               b.label);
     }
     return c;
 }
@@ -103,19 +115,33 @@ DialogPicture picture(const std::string &line1, const std::string &line2, std::v
 }
 }  // namespace
 
-DialogPicture questionPicture(const std::string &kind, const std::string &line1, const std::string &line2) {
-    if (kind == "msgOkCancel") return picture(line1, line2, {{"OK", 1}, {"Cancel", 0}});
-    if (kind == "msgYesNoCancel") return picture(line1, line2, {{"Yes", 2}, {"No", 1}, {"Cancel", 0}});
-    if (kind == "msgYesNoAll") return picture(line1, line2, {{"Yes", 2}, {"Yes to all", 3}, {"No", 1}, {"Cancel", 0}});
-    return picture(line1, line2, {{"Yes", 1}, {"No", 0}});
+DialogPicture questionPicture(hostsim::MessageKind kind, const std::string &line1, const std::string &line2) {
+    using hostsim::MessageKind;
+    switch (kind) {
+    case MessageKind::OkCancel: return picture(line1, line2, {{"OK", MSG_OK}, {"Cancel", MSG_CANCEL}});
+    case MessageKind::YesNoCancel:
+        return picture(line1, line2, {{"Yes", MSG3_YES}, {"No", MSG3_NO}, {"Cancel", MSG_CANCEL}});
+    case MessageKind::YesNoAll:
+        return picture(line1, line2,
+                       {{"Yes", MSG3_YES}, {"Yes to all", MSG4_ALL}, {"No", MSG3_NO}, {"Cancel", MSG_CANCEL}});
+    default: return picture(line1, line2, {{"Yes", MSG_YES}, {"No", MSG_NO}});
+    }
 }
 
 DialogPicture messagePicture(const std::string &line1, const std::string &line2) {
-    return picture(line1, line2, {{"OK", 1}});
+    return picture(line1, line2, {{"OK", MSG_OK}});
+}
+
+const char *messageTitle(hostsim::MessageKind kind) {
+    return kind == hostsim::MessageKind::Error ? "Error" : kind == hostsim::MessageKind::Warning ? "Warning" : "Info";
+}
+
+const char *messageWord(hostsim::MessageKind kind) {
+    return kind == hostsim::MessageKind::Error ? "error" : kind == hostsim::MessageKind::Warning ? "warning" : "info";
 }
 
 DialogPicture filePicture(const std::string &title, const std::string &path) {
-    DialogPicture d = picture(title.empty() ? "File" : title, path + "_", {{"OK", 1}, {"Cancel", 0}});
+    DialogPicture d = picture(title.empty() ? "File" : title, path + "_", {{"OK", MSG_OK}, {"Cancel", MSG_CANCEL}});
     const int shift = (kFileDialogWidth - d.w) / 2;
     if (shift <= 0) return d;
     d.w = kFileDialogWidth;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hostsim/core/message_kinds.h"
 #include "hostsim/pixels/canvas.h"
 
 namespace live {
@@ -41,11 +42,14 @@ struct DialogPicture {
     hostsim::Canvas draw(int pressed) const;
 };
 
-// The buttons of a question of the given kind, with the host's answers: "msgYesNo" Yes 1,
-// No 0; "msgOkCancel" OK 1, Cancel 0; "msgYesNoCancel" Yes 2, No 1, Cancel 0;
-// "msgYesNoAll" also Yes to all 3. A message has one "OK" button.
-DialogPicture questionPicture(const std::string &kind, const std::string &line1, const std::string &line2);
+// The buttons of a question of the given kind, each with the host's answer (MSG_*); a
+// message has one "OK" button.
+DialogPicture questionPicture(hostsim::MessageKind kind, const std::string &line1, const std::string &line2);
 DialogPicture messagePicture(const std::string &line1, const std::string &line2);
+// A message's window title ("Info", "Error", "Warning"), and the word the live host says
+// it with ("info" ...).
+const char *messageTitle(hostsim::MessageKind kind);
+const char *messageWord(hostsim::MessageKind kind);
 // The host's file dialog, simply: the path as typed so far under the title, OK (1) and
 // Cancel (0), as wide for every path so that its window keeps its size.
 DialogPicture filePicture(const std::string &title, const std::string &path);

@@ -1,12 +1,11 @@
 #include "apps/host/launcher.h"
 
 #include <chrono>
-#include <set>
 #include <system_error>
 
-#include "host/generic_server.h"
+#include "host/module_record.h"
 #include "hostsim/core/sim_host.h"
-#include "include/vesk_panels.h"
+#include "hostsim/loading/plugin_roles.h"
 
 #if defined(_WIN32)
 #include <process.h>
@@ -20,9 +19,6 @@ namespace fs = std::filesystem;
 
 namespace live {
 namespace {
-
-const char *const kModuleServices[] = {VESK_PANEL_TOOLS, VESK_PANEL_CONTROLS, VESK_PANEL_PROGRESS,
-                                       VESK_PANEL_DRAW, VESK_RASTER_DRAW};
 
 // Looks at the files this many times in a row unchanged before reloading.
 // A changed file is loaded once it has kept its new time and size this long.
@@ -75,14 +71,10 @@ bool Launcher::load(std::string &error) {
         running_ = modulePath_;
         module_ = hostsim::Plugin::load(host_, modulePath_, error);
         if (!module_) return false;
-        std::set<std::string> names;
-        for (const hostsim::PluginServer &s : module_->globalServers()) names.insert(s.name);
-        for (const char *name : kModuleServices)
-            if (!names.count(name)) {
-                error = modulePath_ + ": not the Vesk Panels module (it has no \"Global\" server " + name + ")";
-                module_.reset();
-                return false;
-            }
+        if (!hostsim::checkModule(*module_, error)) {
+            module_.reset();
+            return false;
+        }
         for (const std::string &path : pluginPaths_) {
             plugins_.push_back(hostsim::Plugin::load(host_, path, error));
             if (!plugins_.back()) {
@@ -99,7 +91,6 @@ bool Launcher::load(std::string &error) {
     commandNames_.clear();
     commandPlugin_ = nullptr;
     commandServer_ = nullptr;
-    std::vector<std::pair<const hostsim::Plugin *, const hostsim::PluginServer *>> found;
     for (const std::string &path : clientPaths_) {
         loaded_.push_back(stampOf(path));
         fs::path copy = shadowDir_ / (std::to_string(++loads_) + "-" + fs::path(path).filename().string());
@@ -116,32 +107,29 @@ bool Launcher::load(std::string &error) {
             unloadClients();
             return false;
         }
-        for (const hostsim::PluginServer &s : client->otherServers())
-            if (s.className == LAYOUT_GENERIC_CLASS) {
-                commandNames_.push_back(path + ": " + s.name);
-                found.push_back({client.get(), &s});
-            }
         clients_.push_back(std::move(client));
     }
     seen_ = loaded_;
     quietSince_ = std::chrono::steady_clock::now();
-    for (auto &[plugin, server] : found)
-        if (wanted_.empty() ? found.size() == 1 : server->name == wanted_) {
-            commandPlugin_ = plugin;
-            commandServer_ = server;
-        }
-    if (commandServer_) {
-        command_ = commandServer_->name;
-        return true;
+    std::vector<const hostsim::Plugin *> clients;
+    for (const auto &client : clients_) clients.push_back(client.get());
+    for (const hostsim::Command &c : hostsim::commandsOf(clients))
+        commandNames_.push_back(originalOf(c.plugin->path()) + ": " + c.server->name);
+    hostsim::Command picked;
+    if (!hostsim::pickCommand(clients, wanted_, picked, error)) {
+        for (const auto &client : clients_) replaceAll(error, client->path(), originalOf(client->path()));
+        return false;
     }
-    if (found.empty())
-        error = "no client has a \"" LAYOUT_GENERIC_CLASS "\" server to start";
-    else if (!wanted_.empty())
-        error = "no client has a \"" LAYOUT_GENERIC_CLASS "\" server named " + wanted_;
-    else
-        error = "the clients have " + std::to_string(found.size()) + " \"" LAYOUT_GENERIC_CLASS
-                "\" servers: name one with --start";
-    return false;
+    commandPlugin_ = picked.plugin;
+    commandServer_ = picked.server;
+    command_ = commandServer_->name;
+    return true;
+}
+
+std::string Launcher::originalOf(const std::string &copy) const {
+    for (size_t i = 0; i < clients_.size(); ++i)
+        if (clients_[i]->path() == copy) return clientPaths_[i];
+    return copy;
 }
 
 void Launcher::unloadClients() {

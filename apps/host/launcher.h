@@ -55,6 +55,8 @@ private:
         bool operator==(const Stamp &) const = default;
     };
     static Stamp stampOf(const std::string &path);
+    // The developer's file of a loaded client's copy.
+    std::string originalOf(const std::string &copy) const;
 
     hostsim::SimHost &host_;
     std::string modulePath_;

@@ -626,9 +626,10 @@ void LiveHost::onQuestion(const hostsim::Question &q) {
     say("question " + quoted(q.title) + ": " + q.line1);
     int answer = dialog(q.title, questionPicture(q.kind, q.line1, q.line2));
     user_.answer(answer);
-    // A session script answers yes (1) or no (0) only.
-    std::string step = answer == 1 ? "answer yes" : answer == 0 ? "answer no" : "answer " + std::to_string(answer);
-    if (answer <= 1)
+    // A session script answers yes (MSG_YES) or no (MSG_NO) only.
+    const bool writable = answer == MSG_YES || answer == MSG_NO;
+    std::string step = !writable ? "answer " + std::to_string(answer) : answer == MSG_YES ? "answer yes" : "answer no";
+    if (writable)
         recorder_.prepare(step);
     else
         recorder_.note(step + " cannot be written in a session script: the replay answers 0");
@@ -672,7 +673,7 @@ void LiveHost::onFileDialog(const std::string &title, const std::string &current
         if (e.kind == EventKind::Press) show(button);
         if (e.kind == EventKind::Release) {
             if (button >= 0 && button == pressed) {
-                chosen = picture.buttons[static_cast<size_t>(button)].answer == 1;
+                chosen = picture.buttons[static_cast<size_t>(button)].answer == MSG_OK;
                 return true;
             }
             show(-1);
@@ -689,8 +690,8 @@ void LiveHost::onFileDialog(const std::string &title, const std::string &current
 }
 
 void LiveHost::onMessage(const hostsim::Message &m) {
-    say(m.kind + ": " + m.line1);
-    dialog(m.kind == "error" ? "Error" : m.kind == "warning" ? "Warning" : "Info", messagePicture(m.line1, m.line2));
+    say(std::string(messageWord(m.kind)) + ": " + m.line1);
+    dialog(messageTitle(m.kind), messagePicture(m.line1, m.line2));
 }
 
 }  // namespace live

@@ -1,5 +1,5 @@
-// vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE] [--out DIR]
-//              [--step-timeout SECONDS] [SCRIPT]
+// vesk-session [--module FILE] [--client FILE] [--start NAME] [--plugin FILE]... [--scene FILE]
+//              [--out DIR] [--step-timeout SECONDS] [SCRIPT]
 //
 // Plays a session script (by default the showcase's) with the module and a client
 // plug-in loaded on the simulated host, writes a PNG frame at every snapshot, an index
@@ -17,13 +17,15 @@ constexpr long kMaxStepTimeout = 3600;
 
 int usage(std::FILE *to) {
     std::fprintf(to,
-                 "usage: vesk-session [--module FILE] [--client FILE] [--plugin FILE]... [--scene FILE]\n"
-                 "                    [--out DIR] [--step-timeout SECONDS] [SCRIPT]\n"
+                 "usage: vesk-session [--module FILE] [--client FILE] [--start NAME] [--plugin FILE]...\n"
+                 "                    [--scene FILE] [--out DIR] [--step-timeout SECONDS] [SCRIPT]\n"
                  "Plays SCRIPT (default %s) with the module and the client plug-in on the\n"
                  "simulated host and writes frames, index.html and %s to DIR\n"
                  "(default %s/<script name>).\n"
                  "  --module FILE   the module (default %s)\n"
                  "  --client FILE   the client plug-in (default %s)\n"
+                 "  --start NAME    the client's \"LayoutGeneric\" server to start (default: its\n"
+                 "                  only one)\n"
                  "  --plugin FILE   one more plug-in file whose \"Global\" servers are registered\n"
                  "                  (stand-ins of your own); repeatable\n"
                  "  --scene FILE    the scene the host's scene services answer from (default: a\n"
@@ -64,6 +66,7 @@ int main(int argc, char **argv) {
         }
         std::string *value = a == "--module" ? &options.module
                            : a == "--client" ? &options.client
+                           : a == "--start"  ? &options.command
                            : a == "--out"    ? &options.output
                            : a == "--scene"  ? &options.scene
                                              : nullptr;

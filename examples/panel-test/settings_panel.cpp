@@ -1,5 +1,6 @@
 #include "settings_panel.h"
 
+#include "client/control_values.h"
 #include "host/control_kinds.h"
 
 namespace {
@@ -22,26 +23,12 @@ constexpr int kPassCount = 5;
 
 const char *kQualityItems[] = {"Draft", "Good", "Best", nullptr};
 
-// The host may write any shape of its value record: always hand it a whole one.
-int getInt(LWControl *control, int attribute) {
-    LWValue value{};
-    value.intv.type = LWT_INTEGER;
-    control->get(control, attribute, &value);
-    return value.intv.value;
-}
-
-void setPointer(LWControl *control, int attribute, void *pointer) {
-    LWValue value{};
-    value.ptr = {LWT_POINTER, pointer};
-    control->set(control, attribute, &value);
-}
-
 // The header paints its hot area: the host hands the draw callback its user data.
 void drawHeader(LWControl *control, void *data, int mode) {
     auto &s = *static_cast<SettingsPanel *>(data);
     const DrawFuncs *f = s.panels->drawFuncs;
-    int x = getInt(control, CTL_HOTX), y = getInt(control, CTL_HOTY);
-    int w = getInt(control, CTL_HOTW), h = getInt(control, CTL_HOTH);
+    int x = controlInt(control, CTL_HOTX), y = controlInt(control, CTL_HOTY);
+    int w = controlInt(control, CTL_HOTW), h = controlInt(control, CTL_HOTH);
     if (mode == DR_ERASE) {
         f->drawBox(s.panel, LWP_BACKGROUND, x, y, w, h);
         return;
@@ -49,12 +36,6 @@ void drawHeader(LWControl *control, void *data, int mode) {
     s.draw->drawBevelBox(s.panel, f, x, y, w, h, 1, 1, kHeaderLight, kHeaderDark, kHeaderFill);
     int textY = y + (h - f->dispMetrics()->textHeight) / 2;
     f->drawText(s.panel, kTitle, kHeaderText, x + kTextInset, textY);
-}
-
-void setInt(LWControl *control, int attribute, int value) {
-    LWValue v{};
-    v.intv = {LWT_INTEGER, value, 0};
-    control->set(control, attribute, &v);
 }
 
 SettingsPanel &settingsOf(void *data) { return *static_cast<SettingsPanel *>(data); }
@@ -69,15 +50,15 @@ void nameChanged(LWControl *control, void *data) {
     v.str = {LWT_STRING, s.sceneName, static_cast<int>(sizeof s.sceneName)};
     control->get(control, CTL_VALUE, &v);
 }
-void shadowsChanged(LWControl *control, void *data) { settingsOf(data).castShadows = getInt(control, CTL_VALUE); }
-void samplesChanged(LWControl *control, void *data) { settingsOf(data).sampleCount = getInt(control, CTL_VALUE); }
+void shadowsChanged(LWControl *control, void *data) { settingsOf(data).castShadows = controlInt(control, CTL_VALUE); }
+void samplesChanged(LWControl *control, void *data) { settingsOf(data).sampleCount = controlInt(control, CTL_VALUE); }
 void renderPressed(LWControl *, void *data) { ++settingsOf(data).renders; }
 
 LWControl *addHostControl(SettingsPanel &s, const char *kind, LWPanControlDesc desc, const char *label,
                           ControlEventFunc event) {
     LWControl *c = s.panels->addControl(s.panel, kind, &desc, label);
-    setPointer(c, CTL_USERDATA, &s);
-    setPointer(c, CTL_USEREVENT, reinterpret_cast<void *>(event));
+    setControlPointer(c, CTL_USERDATA, &s);
+    setControlFunction(c, CTL_USEREVENT, event);
     return c;
 }
 
@@ -92,11 +73,11 @@ void addHostControls(SettingsPanel &s) {
     d = {};
     d.type = LWT_BOOLEAN;
     s.shadows = addHostControl(s, control_kind::kBool, d, "Shadows", &shadowsChanged);
-    setInt(s.shadows, CTL_VALUE, s.castShadows);
+    setControlInt(s.shadows, CTL_VALUE, s.castShadows);
 
     d.range = {LWT_RANGE, kSliderWidth, kMinSamples, kMaxSamples};
     s.samples = addHostControl(s, control_kind::kSlider, d, "Samples", &samplesChanged);
-    setInt(s.samples, CTL_VALUE, s.sampleCount);
+    setControlInt(s.samples, CTL_VALUE, s.sampleCount);
 }
 
 // ---- The passes, in the module's tree list ------------------------------------------------
@@ -184,8 +165,8 @@ bool createSettings(SettingsPanel &s, GlobalFunc global) {
     area.area.width = kHeaderWidth;
     area.area.height = kHeaderHeight;
     s.header = s.panels->addControl(s.panel, control_kind::kCanvas, &area, "");
-    setPointer(s.header, CTL_USERDATA, &s);
-    setPointer(s.header, CTL_USERDRAW, reinterpret_cast<void *>(&drawHeader));
+    setControlPointer(s.header, CTL_USERDATA, &s);
+    setControlFunction(s.header, CTL_USERDRAW, &drawHeader);
 
     s.quality = s.controls->menuCreate(global, s.panel, kMenuWidth,
                                        "Quality", kQualityItems);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/control_values.h"
 #include "host/control_kinds.h"
 
 // ---- Look and size -------------------------------------------------------------------
@@ -48,25 +49,6 @@ constexpr int kFilterKinds[] = {Scene::kAllKinds, KIND_CAMERA, KIND_LIGHT, KIND_
 
 // ---- Host control helpers --------------------------------------------------------------
 
-// A whole value record, as the host may write any of its shapes.
-int getInt(LWControl *control, int attribute) {
-    LWValue value{};
-    value.intv.type = LWT_INTEGER;
-    control->get(control, attribute, &value);
-    return value.intv.value;
-}
-
-void setPointer(LWControl *control, int attribute, void *pointer) {
-    LWValue value{};
-    value.ptr = {LWT_POINTER, pointer};
-    control->set(control, attribute, &value);
-}
-
-template <typename Function>
-void setFunction(LWControl *control, int attribute, Function function) {
-    setPointer(control, attribute, reinterpret_cast<void *>(function));
-}
-
 LWControl *addArea(LWPanelFuncs *panels, LWPanelID panel, const char *kind, int width, int height) {
     LWPanControlDesc desc{};
     desc.type = LWT_AREA;
@@ -80,8 +62,8 @@ struct HotArea {
 };
 
 HotArea hotArea(LWControl *control) {
-    return {getInt(control, CTL_HOTX), getInt(control, CTL_HOTY), getInt(control, CTL_HOTW),
-            getInt(control, CTL_HOTH)};
+    return {controlInt(control, CTL_HOTX), controlInt(control, CTL_HOTY), controlInt(control, CTL_HOTW),
+            controlInt(control, CTL_HOTH)};
 }
 
 // A fully saturated colour around the hue circle, hue in degrees, at a brightness in
@@ -141,9 +123,9 @@ const char *Browser::addControls() {
     c->menuSetCallback(filterMenu_, &Browser::onFilterChosen, this);
 
     rebuild_ = addArea(s_.panels, panel_, control_kind::kArea, kButtonWidth, kButtonHeight);
-    setPointer(rebuild_, CTL_USERDATA, this);
-    setFunction(rebuild_, CTL_USEREVENT, &Browser::onRebuildPressed);
-    setFunction(rebuild_, CTL_USERDRAW, &Browser::drawRebuildButton);
+    setControlPointer(rebuild_, CTL_USERDATA, this);
+    setControlFunction(rebuild_, CTL_USEREVENT, &Browser::onRebuildPressed);
+    setControlFunction(rebuild_, CTL_USERDRAW, &Browser::drawRebuildButton);
 
     list_ = c->listCreate(global_, panel_, kListWidth, kListHeight, kColumnWidths, kTreeColumn, 1, 1);
     if (!list_) return "the module could not create the scene list";
@@ -156,8 +138,8 @@ const char *Browser::addControls() {
     c->listSetDropFunc(list_, &Browser::listDrop);
 
     preview_ = addArea(s_.panels, panel_, control_kind::kCanvas, kPreviewWidth, kPreviewHeight);
-    setPointer(preview_, CTL_USERDATA, this);
-    setFunction(preview_, CTL_USERDRAW, &Browser::drawPreview);
+    setControlPointer(preview_, CTL_USERDATA, this);
+    setControlFunction(preview_, CTL_USERDRAW, &Browser::drawPreview);
 
     hueBar_ = c->scrollCreateHorizontal(global_, panel_, kHueBarLength);
     if (!hueBar_) return "the module could not create the hue bar";

@@ -132,13 +132,13 @@ ContextMenuFuncs gContextMenuFuncs = {
 };
 
 LWMessageFuncs gMessageFuncs = {
-    [](const char *a, const char *b) { host().message("msgInfo", a, b); },
-    [](const char *a, const char *b) { host().message("msgError", a, b); },
-    [](const char *a, const char *b) { host().message("msgWarning", a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgOkCancel", t, a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgYesNo", t, a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgYesNoCancel", t, a, b); },
-    [](const char *t, const char *a, const char *b) { return host().question("msgYesNoAll", t, a, b); },
+    [](const char *a, const char *b) { host().message(MessageKind::Info, a, b); },
+    [](const char *a, const char *b) { host().message(MessageKind::Error, a, b); },
+    [](const char *a, const char *b) { host().message(MessageKind::Warning, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question(MessageKind::OkCancel, t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question(MessageKind::YesNo, t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question(MessageKind::YesNoCancel, t, a, b); },
+    [](const char *t, const char *a, const char *b) { return host().question(MessageKind::YesNoAll, t, a, b); },
 };
 
 void controlDrawTrampoline(LWControl *c, int mode) { host().controlDraw(SimHost::control(c), mode); }

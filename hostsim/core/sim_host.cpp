@@ -27,8 +27,6 @@ namespace {
 
 SimHost *currentHost = nullptr;
 
-constexpr int kDefaultTextHeight = 14;
-
 void (*misuseReporter)(const std::string &) = nullptr;
 
 }  // namespace
@@ -72,7 +70,7 @@ SimHost &SimHost::current() {
 
 void SimHost::setTextHeight(int height) {
     metrics_.textHeight = height;
-    metrics_.textAscent = height * 4 / 5;
+    metrics_.textAscent = textAscent(height);
     setFontPixelHeight(height);
 }
 

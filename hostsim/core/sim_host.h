@@ -45,7 +45,8 @@
 //   and in misuses(), and answered as the host would.
 //
 // Choices of this host where the real one leaves them open:
-// - Text height 14 (display metrics), so list rows are 16 pixels high.
+// - The display metrics' text height is kDefaultTextHeight (font.h); a list row is 2
+//   pixels taller.
 // - Panels size themselves to their controls (10-pixel margins) unless panel set
 //   PAN_W / PAN_H fixes a size. Controls are laid out one under the other, 10 pixels
 //   from the left, 4 pixels apart; a control's box is its hot area grown by one pixel on
@@ -83,6 +84,7 @@
 #include "host/module_record.h"
 #include "host/panel_services.h"
 #include "hostsim/core/call_log.h"
+#include "hostsim/core/message_kinds.h"
 #include "hostsim/pixels/canvas.h"
 #include "hostsim/own/own_control.h"
 #include "hostsim/scene/scene.h"
@@ -174,11 +176,11 @@ struct Menu {
 struct Question {
     std::string title, line1, line2;
     int answer;
-    std::string kind;  // "msgYesNo", "msgOkCancel", ...: which buttons answer it
+    MessageKind kind;  // which buttons answer it
 };
 
 struct Message {
-    std::string kind;  // "info", "error" or "warning"
+    MessageKind kind;  // Info, Error or Warning
     std::string line1, line2;
     bool hasLine2 = false;  // line 2 was given (not null)
 };
@@ -362,16 +364,16 @@ public:
     int menuDeploy(void *menu, LWPanelID panel, int current);
     void menuDestroy(void *menu);
 
-    void message(const char *kind, const char *line1, const char *line2);  // kind: msgInfo, msgError, msgWarning
-    // kind: msgOkCancel, msgYesNo, msgYesNoCancel, msgYesNoAll. The queued answer is given
-    // as it is, so that tests can hand a client answers the host never gives.
-    int question(const char *kind, const char *title, const char *line1, const char *line2);
+    void message(MessageKind kind, const char *line1, const char *line2);  // Info, Error, Warning
+    // The queued answer is given as it is, so that tests can hand a client answers the host
+    // never gives.
+    int question(MessageKind kind, const char *title, const char *line1, const char *line2);
     const std::vector<Question> &questions() const { return questions_; }
     const std::vector<Message> &messages() const { return messages_; }  // every kind, in order
     std::vector<std::string> errors() const;  // line 1 of the error messages, in order
 
     void queueMenuChoice(int index) { menuChoices_.push_back(index); }  // -1: dismissed
-    void queueAnswer(int answer) { answers_.push_back(answer); }        // 1 yes, 0 no
+    void queueAnswer(int answer) { answers_.push_back(answer); }        // MSG_YES, MSG_NO ...
     // The file answers: what the host's file dialogs answer in turn, a path or nothing
     // (cancelled). A dialog with none queued is cancelled, after onFileDialog had its say.
     void queueFileAnswer(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }

@@ -57,11 +57,9 @@ void SimHost::menuDestroy(void *menu) {
     forget(menu);
 }
 
-void SimHost::message(const char *kind, const char *line1, const char *line2) {
-    record(kind, {Arg::string(line1), Arg::string(line2)});
-    std::string k = kind;
-    Message m{k == "msgError" ? "error" : k == "msgWarning" ? "warning" : "info", line1 ? line1 : "",
-              line2 ? line2 : "", line2 != nullptr};
+void SimHost::message(MessageKind kind, const char *line1, const char *line2) {
+    record(callName(kind), {Arg::string(line1), Arg::string(line2)});
+    Message m{kind, line1 ? line1 : "", line2 ? line2 : "", line2 != nullptr};
     messages_.push_back(std::move(m));
     if (messageHook_) messageHook_(messages_.back());
 }
@@ -69,11 +67,11 @@ void SimHost::message(const char *kind, const char *line1, const char *line2) {
 std::vector<std::string> SimHost::errors() const {
     std::vector<std::string> texts;
     for (const Message &m : messages_)
-        if (m.kind == "error") texts.push_back(m.line1);
+        if (m.kind == MessageKind::Error) texts.push_back(m.line1);
     return texts;
 }
 
-int SimHost::question(const char *kind, const char *title, const char *line1, const char *line2) {
+int SimHost::question(MessageKind kind, const char *title, const char *line1, const char *line2) {
     if (answers_.empty() && questionHook_)
         questionHook_({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", 0, kind});
     int answer = 0;
@@ -81,7 +79,7 @@ int SimHost::question(const char *kind, const char *title, const char *line1, co
         answer = answers_.front();
         answers_.pop_front();
     }
-    record(kind, {Arg::string(title), Arg::string(line1), Arg::string(line2)}, std::to_string(answer));
+    record(callName(kind), {Arg::string(title), Arg::string(line1), Arg::string(line2)}, std::to_string(answer));
     questions_.push_back({title ? title : "", line1 ? line1 : "", line2 ? line2 : "", answer, kind});
     return answer;
 }

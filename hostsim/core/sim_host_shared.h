@@ -17,7 +17,7 @@ void controlGetTrampoline(LWControl *c, int a, LWValue *v);
 void controlSetTrampoline(LWControl *c, int a, LWValue *v);
 
 inline constexpr int kMargin = 10;  // around a panel's controls
-inline const Rgb kPanelBackground = paletteColour(LWP_BACKGROUND - kPaletteBase);
+inline const Rgb kPanelBackground = systemColour(LWP_BACKGROUND);
 
 inline Rect hotRect(const Control &c) { return {c.hotX(), c.hotY(), c.hotW, c.hotH}; }
 

@@ -97,7 +97,7 @@ public:
     void cancelFile();
 
     void chooseMenuItem(int index);  // -1 dismisses the menu
-    void answer(int answer);         // 1 yes, 0 no
+    void answer(int answer);         // MSG_YES, MSG_NO ...
     void answerColorPicker(float r, float g, float b);
     void cancelColorPicker();
     void answerCommand(int answer);  // the next evaluate or execute of the "LayoutGeneric" record

@@ -5,27 +5,22 @@
 #include "hostsim/pixels/palette.h"
 
 namespace hostsim::look {
-namespace {
-
-Rgb system(int code) { return paletteColour(code - kPaletteBase); }
-
-}  // namespace
 
 const Style &style() {
     static const Style s = {
-        .face = system(LWP_DIALOG_SHADE_FIRST + 4),  // as the host's own buttons
-        .faceDown = system(LWP_LOWERED),
-        .light = system(LWP_RAISED) | 0x404040,      // as the host's borders
-        .dark = system(LWP_SHADOW),
-        .edit = system(LWP_EDIT_BG),
-        .info = system(LWP_INFO_BG),
-        .text = system(LWP_NORMAL),
-        .ghostText = system(LWP_INFO_DISABLE),
-        .selection = system(LWP_EDIT_SEL),
-        .selectionText = system(LWP_HEADLINE),
-        .focus = system(LWP_HIGHLIGHT),
-        .mark = system(LWP_BLACK),
-        .track = system(LWP_SHADOW),
+        .face = systemColour(LWP_DIALOG_SHADE_FIRST + 4),  // as the host's own buttons
+        .faceDown = systemColour(LWP_LOWERED),
+        .light = systemColour(LWP_RAISED) | 0x404040,      // as the host's borders
+        .dark = systemColour(LWP_SHADOW),
+        .edit = systemColour(LWP_EDIT_BG),
+        .info = systemColour(LWP_INFO_BG),
+        .text = systemColour(LWP_NORMAL),
+        .ghostText = systemColour(LWP_INFO_DISABLE),
+        .selection = systemColour(LWP_EDIT_SEL),
+        .selectionText = systemColour(LWP_HEADLINE),
+        .focus = systemColour(LWP_HIGHLIGHT),
+        .mark = systemColour(LWP_BLACK),
+        .track = systemColour(LWP_SHADOW),
     };
     return s;
 }

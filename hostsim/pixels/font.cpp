@@ -20,16 +20,15 @@ namespace {
 
 constexpr const char *kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-int pixelHeight = 14;
+int pixelHeight = kDefaultTextHeight;
 
 // ---- Advances -------------------------------------------------------------------------
 
-// The fallback's advances: DejaVu Sans's own at 14 pixels for ASCII (other characters
-// take the advance of 'o'), scaled to other heights. At the default text height widths,
+// The fallback's advances: DejaVu Sans's own at the default text height for ASCII (other
+// characters take the advance of 'o'), scaled to other heights. At that height widths,
 // and with them label widths and every layout that follows from them, are thus the
 // same with and without FreeType, and a session's host calls the same on every platform.
-constexpr int kTableHeight = 14;
-constexpr unsigned char kAdvances14[95] = {
+constexpr unsigned char kAdvances[95] = {
     4, 5, 5, 10, 8, 11, 10, 3, 5, 5, 6, 10, 4, 4, 4, 4, 8, 8, 8, 8, 8, 8, 8, 8,   // ' ' to '7'
     8, 8, 4, 4, 10, 10, 10, 6, 13, 8, 8, 8, 9, 8, 7, 9, 9, 3, 3, 7, 6, 10, 9, 9,  // '8' to 'O'
     8, 9, 8, 8, 7, 9, 8, 11, 7, 7, 9, 5, 4, 5, 10, 6, 6, 8, 8, 7, 8, 8, 4, 8,     // 'P' to 'g'
@@ -37,8 +36,8 @@ constexpr unsigned char kAdvances14[95] = {
 };
 
 int advance(char32_t code) {
-    int at14 = code >= 32 && code < 127 ? kAdvances14[code - 32] : kAdvances14['o' - 32];
-    return (at14 * pixelHeight + kTableHeight / 2) / kTableHeight;
+    int atDefault = code >= 32 && code < 127 ? kAdvances[code - 32] : kAdvances['o' - 32];
+    return (atDefault * pixelHeight + kDefaultTextHeight / 2) / kDefaultTextHeight;
 }
 
 // ---- Fallback: outlined cells ----------------------------------------------------------

@@ -9,7 +9,7 @@
 // so it matches what is drawn. Texts are UTF-8; a byte that is not part of a valid
 // sequence is taken as Latin-1.
 //
-// Without FreeType (the 32-bit Windows build), at the default height 14 and with
+// Without FreeType (the 32-bit Windows build), at the default height and with
 // $VESK_FONT_FILE unset: the glyph atlas (hostsim/pixels/glyph_atlas.h), DejaVu Sans's glyphs for
 // ASCII and Latin-1 as FreeType renders them here, so that those texts are the same pixels
 // on every platform.
@@ -17,9 +17,9 @@
 // Otherwise, without FreeType, or when the font file cannot be opened, and for a
 // character the atlas lacks: each character but the space is an outlined cell, text
 // height - 3 high from y + 2, as wide as its advance, so layout and clipping still show
-// where text goes. The advances are DejaVu Sans's at the default height 14 (scaled at
-// others), so that at 14 every width, and every layout that follows from label widths,
-// is the same with and without FreeType.
+// where text goes. The advances are DejaVu Sans's at the default height (scaled at
+// others), so that at that height every width, and every layout that follows from label
+// widths, is the same with and without FreeType.
 #pragma once
 
 #include <string>
@@ -28,6 +28,11 @@
 #include "hostsim/pixels/canvas.h"
 
 namespace hostsim {
+
+// The display metrics' text height and ascent until a test sets another height; the
+// fallback's advances and the glyph atlas are made at this height.
+inline constexpr int kDefaultTextHeight = 14;
+inline constexpr int textAscent(int textHeight) { return textHeight * 4 / 5; }
 
 void setFontPixelHeight(int textHeight);  // the display metrics' text height
 void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::string &text);

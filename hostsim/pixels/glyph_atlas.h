@@ -1,5 +1,5 @@
 // The default font's glyphs at the default text height, for builds without FreeType (the
-// 32-bit Windows build): DejaVu Sans's ASCII and Latin-1 characters at 14 pixels, as the
+// 32-bit Windows build): DejaVu Sans's ASCII and Latin-1 characters, as the
 // native build's FreeType renders them. Made by glyph-atlas (apps/glyph-atlas), which
 // writes hostsim/pixels/glyph_atlas_data.inc; a native test checks that it is current.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace hostsim {
 
-inline constexpr int kAtlasHeight = 14;
+inline constexpr int kAtlasHeight = kDefaultTextHeight;
 extern const int kAtlasAscender;
 
 const GlyphImage *atlasGlyph(char32_t code);  // null when the atlas has none

@@ -1,17 +1,13 @@
 #include "hostsim/pixels/host_look.h"
 
 #include "host/drawing_tables.h"
+#include "hostsim/pixels/palette.h"
 #include "hostsim/pixels/font.h"
 
 namespace hostsim {
-namespace {
-
-Rgb system(int code) { return paletteColour(code - kPaletteBase); }
-
-}  // namespace
 
 void drawHostBorder(Canvas &cv, int indent, long long x, long long y, long long w, long long h) {
-    const Rgb light = system(LWP_RAISED) | 0x404040, dark = system(LWP_SHADOW);
+    const Rgb light = systemColour(LWP_RAISED) | 0x404040, dark = systemColour(LWP_SHADOW);
     if (h == 0) {
         cv.box(dark, x, y, w, 1);
         cv.box(light, x, y + 1, w, 1);
@@ -36,13 +32,13 @@ void drawHostBorder(Canvas &cv, int indent, long long x, long long y, long long 
 
 void drawHostField(Canvas &cv, const std::string &label, int labelX, int labelY, int x, int y, int w, int h,
                    bool ghosted) {
-    if (!label.empty()) cv.text(system(ghosted ? LWP_INFO_DISABLE : LWP_NORMAL), labelX, labelY, label);
-    cv.box(system(LWP_SHADOW), x - 1, y - 1, w + 2, h + 2);
-    cv.box(system(ghosted ? LWP_EDIT_DISABLE : LWP_EDIT_BG), x, y, w, h);
+    if (!label.empty()) cv.text(systemColour(ghosted ? LWP_INFO_DISABLE : LWP_NORMAL), labelX, labelY, label);
+    cv.box(systemColour(LWP_SHADOW), x - 1, y - 1, w + 2, h + 2);
+    cv.box(systemColour(ghosted ? LWP_EDIT_DISABLE : LWP_EDIT_BG), x, y, w, h);
 }
 
 void drawHostFrame(Canvas &cv, int x, int y, int w, int h) {
-    const Rgb dark = system(LWP_SHADOW);
+    const Rgb dark = systemColour(LWP_SHADOW);
     cv.box(dark, x - 1, y - 1, w + 2, 1);
     cv.box(dark, x - 1, y + h, w + 2, 1);
     cv.box(dark, x - 1, y, 1, h);
@@ -50,10 +46,10 @@ void drawHostFrame(Canvas &cv, int x, int y, int w, int h) {
 }
 
 void drawHostButton(Canvas &cv, const std::string &text, int textHeight, int x, int y, int w, int h) {
-    cv.box(system(LWP_DIALOG_SHADE_FIRST + 4), x, y, w, h);
+    cv.box(systemColour(LWP_DIALOG_SHADE_FIRST + 4), x, y, w, h);
     drawHostBorder(cv, 1, x, y, w, h);
     const int tw = textWidth(text);
-    cv.text(system(LWP_NORMAL), x + (w - tw) / 2, y + (h - textHeight) / 2, text);
+    cv.text(systemColour(LWP_NORMAL), x + (w - tw) / 2, y + (h - textHeight) / 2, text);
 }
 
 }  // namespace hostsim

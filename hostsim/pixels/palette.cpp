@@ -31,6 +31,7 @@ constexpr Rgb kPalette[kPaletteCount] = {
 }  // namespace
 
 Rgb paletteColour(int index) { return index >= 0 && index < kPaletteCount ? kPalette[index] : kUnknownColour; }
+Rgb systemColour(int code) { return paletteColour(code - kPaletteBase); }
 
 Paint resolveColour(int hostColour) {
     unsigned c = static_cast<unsigned>(hostColour);

@@ -18,6 +18,7 @@ inline constexpr Rgb kUnknownColour = 0xFF00FF;    // neither packed nor a palet
 Paint resolveColour(int hostColour);
 // The colour a palette code shows (index 0 to 43), kUnknownColour outside.
 Rgb paletteColour(int index);
+Rgb systemColour(int code);  // of the host's code for it (LWP_BACKGROUND ...)
 Rgb rgbOf(int r, int g, int b);  // components clamped to 0..255
 
 }  // namespace hostsim

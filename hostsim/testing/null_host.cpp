@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "hostsim/pixels/font.h"
+
 namespace hostsim::null_host {
 namespace {
 
@@ -22,7 +24,7 @@ template <typename T> void rgbBox(T, int, int, int, int, int, int, int) { touch(
 template <typename T> void border(T, int, int, int, int, int) { touch(); }
 template <typename T> void text(T, const char *, int, int, int) { touch(); }
 
-LWDisplayMetrics metrics = {0, 0, 0, 0, 0, 0, 14, 11};
+LWDisplayMetrics metrics = {0, 0, 0, 0, 0, 0, kDefaultTextHeight, textAscent(kDefaultTextHeight)};
 const LWDisplayMetrics *dispMetrics() {
     touch();
     return &metrics;

@@ -10,7 +10,7 @@
 namespace hostsim::null_host {
 
 LWRasterFuncs *rasterFuncs();  // create answers a fixed raster handle
-DrawFuncs *drawFuncs();        // dispMetrics answers text height 14
+DrawFuncs *drawFuncs();        // dispMetrics answers the default text height
 LWPanelFuncs *panelFuncs();    // get answers a 640 x 480 panel, mouse at (630, 470)
 GlobalFunc global();           // answers the tables above by name, null for others
 

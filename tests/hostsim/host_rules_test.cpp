@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/control_values.h"
 #include "hostsim/testing/expect_calls.h"
 #include "hostsim/core/sim_user.h"
 
@@ -23,24 +24,6 @@ LWControl *addArea(SimHost &host, LWPanelID p, int w, int h, const char *kind = 
     d.area.width = w;
     d.area.height = h;
     return host.panelFuncs()->addControl(p, kind, &d, "");
-}
-
-int ctlInt(LWControl *c, int attribute) {
-    LWValue v{};
-    c->get(c, attribute, &v);
-    return v.intv.value;
-}
-
-void ctlSet(LWControl *c, int attribute, int value) {
-    LWValue v{};
-    v.intv = {LWT_INTEGER, value, 0};
-    c->set(c, attribute, &v);
-}
-
-void ctlSetPointer(LWControl *c, int attribute, void *pointer) {
-    LWValue v{};
-    v.ptr = {LWT_POINTER, pointer};
-    c->set(c, attribute, &v);
 }
 
 // ---- Colours ---------------------------------------------------------------------------
@@ -106,11 +89,11 @@ TEST(HostControlFlags, FollowTheLastDrawAndRefuseAClientSet) {
         LWPanelID p = host.panelFuncs()->create("Flags", host.panelFuncs());
         LWControl *control = addArea(host, p, 20, 10);
         for (int mode : c.draws) control->draw(control, mode);
-        EXPECT_EQ(ctlInt(control, CTL_FLAGS), c.flags);
+        EXPECT_EQ(controlInt(control, CTL_FLAGS), c.flags);
 
         host.log().clear();
-        ctlSet(control, CTL_FLAGS, 0);
-        EXPECT_EQ(ctlInt(control, CTL_FLAGS), c.flags);  // refused: the flags stay
+        setControlInt(control, CTL_FLAGS, 0);
+        EXPECT_EQ(controlInt(control, CTL_FLAGS), c.flags);  // refused: the flags stay
         EXPECT_CALLS(host.log().only({"ctlSet", "misuse"}),
                      {CtlSet("control 1", CTL_FLAGS, 0),
                       {"misuse", {S("ctlSet"), S("CTL_FLAGS is read only: the host keeps it from the draw modes")}, {}}});
@@ -124,8 +107,8 @@ TEST(HostControlFlags, TheDrawCallbackSeesTheFlagsOfTheDrawsBefore) {
     LWControl *control = addArea(host, p, 20, 10);
     static std::vector<int> seen;
     seen.clear();
-    ctlSetPointer(control, CTL_USERDRAW, reinterpret_cast<void *>(+[](LWControl *c, void *, int) {
-                      seen.push_back(ctlInt(c, CTL_FLAGS));
+    setControlPointer(control, CTL_USERDRAW, reinterpret_cast<void *>(+[](LWControl *c, void *, int) {
+                      seen.push_back(controlInt(c, CTL_FLAGS));
                   }));
     for (int mode : {DR_GHOST, DR_REFRESH, DR_ERASE, DR_ERASE, DR_RENDER, DR_REFRESH}) control->draw(control, mode);
     EXPECT_EQ(seen, (std::vector<int>{0, CTLF_DISABLE, CTLF_DISABLE, CTLF_DISABLE | CTLF_INVISIBLE,
@@ -194,7 +177,7 @@ TEST(HostOpenPanel, ButtonsSitInAStripBelowTheControlsAndAClickOnThemCloses) {
     EXPECT_GT(after, before);
     const auto &buttons = host.panel(p)->buttons;
     ASSERT_EQ(buttons.size(), 2u);
-    for (const hostsim::HostButton &b : buttons) EXPECT_GE(b.y, ctlInt(c, CTL_Y) + ctlInt(c, CTL_H));
+    for (const hostsim::HostButton &b : buttons) EXPECT_GE(b.y, controlInt(c, CTL_Y) + controlInt(c, CTL_H));
     user.click(p, buttons[1].x + 2, buttons[1].y + 2);
     EXPECT_EQ(pf->handle(p, 0), -1);
 }
@@ -263,8 +246,8 @@ TEST(HostMouse, AControlAnswersTheButtonThatPressedIt) {
     LWControl *c = addArea(host, p, 30, 10);
     static std::vector<int> pressedWith;
     pressedWith.clear();
-    ctlSetPointer(c, CTL_USEREVENT, reinterpret_cast<void *>(+[](LWControl *control, void *) {
-                      pressedWith.push_back(ctlInt(control, CTL_MOUSEBUTTON));
+    setControlPointer(c, CTL_USEREVENT, reinterpret_cast<void *>(+[](LWControl *control, void *) {
+                      pressedWith.push_back(controlInt(control, CTL_MOUSEBUTTON));
                   }));
     pf->open(p, PANF_NOBUTT);
     for (int button : {MOUSE_LEFT, MOUSE_MID, MOUSE_RIGHT}) user.click(p, 15, 15, 0, button);
@@ -305,11 +288,11 @@ const MisuseCase kMisuses[] = {
     {"components out of range",
      [](SimHost &h, LWPanelID p, LWControl *) { h.drawFuncs()->drawRGBBox(p, 256, 0, -1, 0, 0, 1, 1); },
      "drawRGBBox: colour components must be 0 to 255, not 256, 0, -1"},
-    {"a control attribute that does not exist", [](SimHost &, LWPanelID, LWControl *c) { ctlSet(c, 40, 1); },
+    {"a control attribute that does not exist", [](SimHost &, LWPanelID, LWControl *c) { setControlInt(c, 40, 1); },
      "ctlSet: no control attribute 40"},
-    {"setting a read-only control attribute", [](SimHost &, LWPanelID, LWControl *c) { ctlSet(c, CTL_W, 1); },
+    {"setting a read-only control attribute", [](SimHost &, LWPanelID, LWControl *c) { setControlInt(c, CTL_W, 1); },
      "ctlSet: control attribute 2 is read only"},
-    {"the value of an area", [](SimHost &, LWPanelID, LWControl *c) { ctlInt(c, CTL_VALUE); },
+    {"the value of an area", [](SimHost &, LWPanelID, LWControl *c) { controlInt(c, CTL_VALUE); },
      "ctlGet: AreaControl has no value"},
     {"a panel attribute that does not exist",
      [](SimHost &h, LWPanelID p, LWControl *) {
@@ -352,9 +335,9 @@ TEST(HostMisuseAnswers, ARefusedUseAnswersAsTheHostWould) {
     LWPanelFuncs *pf = host.panelFuncs();
     LWPanelID p = pf->create("Answers", pf);
     LWControl *c = addArea(host, p, 20, 10);
-    const int width = ctlInt(c, CTL_W);
-    ctlSet(c, CTL_W, 99);
-    EXPECT_EQ(ctlInt(c, CTL_W), width);  // the set left it as it was
+    const int width = controlInt(c, CTL_W);
+    setControlInt(c, CTL_W, 99);
+    EXPECT_EQ(controlInt(c, CTL_W), width);  // the set left it as it was
     LWRasterID r = host.rasterFuncs()->create(2, 2, 0);
     host.rasterFuncs()->drawRGBBox(r, 300, -5, 128, 0, 0, 2, 2);
     EXPECT_EQ(host.raster(r)->canvas.at(1, 1), 0xFF0080u);  // clamped

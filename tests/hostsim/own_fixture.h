@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/control_values.h"
 #include "host/control_kinds.h"
 #include "host/key_characters.h"
 #include "hostsim/testing/expect_calls.h"
@@ -147,32 +148,15 @@ protected:
     LWControl *add(const char *kind, const char *label = "Label") {
         LWPanControlDesc d = descriptionOf(kind);
         LWControl *c = pf->addControl(panel, kind, &d, label);
-        LWValue v{};
-        v.ptr = {LWT_POINTER, &items};
-        c->set(c, CTL_USERDATA, &v);
+        setControlPointer(c, CTL_USERDATA, &items);
         return c;
     }
-    static int getInt(LWControl *c, int attribute) {
-        LWValue v{};
-        v.type = LWT_INTEGER;
-        c->get(c, attribute, &v);
-        return v.intv.value;
-    }
-    static void setInt(LWControl *c, int attribute, int value) {
-        LWValue v{};
-        v.intv = {LWT_INTEGER, value, 0};
-        c->set(c, attribute, &v);
-    }
-    static void onEvent(LWControl *c, ControlEventFunc fn) {
-        LWValue v{};
-        v.ptr = {LWT_POINTER, reinterpret_cast<void *>(fn)};
-        c->set(c, CTL_USEREVENT, &v);
-    }
+    static void onEvent(LWControl *c, ControlEventFunc fn) { setControlFunction(c, CTL_USEREVENT, fn); }
     hostsim::Control *sim(LWControl *c) { return SimHostControl(c); }
     static hostsim::Control *SimHostControl(LWControl *c) { return hostsim::SimHost::control(c); }
     // A point inside the hot area, from its top-left corner.
-    int hx(LWControl *c, int dx) { return getInt(c, CTL_HOTX) + dx; }
-    int hy(LWControl *c, int dy) { return getInt(c, CTL_HOTY) + dy; }
+    int hx(LWControl *c, int dx) { return controlInt(c, CTL_HOTX) + dx; }
+    int hy(LWControl *c, int dy) { return controlInt(c, CTL_HOTY) + dy; }
 
     hostsim::SimHost host;
     hostsim::SimUser user{host};

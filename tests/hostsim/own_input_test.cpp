@@ -67,8 +67,8 @@ public:
     LWPanelID where() { return panel; }
     int x(LWControl *c, int dx) { return hx(c, dx); }
     int y(LWControl *c, int dy) { return hy(c, dy); }
-    int w(LWControl *c) { return getInt(c, CTL_HOTW); }
-    int h(LWControl *c) { return getInt(c, CTL_HOTH); }
+    int w(LWControl *c) { return controlInt(c, CTL_HOTW); }
+    int h(LWControl *c) { return controlInt(c, CTL_HOTH); }
 };
 
 TEST_F(OwnInputTable, EachKindAnswersItsInteractionWithItsValueAndEvents) {
@@ -177,13 +177,13 @@ TEST_F(OwnInputTable, EachKindAnswersItsInteractionWithItsValueAndEvents) {
 
 TEST_F(OwnInput, ListsScrollAndTheTreeSelectsANode) {
     LWControl *list = addCounted(k::kListBox);
-    int scrollX = getInt(list, CTL_HOTW) - 7, bottom = getInt(list, CTL_HOTH) - 4;
+    int scrollX = controlInt(list, CTL_HOTW) - 7, bottom = controlInt(list, CTL_HOTH) - 4;
     user.click(panel, hx(list, scrollX), hy(list, bottom));  // the down arrow: one row
     user.click(panel, hx(list, 20), hy(list, 7));             // now the first visible row is item 1
-    EXPECT_EQ(getInt(list, CTL_VALUE), 1);
+    EXPECT_EQ(controlInt(list, CTL_VALUE), 1);
     user.click(panel, hx(list, scrollX), hy(list, bottom - 20));  // the track: a page, to the end
     user.click(panel, hx(list, 20), hy(list, 7));
-    EXPECT_EQ(getInt(list, CTL_VALUE), 2);  // six items, four shown: the top stops at 2
+    EXPECT_EQ(controlInt(list, CTL_VALUE), 2);  // six items, four shown: the top stops at 2
     EXPECT_EQ(events, 2);
 
     LWControl *tree = addCounted(k::kTree);
@@ -275,11 +275,11 @@ TEST_F(OwnInput, ErasedControlsTakeNoPressOrKeysGhostedOnesStillDo) {
     LWControl *check = addCounted(k::kBool);
     check->draw(check, DR_GHOST);
     user.click(panel, hx(check, 3), hy(check, 3));
-    EXPECT_EQ(getInt(check, CTL_VALUE), 0);  // ghosted: its event runs, its value stays
+    EXPECT_EQ(controlInt(check, CTL_VALUE), 0);  // ghosted: its event runs, its value stays
     EXPECT_EQ(events, 1);
     check->draw(check, DR_ERASE);
     user.click(panel, hx(check, 3), hy(check, 3));
-    EXPECT_EQ(getInt(check, CTL_VALUE), 0);
+    EXPECT_EQ(controlInt(check, CTL_VALUE), 0);
     EXPECT_EQ(events, 1);
     events = 0;
 
@@ -310,12 +310,12 @@ TEST_F(OwnInput, APopupWithNothingQueuedAsksTheMenuHookWithItsItems) {
     EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"Low", "Medium", "High"}}));
     EXPECT_EQ(initial, std::vector<int>{0});
     EXPECT_EQ(where, std::vector<LWPanelID>{panel});
-    EXPECT_EQ(getInt(popup, CTL_VALUE), 1);
+    EXPECT_EQ(controlInt(popup, CTL_VALUE), 1);
 
     user.chooseMenuItem(2);  // queued: the hook stays out of it
     user.click(panel, hx(popup, 5), hy(popup, 5));
     EXPECT_EQ(shown.size(), 1u);
-    EXPECT_EQ(getInt(popup, CTL_VALUE), 2);
+    EXPECT_EQ(controlInt(popup, CTL_VALUE), 2);
     EXPECT_EQ(events, 2);
     host.onMenu(nullptr);
 }

@@ -119,7 +119,7 @@ TEST_F(OwnLists, ListsShowTheirRowsOnlyOnceTheirUserDataIsSet) {
         int firstRow = 2 + (std::string(c.kind) == k::kMultiListBox ? 16 : 0) + 5;
         user.click(panel, hx(list, 20), hy(list, firstRow));
         EXPECT_EQ(client.events, setUp ? 1 : 0);
-        EXPECT_EQ(getInt(list, CTL_VALUE), setUp ? 0 : -1);
+        EXPECT_EQ(controlInt(list, CTL_VALUE), setUp ? 0 : -1);
 
         std::vector<std::string> misuses = host.takeMisuses();
         if (setUp) {
@@ -358,7 +358,7 @@ TEST_F(OwnTree, AHugeTreeAsksOnlyForTheNodesNearThoseItShows) {
     };
     for (const Case &c : {Case{0, 1}, Case{3, 16}}) {
         SCOPED_TRACE(c.pagesDown);
-        int bottom = getInt(t, CTL_HOTH) - 4, scrollX = getInt(t, CTL_HOTW) - 7;
+        int bottom = controlInt(t, CTL_HOTH) - 4, scrollX = controlInt(t, CTL_HOTW) - 7;
         for (int i = 0; i < c.pagesDown; ++i) user.click(panel, hx(t, scrollX), hy(t, bottom - 20));
         asked.clear();
         t->draw(t, DR_REFRESH);
@@ -415,8 +415,8 @@ TEST_F(OwnLists, HugeCountsAndSizesAskOnlyForTheRowsShown) {
         client.columnWidth = INT_MAX;
         client.columns = INT_MAX;
         LWControl *list = addList(c.kind, client, UserData::Client, c.width, c.visible);
-        EXPECT_LE(getInt(list, CTL_HOTW), 2048);
-        EXPECT_LE(getInt(list, CTL_HOTH), 2048);
+        EXPECT_LE(controlInt(list, CTL_HOTW), 2048);
+        EXPECT_LE(controlInt(list, CTL_HOTH), 2048);
         auto onlyShownAsked = [&](int first) {
             std::vector<int> items = itemsAsked(client);
             EXPECT_FALSE(items.empty());
@@ -429,11 +429,11 @@ TEST_F(OwnLists, HugeCountsAndSizesAskOnlyForTheRowsShown) {
         list->draw(list, DR_RENDER);
         onlyShownAsked(0);
         user.chooseMenuItem(-1);
-        user.click(panel, hx(list, 10), hy(list, getInt(list, CTL_HOTH) / 2));
+        user.click(panel, hx(list, 10), hy(list, controlInt(list, CTL_HOTH) / 2));
         onlyShownAsked(0);
         if (c.kind != std::string(k::kCustomPopup)) {
             // Three pages down the track of the scroll column.
-            int bottom = getInt(list, CTL_HOTH) - 4, scrollX = getInt(list, CTL_HOTW) - 7;
+            int bottom = controlInt(list, CTL_HOTH) - 4, scrollX = controlInt(list, CTL_HOTW) - 7;
             for (int i = 0; i < 3; ++i) user.click(panel, hx(list, scrollX), hy(list, bottom - 20));
             client.asked.clear();
             list->draw(list, DR_REFRESH);

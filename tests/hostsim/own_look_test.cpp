@@ -70,16 +70,16 @@ TEST_F(OwnLook, ErasingLeavesThePanelAndAGhostKeepsTheShape) {
         hostsim::Control *s = sim(c);
         SCOPED_TRACE(s->kind);
         c->draw(c, DR_GHOST);
-        EXPECT_TRUE(getInt(c, CTL_FLAGS) & CTLF_DISABLE);
+        EXPECT_TRUE(controlInt(c, CTL_FLAGS) & CTLF_DISABLE);
         c->draw(c, DR_ERASE);
-        EXPECT_TRUE(getInt(c, CTL_FLAGS) & CTLF_INVISIBLE);
+        EXPECT_TRUE(controlInt(c, CTL_FLAGS) & CTLF_INVISIBLE);
         const hostsim::Canvas &now = host.panel(panel)->canvas;
         int painted = 0;
         for (int y = s->hotY(); y < s->hotY() + s->hotH; ++y)
             for (int x = s->hotX(); x < s->hotX() + s->hotW; ++x) painted += now.at(x, y) != background;
         EXPECT_EQ(painted, 0);
         c->draw(c, DR_RENDER);
-        EXPECT_EQ(getInt(c, CTL_FLAGS), 0);
+        EXPECT_EQ(controlInt(c, CTL_FLAGS), 0);
     }
     EXPECT_TRUE(host.panel(panel)->canvas == rendered);
 }

@@ -89,7 +89,7 @@ TEST_F(OwnSceneKinds, AChannelControlAnswersTheChosenChannel) {
     d.area.width = 180;
     d.area.height = 100;
     LWControl *channels = pf->addControl(panel, k::kChannel, &d, "Channel");
-    EXPECT_EQ(getInt(channels, CTL_HOTW), 180);
+    EXPECT_EQ(controlInt(channels, CTL_HOTW), 180);
     user.click(panel, hx(channels, 20), rowY(channels, 4));
     void *chosen = pointerOf(channels);
     ASSERT_NE(chosen, nullptr);
@@ -109,7 +109,7 @@ TEST_F(OwnSceneKinds, ThePaletteAndTheEmbeddedPanelHaveASizeAndNoValue) {
     xpanel.xpanel.height = 60;
     LWControl *p = pf->addControl(panel, k::kPalette, &palette, "Colour");
     LWControl *x = pf->addControl(panel, k::kXPanel, &xpanel, "Embedded");
-    EXPECT_EQ((std::vector<int>{getInt(p, CTL_HOTW), getInt(p, CTL_HOTH), getInt(x, CTL_HOTW), getInt(x, CTL_HOTH)}),
+    EXPECT_EQ((std::vector<int>{controlInt(p, CTL_HOTW), controlInt(p, CTL_HOTH), controlInt(x, CTL_HOTW), controlInt(x, CTL_HOTH)}),
               (std::vector<int>{132, 48, 200, 60}));
     LWValue v{};
     p->get(p, CTL_VALUE, &v);

@@ -22,7 +22,7 @@ protected:
         c->draw(c, DR_REFRESH);
         const hostsim::Canvas &canvas = host.panel(panel)->canvas;
         const auto background = canvas.at(0, 0);
-        const int x0 = hx(c, 0), y = hy(c, 2), w = getInt(c, CTL_HOTW);
+        const int x0 = hx(c, 0), y = hy(c, 2), w = controlInt(c, CTL_HOTW);
         int first = -1, last = -1;
         for (int x = x0; x < x0 + w + 4; ++x)
             if (canvas.at(x, y) != background) {
@@ -51,7 +51,7 @@ TEST_F(OwnSliders, TheKnobSitsWhereTheValueIsAlongItsTrackAndNeverPastItsEnd) {
     for (const Case &t : cases) {
         SCOPED_TRACE(::testing::Message() << t.length << " px over " << t.min << ".." << t.max << " at " << t.value);
         LWControl *c = slider(k::kHSlide, t.length, t.min, t.max);
-        setInt(c, CTL_VALUE, t.value);
+        setControlInt(c, CTL_VALUE, t.value);
         EXPECT_EQ(knobAlong(c), std::make_pair(t.at, t.knob));
     }
 }
@@ -80,14 +80,14 @@ TEST_F(OwnSliders, ThePointerAnywhereAnIntReachesTakesTheValueToTheEndsOfTheRang
         SCOPED_TRACE(::testing::Message() << t.kind << " " << t.min << ".." << t.max << " to (" << t.moveX << ", "
                                           << t.moveY << ")");
         LWControl *c = slider(t.kind, 100, t.min, t.max);
-        setInt(c, CTL_VALUE, t.start);
+        setControlInt(c, CTL_VALUE, t.start);
         const bool upright = std::string(t.kind) == k::kVSlide;
-        const int dx = t.pressDx < 0 ? getInt(c, CTL_HOTW) + t.pressDx : t.pressDx;
+        const int dx = t.pressDx < 0 ? controlInt(c, CTL_HOTW) + t.pressDx : t.pressDx;
         const int px = upright ? hx(c, 3) : hx(c, dx), py = upright ? hy(c, t.pressDx) : hy(c, 3);
         user.press(panel, px, py);
         user.move(panel, t.moveX == kMid ? px : t.moveX, t.moveY == kMid ? py : t.moveY);
         user.release(panel, t.moveX == kMid ? px : t.moveX, t.moveY == kMid ? py : t.moveY);
-        EXPECT_EQ(getInt(c, CTL_VALUE), t.value);
+        EXPECT_EQ(controlInt(c, CTL_VALUE), t.value);
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(OwnSliders, APressOnAFullIntRangeRoundsToTheNearestValue) {
     LWControl *c = slider(k::kHSlide, 100, INT_MIN, INT_MAX);
     // The knob's centre 45 of 91 pixels along: INT_MIN + round(45 * (2^32 - 1) / 91).
     user.click(panel, hx(c, 45 + 4), hy(c, 3));
-    EXPECT_EQ(getInt(c, CTL_VALUE), -23598722);
+    EXPECT_EQ(controlInt(c, CTL_VALUE), -23598722);
 }
 
 // A press puts the knob's centre under the pointer: on a 100-pixel track with 91 pixels of

@@ -13,8 +13,8 @@ protected:
         user.type(panel, std::string(n, 'w'));
         const hostsim::Canvas &canvas = host.panel(panel)->canvas;
         std::vector<hostsim::Rgb> pixels;
-        for (int y = hy(field, 0); y < hy(field, getInt(field, CTL_HOTH)); ++y)
-            for (int x = hx(field, 0); x < hx(field, getInt(field, CTL_HOTW)); ++x) pixels.push_back(canvas.at(x, y));
+        for (int y = hy(field, 0); y < hy(field, controlInt(field, CTL_HOTH)); ++y)
+            for (int x = hx(field, 0); x < hx(field, controlInt(field, CTL_HOTW)); ++x) pixels.push_back(canvas.at(x, y));
         return pixels;
     }
 };

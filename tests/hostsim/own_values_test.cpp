@@ -130,14 +130,14 @@ TEST_F(OwnValues, TheTreeAnswersTheNodeItWasGiven) {
 
 TEST_F(OwnValues, SlidersAnswerTheirRangeAndHoldTheValueInsideANewOne) {
     LWControl *slider = add(k::kSlider);
-    setInt(slider, CTL_VALUE, 80);
-    EXPECT_EQ(getInt(slider, CTL_RANGEMIN), 0);
-    EXPECT_EQ(getInt(slider, CTL_RANGEMAX), 100);
-    setInt(slider, CTL_RANGEMAX, 50);
-    setInt(slider, CTL_RANGEMIN, 10);
-    EXPECT_EQ(getInt(slider, CTL_RANGEMIN), 10);
-    EXPECT_EQ(getInt(slider, CTL_RANGEMAX), 50);
-    EXPECT_EQ(getInt(slider, CTL_VALUE), 50);
+    setControlInt(slider, CTL_VALUE, 80);
+    EXPECT_EQ(controlInt(slider, CTL_RANGEMIN), 0);
+    EXPECT_EQ(controlInt(slider, CTL_RANGEMAX), 100);
+    setControlInt(slider, CTL_RANGEMAX, 50);
+    setControlInt(slider, CTL_RANGEMIN, 10);
+    EXPECT_EQ(controlInt(slider, CTL_RANGEMIN), 10);
+    EXPECT_EQ(controlInt(slider, CTL_RANGEMAX), 50);
+    EXPECT_EQ(controlInt(slider, CTL_VALUE), 50);
 }
 
 TEST_F(OwnValues, EveryKindAnswersEveryAttribute) {
@@ -162,13 +162,13 @@ TEST_F(OwnValues, EveryKindAnswersEveryAttribute) {
             for (int i = 0; i < 2; ++i) expected.push_back(std::string("ctlGet: ") + kind + " has no range");
         EXPECT_EQ(host.takeMisuses(), expected);
         // The hot area, of the kind's size, lies in the box, right of the label.
-        const int x = getInt(c, CTL_X), y = getInt(c, CTL_Y), hotX = getInt(c, CTL_HOTX), hotY = getInt(c, CTL_HOTY);
-        EXPECT_GT(getInt(c, CTL_HOTW), 0);
-        EXPECT_GT(getInt(c, CTL_HOTH), 0);
-        EXPECT_GE(hotX, x + getInt(c, CTL_LABELWIDTH));
+        const int x = controlInt(c, CTL_X), y = controlInt(c, CTL_Y), hotX = controlInt(c, CTL_HOTX), hotY = controlInt(c, CTL_HOTY);
+        EXPECT_GT(controlInt(c, CTL_HOTW), 0);
+        EXPECT_GT(controlInt(c, CTL_HOTH), 0);
+        EXPECT_GE(hotX, x + controlInt(c, CTL_LABELWIDTH));
         EXPECT_GE(hotY, y);
-        EXPECT_LE(hotX + getInt(c, CTL_HOTW), x + getInt(c, CTL_W));
-        EXPECT_LE(hotY + getInt(c, CTL_HOTH), y + getInt(c, CTL_H));
+        EXPECT_LE(hotX + controlInt(c, CTL_HOTW), x + controlInt(c, CTL_W));
+        EXPECT_LE(hotY + controlInt(c, CTL_HOTH), y + controlInt(c, CTL_H));
         LWValue data{};
         c->get(c, CTL_USERDATA, &data);
         EXPECT_EQ(data.ptr.ptr, &items);

@@ -67,15 +67,15 @@ TEST_F(OwnPanel, EveryControlAttributeAnswersItsOwnValue) {
     LWControl *first = add(k::kHSlide);
     LWControl *c = add(k::kHSlide, "Samples");
     const hostsim::Control *s = sim(c);
-    setInt(c, CTL_RANGEMIN, -7);
-    setInt(c, CTL_RANGEMAX, 90);
-    setInt(c, CTL_VALUE, 12);
+    setControlInt(c, CTL_RANGEMIN, -7);
+    setControlInt(c, CTL_RANGEMAX, 90);
+    setControlInt(c, CTL_VALUE, 12);
     onEvent(c, +[](LWControl *, void *) {});
     user.click(panel, s->hotX() + 2, s->hotY() + 3, 0, MOUSE_RIGHT);
     c->draw(c, DR_GHOST);
     ASSERT_NE(first, c);
 
-    const int y = getInt(first, CTL_Y) + getInt(first, CTL_H) + 4;  // one under the other, 4 apart
+    const int y = controlInt(first, CTL_Y) + controlInt(first, CTL_H) + 4;  // one under the other, 4 apart
     struct Case { int attribute; long long answer; };
     const Case ints[] = {
         {CTL_X, 10}, {CTL_Y, y}, {CTL_W, s->width()}, {CTL_H, s->height()}, {CTL_VALUE, -7},
@@ -85,7 +85,7 @@ TEST_F(OwnPanel, EveryControlAttributeAnswersItsOwnValue) {
     };
     for (const Case &t : ints) {
         SCOPED_TRACE(t.attribute);
-        EXPECT_EQ(getInt(c, t.attribute), t.answer);
+        EXPECT_EQ(controlInt(c, t.attribute), t.answer);
     }
     EXPECT_GT(s->labelWidth, 0);
     const void *pointers[][2] = {

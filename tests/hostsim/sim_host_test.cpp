@@ -280,20 +280,54 @@ TEST(SimMessages, KeptByKindAndQuestionsAnswerWhatWasQueued) {
     m->error("Error creating progress panel, aborting", nullptr);
     m->warning("Careful", "twice");
     ASSERT_EQ(host.messages().size(), 3u);
-    EXPECT_EQ(host.messages()[0].kind, "info");
-    EXPECT_EQ(host.messages()[1].kind, "error");
+    EXPECT_EQ(host.messages()[0].kind, hostsim::MessageKind::Info);
+    EXPECT_EQ(host.messages()[1].kind, hostsim::MessageKind::Error);
     EXPECT_FALSE(host.messages()[1].hasLine2);
-    EXPECT_EQ(host.messages()[2].kind, "warning");
+    EXPECT_EQ(host.messages()[2].kind, hostsim::MessageKind::Warning);
     EXPECT_EQ(host.messages()[2].line2, "twice");
     EXPECT_EQ(host.errors(), (std::vector<std::string>{"Error creating progress panel, aborting"}));
 
-    host.queueAnswer(1);
-    EXPECT_EQ(m->yesNo("Abort Processing?", "Abort Processing?", nullptr), 1);
-    EXPECT_EQ(m->yesNo("Abort Processing?", "Abort Processing?", nullptr), 0);  // nothing queued
+    host.queueAnswer(MSG_YES);
+    EXPECT_EQ(m->yesNo("Abort Processing?", "Abort Processing?", nullptr), MSG_YES);
+    EXPECT_EQ(m->yesNo("Abort Processing?", "Abort Processing?", nullptr), MSG_NO);  // nothing queued
     EXPECT_CALLS(host.log().only({"msgYesNo", "msgError"}),
                  {{"msgError", {S("Error creating progress panel, aborting"), S(nullptr)}, {}},
                   {"msgYesNo", {S("Abort Processing?"), S("Abort Processing?"), S(nullptr)}, "1"},
                   {"msgYesNo", {S("Abort Processing?"), S("Abort Processing?"), S(nullptr)}, "0"}});
+}
+
+// Every function of the message service, logged under its own name and kept with its kind.
+TEST(SimMessages, EachFunctionIsLoggedByItsNameAndKeptByItsKind) {
+    using hostsim::MessageKind;
+    struct Case {
+        void (*ask)(LWMessageFuncs *);
+        const char *op;
+        MessageKind kind;
+        bool question;
+    };
+    const Case cases[] = {
+        {[](LWMessageFuncs *m) { m->info("a", "b"); }, "msgInfo", MessageKind::Info, false},
+        {[](LWMessageFuncs *m) { m->error("a", "b"); }, "msgError", MessageKind::Error, false},
+        {[](LWMessageFuncs *m) { m->warning("a", "b"); }, "msgWarning", MessageKind::Warning, false},
+        {[](LWMessageFuncs *m) { m->okCancel("t", "a", "b"); }, "msgOkCancel", MessageKind::OkCancel, true},
+        {[](LWMessageFuncs *m) { m->yesNo("t", "a", "b"); }, "msgYesNo", MessageKind::YesNo, true},
+        {[](LWMessageFuncs *m) { m->yesNoCancel("t", "a", "b"); }, "msgYesNoCancel", MessageKind::YesNoCancel, true},
+        {[](LWMessageFuncs *m) { m->yesNoAll("t", "a", "b"); }, "msgYesNoAll", MessageKind::YesNoAll, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.op);
+        SimHost host;
+        c.ask(host.messageFuncs());
+        ASSERT_EQ(host.log().calls().size(), 1u);
+        EXPECT_EQ(host.log().calls()[0].op, c.op);
+        if (c.question) {
+            ASSERT_EQ(host.questions().size(), 1u);
+            EXPECT_EQ(host.questions()[0].kind, c.kind);
+        } else {
+            ASSERT_EQ(host.messages().size(), 1u);
+            EXPECT_EQ(host.messages()[0].kind, c.kind);
+        }
+    }
 }
 
 TEST(SimHandles, DrawingOnADestroyedRasterStopsWithAMessage) {

@@ -158,9 +158,9 @@ TEST_F(UserOnPanel, MenuChoicesAndAnswersAreQueuedAndLogged) {
     d.popup.nameFn = [](void *, int) { return "item"; };
     void *menu = host.contextMenuFuncs()->create(&d, nullptr);
     user.chooseMenuItem(3);
-    user.answer(1);
+    user.answer(MSG_YES);
     EXPECT_EQ(host.contextMenuFuncs()->deploy(menu, panel, 0), 3);
-    EXPECT_EQ(host.messageFuncs()->yesNo("t", "l", nullptr), 1);
+    EXPECT_EQ(host.messageFuncs()->yesNo("t", "l", nullptr), MSG_YES);
     EXPECT_CALLS(host.log().only({"userChooseMenuItem", "userAnswer", "menuDeploy", "msgYesNo"}),
                  {{"userChooseMenuItem", {I(3)}, {}},
                   {"userAnswer", {I(1)}, {}},

@@ -67,7 +67,7 @@ TEST(ProgressHostAnswers, OnlyMinusOneFromHandleAsksTheQuestion) {
         SCOPED_TRACE(c.handle);
         Scripted s(1, c.handle);
         s.t.openProgress(s.q, "Rendering");
-        s.host.queueAnswer(1);
+        s.host.queueAnswer(MSG_YES);
         s.host.log().clear();
         EXPECT_EQ(s.t.checkAbort(s.q), c.asked ? 0 : 1);
         EXPECT_EQ(s.host.log().only({"msgYesNo"}).size(), c.asked ? 1u : 0u);

@@ -78,7 +78,7 @@ TEST(ProgressLifeCycle, UpdateStoresThenChecks) {
     EXPECT_STREQ(b.t.getProgressText(b.p), "Frame 25");
 
     b.userCloses();
-    b.host.queueAnswer(1);
+    b.host.queueAnswer(MSG_YES);
     EXPECT_EQ(b.t.updateProgress(b.p, 26, nullptr), 0);
     EXPECT_EQ(b.t.getProgressText(b.p), nullptr);
 }
@@ -136,7 +136,7 @@ TEST(ProgressLifeCycle, AfterAnAbortOpeningBuildsANewPanel) {
     ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.userCloses();
-    b.host.queueAnswer(1);
+    b.host.queueAnswer(MSG_YES);
     EXPECT_EQ(b.t.checkAbort(b.p), 0);
     b.host.log().clear();
     EXPECT_EQ(b.t.checkAbort(b.p), 1);  // aborted: no host call
@@ -186,7 +186,7 @@ TEST(ProgressRefusals, RefusedRebuildAfterAnAbortLeavesNoPanel) {
     ProgressOnHost b;
     b.t.openProgress(b.p, "Rendering");
     b.userCloses();
-    b.host.queueAnswer(1);
+    b.host.queueAnswer(MSG_YES);
     b.t.checkAbort(b.p);
     b.host.refusePanels(true);
     b.host.log().clear();

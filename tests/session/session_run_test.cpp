@@ -266,7 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                [](session::SessionOptions &o, const fs::path &) { o.module = VESK_SHOWCASE_FILE; },
                "not the Vesk Panels module"},
         BadRun{"ModuleAsClient", [](session::SessionOptions &o, const fs::path &) { o.client = VESK_MODULE_FILE; },
-               "has no \"LayoutGeneric\" server"},
+               "no \"LayoutGeneric\" server to start in " VESK_MODULE_FILE},
+        BadRun{"CommandNotInTheClient",
+               [](session::SessionOptions &o, const fs::path &) { o.command = "VeskShowcase_Other"; },
+               "no \"LayoutGeneric\" server named VeskShowcase_Other in " VESK_SHOWCASE_FILE},
         // A command that returns at once, without running the script.
         BadRun{"ClientThatDoesNotLoop",
                [](session::SessionOptions &o, const fs::path &) { o.client = VESK_PLUGIN_CLIENT; },

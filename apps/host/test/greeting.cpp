@@ -1,6 +1,7 @@
 // A client plug-in for the live host's reload test, built twice with a different
 // GREETING_BUILD: one "LayoutGeneric" command whose panel, "Greeting", shows which build
 // is loaded.
+#include "client/control_values.h"
 #include "host/control_kinds.h"
 #include "host/generic_server.h"
 #include "host/panel_services.h"
@@ -11,21 +12,8 @@ constexpr int kWidth = 220, kHeight = 40;
 
 LWPanelFuncs *panels = nullptr;
 
-int attribute(LWControl *control, int tag) {
-    LWValue v{};
-    v.intv.type = LWT_INTEGER;
-    control->get(control, tag, &v);
-    return v.intv.value;
-}
-
-void setPointer(LWControl *control, int tag, void *pointer) {
-    LWValue v{};
-    v.ptr = {LWT_POINTER, pointer};
-    control->set(control, tag, &v);
-}
-
 void drawGreeting(LWControl *control, void *panel, int) {
-    int x = attribute(control, CTL_HOTX), y = attribute(control, CTL_HOTY);
+    int x = controlInt(control, CTL_HOTX), y = controlInt(control, CTL_HOTY);
     panels->drawFuncs->drawBox(panel, GREETING_COLOUR, x, y, kWidth, kHeight);
     panels->drawFuncs->drawText(panel, "This is " GREETING_BUILD, hostColour(0, 0, 0), x + 10, y + 12);
 }
@@ -40,8 +28,8 @@ int activateGreeting(int version, GlobalFunc global, void *, void *) {
     desc.area.width = kWidth;
     desc.area.height = kHeight;
     LWControl *area = panels->addControl(panel, control_kind::kCanvas, &desc, "");
-    setPointer(area, CTL_USERDATA, panel);
-    setPointer(area, CTL_USERDRAW, reinterpret_cast<void *>(&drawGreeting));
+    setControlPointer(area, CTL_USERDATA, panel);
+    setControlFunction(area, CTL_USERDRAW, &drawGreeting);
     panels->open(panel, PANF_NOBUTT);
     while (panels->handle(panel, 0) != -1) {
     }
