@@ -398,12 +398,12 @@ TEST_F(OwnInput, ReturnAndEscapeAnswerABlockingOpenAsContinueAndCancel) {
 TEST_F(OwnInput, APopupsFaceShowsEveryItemChosenTheLastToo) {
     LWControl *popup = add(k::kPopup);
     auto face = [&](int value) {
-        setInt(popup, CTL_VALUE, value);
+        setControlInt(popup, CTL_VALUE, value);
         popup->draw(popup, DR_REFRESH);
         const hostsim::Canvas &canvas = host.panel(panel)->canvas;
         std::vector<hostsim::Rgb> pixels;
-        for (int y = hy(popup, 0); y < hy(popup, getInt(popup, CTL_HOTH)); ++y)
-            for (int x = hx(popup, 0); x < hx(popup, getInt(popup, CTL_HOTW)); ++x) pixels.push_back(canvas.at(x, y));
+        for (int y = hy(popup, 0); y < hy(popup, controlInt(popup, CTL_HOTH)); ++y)
+            for (int x = hx(popup, 0); x < hx(popup, controlInt(popup, CTL_HOTW)); ++x) pixels.push_back(canvas.at(x, y));
         return pixels;
     };
     const std::vector<hostsim::Rgb> none = face(-1);

@@ -479,11 +479,11 @@ TEST_F(OwnLists, AListScrolledToItsEndKeepsItsTopRowWhenItemsAreAdded) {
         SCOPED_TRACE(t.how);
         ListClient client;
         LWControl *list = addList(k::kListBox, client, UserData::Client, 150, 4);
-        const int scrollX = getInt(list, CTL_HOTW) - 7, bottom = getInt(list, CTL_HOTH);
+        const int scrollX = controlInt(list, CTL_HOTW) - 7, bottom = controlInt(list, CTL_HOTH);
         for (int i = 0; i < t.presses; ++i) user.click(panel, hx(list, scrollX), hy(list, bottom - t.fromBottom));
         client.count = 8;
         user.click(panel, hx(list, 20), hy(list, 7));  // the first row shown
-        EXPECT_EQ(getInt(list, CTL_VALUE), 2);          // six items, four shown: the end's top is 2
+        EXPECT_EQ(controlInt(list, CTL_VALUE), 2);          // six items, four shown: the end's top is 2
     }
 }
 

@@ -112,10 +112,10 @@ TEST_F(OwnSliders, APressPutsTheKnobsCentreUnderThePointer) {
     for (const Case &t : cases) {
         SCOPED_TRACE(::testing::Message() << t.kind << " pressed " << t.along << " px along");
         LWControl *c = slider(t.kind, 100, 0, 91);
-        setInt(c, CTL_VALUE, t.value == 0 ? 50 : 0);
+        setControlInt(c, CTL_VALUE, t.value == 0 ? 50 : 0);
         const bool upright = std::string(t.kind) == k::kVSlide;
         user.click(panel, upright ? hx(c, 3) : hx(c, t.along), upright ? hy(c, t.along) : hy(c, 3));
-        EXPECT_EQ(getInt(c, CTL_VALUE), t.value);
+        EXPECT_EQ(controlInt(c, CTL_VALUE), t.value);
     }
 }
 
@@ -138,16 +138,14 @@ TEST_F(OwnSliders, TheMiniSlidersDragStopsAtTheEndsOfItsRangeAndThenFiresNothing
     for (const Case &t : cases) {
         SCOPED_TRACE(::testing::Message() << "from " << t.start << " by " << t.by);
         LWControl *c = slider(k::kMiniSlider, 100, 0, 100);
-        LWValue v{};
-        v.ptr = {LWT_POINTER, reinterpret_cast<void *>(&countSliderEvent)};
-        c->set(c, CTL_USEREVENT, &v);
-        setInt(c, CTL_VALUE, t.start);
+        setControlFunction(c, CTL_USEREVENT, &countSliderEvent);
+        setControlInt(c, CTL_VALUE, t.start);
         sliderEvents = 0;
-        const int x = hx(c, getInt(c, CTL_HOTW) - 3), y = hy(c, 3);
+        const int x = hx(c, controlInt(c, CTL_HOTW) - 3), y = hy(c, 3);
         user.press(panel, x, y);
         user.move(panel, x + t.by, y);
         user.release(panel, x + t.by, y);
-        EXPECT_EQ(getInt(c, CTL_VALUE), t.value);
+        EXPECT_EQ(controlInt(c, CTL_VALUE), t.value);
         EXPECT_EQ(sliderEvents, t.events);
     }
 }
