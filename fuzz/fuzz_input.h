@@ -8,6 +8,7 @@
 class FuzzInput {
 public:
     FuzzInput(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return size_ < sizeof(int); }  // every read from here answers 0
     int next() {
         int v = 0;
         if (size_ >= sizeof v) {

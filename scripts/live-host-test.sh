@@ -20,6 +20,8 @@
 #    codes cannot carry is refused with a note.
 # 6. --scale 2 shows the panel twice as large and maps the input back.
 # 7. SIGINT and SIGTERM close the main window (native builds).
+# 8. A panel opened with the resize flag follows its window's size, scaled or not, as the
+#    runner's resize step and the recording's replay draw it; a fixed one keeps its size.
 # Every wait is for something the host says, a window that shows or a file written, each
 # bounded only against a broken host (LIVE_TEST_BOUND seconds, default 180).
 # The reference frames come from the native build given second (or the first); vesk-host.exe
@@ -402,3 +404,64 @@ if [ "$ext" = so ]; then
   done
   echo "live-host-test: SIGINT and SIGTERM close the main window; no leak report; the call log written"
 fi
+
+# ---- 8. Resizing ----------------------------------------------------------------------------
+
+geometry() {  # WINDOW: WIDTHxHEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "${WIDTH}x${HEIGHT}"
+}
+wait_geometry() {  # WINDOW SIZE: the window shows at that size
+  local until=$((SECONDS + bound))
+  while [ "$(geometry "$1")" != "$2" ]; do
+    [ "$SECONDS" -lt "$until" ] || fail "the window is $(geometry "$1"), not $2"
+    sleep 0.05
+  done
+}
+
+# The window's frame dragged (xdotool resizes the window as a window manager would): the
+# panel takes the size and places its control for it; a size smaller than a panel can be
+# comes back to the smallest (20 x 60 for 5 x 60; Windows keeps a framed window wider than
+# that itself).
+start_host "$build/resizable.$ext" --record "$work/resized.session"
+wait_for 'opened' 1
+main=$(window_of Resizable)
+xdotool windowsize "$main" 320 180; step_done 1
+wait_geometry "$main" 320x180
+import -window "$main" "$work/shot-resized.png"
+xdotool windowfocus --sync "$main" key F12; step_done 1
+xdotool windowsize "$main" 5 60; step_done 1
+read -r _ _ _ w h < <(grep '^step 3: resize ' "$work/host.out" | tr -d '\r')
+wait_geometry "$main" "$((w < 20 ? 20 : w))x$((h < 20 ? 20 : h))"
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+printf 'resize 320 180\nsnapshot resized\n' >"$work/resized-expected.session"
+for run in expected:"$work/resized-expected.session" replayed:"$work/resized.session"; do
+  "${session[@]}" --client "$native/resizable.so" --out "$work/resized-${run%%:*}" "${run#*:}" >"$work/resized-${run%%:*}.log" ||
+    { cat "$work/resized-${run%%:*}.log"; fail "the resize script ${run#*:} did not play"; }
+done
+expect_same "$work/shot-resized.png" "$work/resized-expected/01-resized.png"
+expect_same "$work/shot-resized.png" "$work/resized-replayed/01-live-1.png"
+
+# Scaled twice: a window of 641 x 361 holds 320 x 180 canvas pixels, and shows them whole.
+start_host "$build/resizable.$ext" --scale 2
+wait_for 'opened' 1
+main=$(window_of Resizable)
+xdotool windowsize "$main" 641 361
+wait_for '^step 1: resize 320 180' 1
+wait_geometry "$main" 640x360
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+
+# A panel opened without the flag: its window is given back its size, and nothing is played.
+start_host "$build/greeting-first.$ext"
+wait_for 'opened' 1
+main=$(window_of Greeting)
+size=$(geometry "$main")
+xdotool windowsize "$main" 400 200
+wait_for '^window "Greeting" is not resizable' 1
+wait_geometry "$main" "$size"
+xdotool windowfocus --sync "$main" key Escape
+wait "$hostpid" || fail "vesk-host exited with status $?"
+grep -q '^step 1: key escape' "$work/host.out" || fail "the refused resize was played as a step"
+echo "live-host-test: a resizable panel follows its window, scaled too, as the runner and the replay draw it; a fixed one keeps its size"

@@ -34,6 +34,16 @@ for f in bin/vesk-session bin/vesk-host plugins/vesk.so share/doc/VeskPanels/ses
   [[ -e $prefix/$f ]] || fail "the install lacks $f"
 done
 
+# The installed programs load the installed module unless told otherwise, wherever the
+# build tree is.
+installed_module() {  # PROGRAM...: the module its help names as the default
+  "$@" --help | tr -d '\r' | sed -n 's/^  --module FILE   the module (default \(.*\))$/\1/p'
+}
+[[ $(realpath "$(installed_module "$prefix/bin/vesk-session")") == $(realpath "$prefix/plugins/vesk.so") ]] ||
+  fail "the installed vesk-session does not default to the installed module"
+[[ $(realpath "$(installed_module "$prefix/bin/vesk-host")") == $(realpath "$prefix/plugins/vesk.so") ]] ||
+  fail "the installed vesk-host does not default to the installed module"
+
 # Native client: configured as docs/reference.md says.
 cmake -S examples/panel-test -B build/package/client -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
@@ -76,6 +86,11 @@ windows() {  # build name (win32, win64), toolchain file, MinGW-w64 prefix, host
              awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next } NF == 0 { on = 0 } on { print $NF }')
   [[ $exported == _mod_descrip ]] || { echo "$client/settings.p exports more than _mod_descrip: $exported" >&2; exit 1; }
   ctest --test-dir "$client" --output-on-failure
+  local program
+  for program in vesk-session vesk-host; do
+    installed_module wine "$build/install/bin/$program.exe" | grep -qi '/install/plugins/vesk\.p$' ||
+      { echo "$build: the installed $program.exe does not default to the installed module" >&2; exit 1; }
+  done
 
   (cd "$build" && cpack >/dev/null)
   local archive=$build/VeskPanels-1.0-$1.zip listing

@@ -32,4 +32,6 @@ done
 # Clients of the host's scene services, each with a scene of its own.
 bash scripts/session-logs-match.sh examples/showcase/host-scene/host-scene.session showcase-host-scene
 bash scripts/session-logs-match.sh examples/scene-walk/scene-walk.session scene-walk
+# The user's resize, clamped alike everywhere.
+bash scripts/session-logs-match.sh apps/host/test/resizable.session resizable
 bash scripts/fuzz.sh 15

@@ -126,6 +126,7 @@ void Player::act(const Step &step, LWPanelID window) {
     case K::Close:
         if (host_.panel(window)->open) user_.closeWindow(window);
         break;
+    case K::Resize: user_.resize(window, step.x, step.y); break;
     case K::Window:
         if (LWPanelID found = findWindow(step.title)) {
             current_ = found;
@@ -211,6 +212,8 @@ void Player::note(const hostsim::Call &c) {
              c.op == hostsim::callName(hostsim::MessageKind::OkCancel))
         notes_.push_back("[question " + (c.args.empty() ? std::string() : c.args[0].str()) + ": " +
                          (c.result == std::to_string(MSG_YES) ? "yes" : "no") + "]");
+    else if (c.op == "userResize")
+        notes_.push_back(c.result == "refused" ? "[not resizable: the size stays]" : "[size " + c.result + "]");
     else if (c.op == "panelCreate")
         notes_.push_back("[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]");
 }

@@ -38,7 +38,7 @@ constexpr StepWord kStepWords[] = {
     {"answer", StepKind::Answer}, {"close", StepKind::Close},       {"window", StepKind::Window},
     {"idle", StepKind::Idle},     {"snapshot", StepKind::Snapshot}, {"type", StepKind::Type},
     {"key", StepKind::Key},       {"wheel", StepKind::Wheel},       {"file", StepKind::File},
-    {"color", StepKind::Color},   {"command", StepKind::Command},
+    {"color", StepKind::Color},   {"command", StepKind::Command},   {"resize", StepKind::Resize},
 };
 
 // The keys a key step names, with the host's codes; any other single character is its own code.
@@ -298,6 +298,8 @@ bool parseStep(StepKind kind, LineParser &p, Step &step, std::string &error) {
                p.real("blue", step.colour[2], error) && p.end(error);
     case StepKind::Command: return p.number("the command's answer", step.value, error) && p.end(error);
     case StepKind::Close: return p.end(error);
+    case StepKind::Resize:  // any size: the host takes what a window can be
+        return p.number("the width", step.x, error) && p.number("the height", step.y, error) && p.end(error);
     case StepKind::Window: return p.quoted("the window's title", step.title, error) && p.end(error);
     case StepKind::Idle:
         step.value = 1;

@@ -20,6 +20,8 @@
 //     wheel -2                        two wheel clicks towards the user, at the pointer
 //     wheel 1 at 60 20                one click away from the user, the pointer at (60, 20)
 //     file "/tmp/scene.lws"           the next file dialog answers this path (file cancel: cancelled)
+//     resize 400 300                  the window's frame dragged to 400 x 300 (a panel
+//                                     opened with PANF_RESIZE; the host clamps the size)
 //     close                           the window is closed by the user
 //     idle 3                          three event rounds with nothing done
 //     snapshot menu-open "caption"    a PNG frame of the window
@@ -35,7 +37,7 @@ namespace session {
 
 enum class StepKind {
     Press, Move, Release, Click, Drag, Choose, Answer, Close, Window, Idle, Snapshot, Type, Key, Wheel, File, Color,
-    Command
+    Command, Resize
 };
 
 // A key step presses and releases its key, or only presses (down) or releases (up) it.
@@ -45,7 +47,7 @@ struct Step {
     StepKind kind = StepKind::Idle;
     int line = 0;           // in the script file, from 1
     std::string source;     // the line as written, without its comment
-    int x = 0, y = 0;       // pointer steps; the start of a drag
+    int x = 0, y = 0;       // pointer steps; the start of a drag; resize: the width and height
     int toX = 0, toY = 0;   // the end of a drag
     int moves = 0;          // drag: moves between press and release
     int modifiers = 0;      // IQ_CTRL, IQ_SHIFT, IQ_ALT

@@ -15,7 +15,8 @@ namespace live {
 using WindowId = int;  // from 1; 0 is no window
 
 enum class WindowKind {
-    Panel,   // a framed window with a title and a close box
+    Panel,      // a framed window with a title and a close box
+    Resizable,  // the same, with a frame the person may drag to resize it
     Popup,   // a context menu: no frame, at a screen position, above the others
     Dialog,  // a message or question: framed, above the others
 };
@@ -24,8 +25,9 @@ enum class WindowKind {
 // character typed (the keyboard's layout and Shift already applied), any character the
 // window system gives, whether or not the host's key codes can carry it. Focus: the
 // window got the input focus. Quit: the program is asked to end (SIGINT, SIGTERM; on
-// Windows the console's Ctrl+C), in no window.
-enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Focus, Quit };
+// Windows the console's Ctrl+C), in no window. Resize: the window's size changed (the
+// person's doing, or an echo of resize()); the window shows nothing until presented again.
+enum class EventKind { Press, Move, Release, Key, Type, Wheel, Close, Expose, Focus, Quit, Resize };
 
 // Mouse buttons and keyboard modifiers in the desktop's own terms; the live host turns
 // them into the host's qualifiers.
@@ -36,7 +38,8 @@ enum Modifier : int { kCtrl = 1, kShift = 2, kAlt = 4 };
 struct DesktopEvent {
     EventKind kind = EventKind::Expose;
     WindowId window = 0;
-    int x = 0, y = 0;    // window pixels (mouse events)
+    int x = 0, y = 0;    // window pixels (mouse events); resize: the new width and height
+                         // (with a scale, the canvas pixels it holds whole)
     int button = 0;      // MouseButton (press, release)
     int modifiers = 0;   // Modifier bits held at the event
     int key = 0;         // the host's key code (host/panel_services.h, host/key_characters.h);

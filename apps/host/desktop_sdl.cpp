@@ -85,6 +85,7 @@ public:
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (kind == WindowKind::Popup) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP;
         if (kind == WindowKind::Dialog) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+        if (kind == WindowKind::Resizable) flags |= SDL_WINDOW_RESIZABLE;
         int x = at ? at->x * scale_ : SDL_WINDOWPOS_UNDEFINED, y = at ? at->y * scale_ : SDL_WINDOWPOS_UNDEFINED;
         SDL_Window *window =
             SDL_CreateWindow(title.c_str(), x, y, (w > 0 ? w : 1) * scale_, (h > 0 ? h : 1) * scale_, flags);
@@ -208,8 +209,21 @@ private:
                 out.kind = EventKind::Focus;
                 return out.window != 0;
             }
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 out.kind = EventKind::Expose;
+                return out.window != 0;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // A frame being dragged sends a run of sizes: the last one is the size.
+                SDL_WindowEvent size = e.window;
+                SDL_Event later;
+                while (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1 &&
+                       later.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && later.window.windowID == size.windowID) {
+                    SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+                    size = later.window;
+                }
+                out.kind = EventKind::Resize;
+                out.x = size.data1 / scale_, out.y = size.data2 / scale_;
                 return out.window != 0;
             }
             return false;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char *kClassName = "VeskHostWindow";
 constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kResizableStyle = kPanelStyle | WS_THICKFRAME | WS_MAXIMIZEBOX;
 
 std::deque<DesktopEvent> *gQueue = nullptr;
 int gScale = 1;  // window pixels per canvas pixel
@@ -72,7 +73,13 @@ void post(HWND hwnd, EventKind kind, int x, int y, int button, int key) {
     e.button = button;
     e.key = key;
     e.modifiers = modifiersNow();
-    gQueue->push_back(e);
+    // Dragging a frame sends sizes until the button is let go, all before the queue is
+    // read again: only the last one of a run matters.
+    DesktopEvent *last = gQueue->empty() ? nullptr : &gQueue->back();
+    if (kind == EventKind::Resize && last && last->kind == kind && last->window == e.window)
+        *last = e;
+    else
+        gQueue->push_back(e);
 }
 
 int xOf(LPARAM l) { return static_cast<short>(LOWORD(l)) / gScale; }
@@ -122,6 +129,10 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
         post(hwnd, EventKind::Focus, 0, 0, 0, 0);
         break;
+    case WM_SIZE:
+        // The client area's new size (a minimised window keeps its own).
+        if (w != SIZE_MINIMIZED) post(hwnd, EventKind::Resize, LOWORD(l) / gScale, HIWORD(l) / gScale, 0, 0);
+        return 0;
     case WM_CLOSE:
         post(hwnd, EventKind::Close, 0, 0, 0, 0);
         return 0;  // the panel decides; the window stays until it is closed
@@ -150,8 +161,8 @@ public:
     }
 
     WindowId open(WindowKind kind, const std::string &title, int w, int h, const ScreenPoint *at) override {
-        DWORD style = kind == WindowKind::Popup ? WS_POPUP : kPanelStyle;
-        DWORD exStyle = kind == WindowKind::Panel ? 0 : WS_EX_TOPMOST;
+        DWORD style = kind == WindowKind::Popup ? WS_POPUP : kind == WindowKind::Resizable ? kResizableStyle : kPanelStyle;
+        DWORD exStyle = kind == WindowKind::Panel || kind == WindowKind::Resizable ? 0 : WS_EX_TOPMOST;
         if (kind == WindowKind::Popup) exStyle |= WS_EX_TOOLWINDOW;
         RECT r{0, 0, (w > 0 ? w : 1) * gScale, (h > 0 ? h : 1) * gScale};
         AdjustWindowRectEx(&r, style, FALSE, exStyle);

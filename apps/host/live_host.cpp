@@ -340,6 +340,26 @@ bool LiveHost::act(const DesktopEvent &e, hostsim::Panel *panel, std::string &st
         step = "wheel " + std::to_string(e.key) + " at " + std::to_string(e.x) + " " + std::to_string(e.y);
         if (panel) user_.wheel(panel, e.key, e.x, e.y);
         return true;
+    case EventKind::Resize: {
+        // The echo of the host's own sizing makes no step, nor does a window that is not
+        // resizable: it is given back its panel's size.
+        hostsim::Panel *shown = panelOf(e.window);
+        if (!shown) return false;
+        const int w = shown->canvas.width(), h = shown->canvas.height();
+        if (e.x == w && e.y == h) {
+            presentWhole(e.window);
+            return false;
+        }
+        if (!(shown->openFlags & PANF_RESIZE)) {
+            desktop_.resize(e.window, w, h);
+            say("window " + quoted(shown->title) + " is not resizable: it stays " + std::to_string(w) + " x " +
+                std::to_string(h));
+            return false;
+        }
+        step = "resize " + std::to_string(e.x) + " " + std::to_string(e.y);
+        if (panel) user_.resize(panel, e.x, e.y);  // presented whole, at the size taken, after the step
+        return true;
+    }
     case EventKind::Close:
         step = "close";
         if (panel && panel->open) {
@@ -413,7 +433,8 @@ void LiveHost::syncWindows() {
             int step = kCascadeStep * (windowsOpened_++ % kCascadeCount);
             at = {kFirstWindowAt + step, kFirstWindowAt + step};
         }
-        WindowId id = desktop_.open(WindowKind::Panel, p->title, p->canvas.width(), p->canvas.height(), &at);
+        const WindowKind kind = p->openFlags & PANF_RESIZE ? WindowKind::Resizable : WindowKind::Panel;
+        WindowId id = desktop_.open(kind, p->title, p->canvas.width(), p->canvas.height(), &at);
         if (!id) continue;
         windows_[p] = {id, host_.nameOf(p), p->title};
         p->canvas.takeChanges();
@@ -515,6 +536,11 @@ void LiveHost::modal(WindowId id, const std::function<bool(const DesktopEvent &)
         }
         if (!next(e, kModalWaitMs)) continue;
         if (e.kind == EventKind::Expose) {
+            presentWhole(e.window);
+            continue;
+        }
+        if (e.kind == EventKind::Resize) {  // a panel's is played at its next handle()
+            if (panelOf(e.window)) deferred_.push_back(e);
             presentWhole(e.window);
             continue;
         }

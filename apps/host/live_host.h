@@ -8,7 +8,7 @@
 //     -> onHandle: windows opened and closed to match the panels, changes presented
 //     -> waits for the person; the first event that makes a step is played through
 //        SimUser (press, move while a button is down, release, key, typed character,
-//        close, snapshot), one
+//        resize of a PANF_RESIZE panel's window, close, snapshot), one
 //        step per handle() as the runner plays one; the redraws it causes are presented
 //        at once, and the step is announced ("step N: ...") when the client next asks
 //        for events

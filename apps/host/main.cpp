@@ -20,12 +20,13 @@
 #include "apps/host/recorder.h"
 #include "hostsim/scene/scene.h"
 #include "session/client_guard.h"
+#include "session/installed_module.h"
 #include "session/session.h"
 #include "hostsim/core/sim_host.h"
 
 namespace {
 
-int usage(std::FILE *to) {
+int usage(std::FILE *to, const std::string &module) {
     std::fprintf(to,
                  "usage: vesk-host [--module FILE] [--plugin FILE]... [--scene FILE] [--start NAME]\n"
                  "                 [--record FILE] [--log FILE] [--pace MS] [--scale N] [CLIENT...]\n"
@@ -45,7 +46,7 @@ int usage(std::FILE *to) {
                  "                  milliseconds for you (default 20)\n"
                  "  --scale N       shows every window N times larger (1 to 8; input mapped back)\n"
                  "A client file that changes on disk is reloaded and started again.\n",
-                 VESK_DEFAULT_CLIENT, VESK_DEFAULT_MODULE);
+                 VESK_DEFAULT_CLIENT, module.c_str());
     return to == stdout ? 0 : 2;
 }
 
@@ -59,13 +60,14 @@ int failed(const std::string &why) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string module = VESK_DEFAULT_MODULE, command, recordFile, logFile, sceneFile;
+    const std::string installed = session::defaultModule(VESK_INSTALLED_MODULE, VESK_DEFAULT_MODULE);
+    std::string module = installed, command, recordFile, logFile, sceneFile;
     std::vector<std::string> clients, plugins;
     live::LiveOptions options;
     int scale = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "-h" || a == "--help") return usage(stdout);
+        if (a == "-h" || a == "--help") return usage(stdout, installed);
         std::string *value = a == "--module"   ? &module
                              : a == "--start"  ? &command
                              : a == "--record" ? &recordFile
@@ -73,10 +75,10 @@ int main(int argc, char **argv) {
                              : a == "--scene"  ? &sceneFile
                                                : nullptr;
         if (a == "--plugin") {
-            if (++i == argc) return usage(stderr);
+            if (++i == argc) return usage(stderr, installed);
             plugins.push_back(argv[i]);
         } else if (value || a == "--pace" || a == "--scale") {
-            if (++i == argc) return usage(stderr);
+            if (++i == argc) return usage(stderr, installed);
             if (value) {
                 *value = argv[i];
                 continue;
@@ -84,15 +86,15 @@ int main(int argc, char **argv) {
             char *end = nullptr;
             long n = std::strtol(argv[i], &end, 10);
             if (a == "--scale") {
-                if (*end || n < 1 || n > 8) return usage(stderr);
+                if (*end || n < 1 || n > 8) return usage(stderr, installed);
                 scale = static_cast<int>(n);
                 continue;
             }
-            if (*end || n < 0 || n > 10000) return usage(stderr);
+            if (*end || n < 0 || n > 10000) return usage(stderr, installed);
             options.paceMs = static_cast<int>(n);
         } else if (a.size() > 1 && a[0] == '-') {
             std::fprintf(stderr, "vesk-host: unknown option %s\n", a.c_str());
-            return usage(stderr);
+            return usage(stderr, installed);
         } else {
             clients.push_back(a);
         }

@@ -9,13 +9,14 @@
 #include <cstring>
 #include <string>
 
+#include "session/installed_module.h"
 #include "session/session.h"
 
 namespace {
 
 constexpr long kMaxStepTimeout = 3600;
 
-int usage(std::FILE *to) {
+int usage(std::FILE *to, const std::string &module) {
     std::fprintf(to,
                  "usage: vesk-session [--module FILE] [--client FILE] [--start NAME] [--plugin FILE]...\n"
                  "                    [--scene FILE] [--out DIR] [--step-timeout SECONDS] [SCRIPT]\n"
@@ -34,7 +35,7 @@ int usage(std::FILE *to) {
                  "                  end the run when a plug-in runs this long without calling\n"
                  "                  the host (default %lld, at most %ld)\n"
                  "The script format is described in docs/sessions.md.\n",
-                 VESK_DEFAULT_SCRIPT, session::kLogFile, VESK_DEFAULT_OUTPUT, VESK_DEFAULT_MODULE,
+                 VESK_DEFAULT_SCRIPT, session::kLogFile, VESK_DEFAULT_OUTPUT, module.c_str(),
                  VESK_DEFAULT_CLIENT, static_cast<long long>(session::kDefaultStepTimeout.count()), kMaxStepTimeout);
     return to == stdout ? 0 : 2;
 }
@@ -50,17 +51,18 @@ std::string stem(const std::string &path) {
 
 int main(int argc, char **argv) {
     session::SessionOptions options;
-    options.module = VESK_DEFAULT_MODULE;
+    options.module = session::defaultModule(VESK_INSTALLED_MODULE, VESK_DEFAULT_MODULE);
+    const std::string installed = options.module;
     options.client = VESK_DEFAULT_CLIENT;
     options.script = VESK_DEFAULT_SCRIPT;
     bool scriptGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "-h" || a == "--help") return usage(stdout);
+        if (a == "-h" || a == "--help") return usage(stdout, installed);
         if (a == "--step-timeout") {
             char *end = nullptr;
             long seconds = ++i < argc ? std::strtol(argv[i], &end, 10) : 0;
-            if (!end || *end || seconds < 1 || seconds > kMaxStepTimeout) return usage(stderr);
+            if (!end || *end || seconds < 1 || seconds > kMaxStepTimeout) return usage(stderr, installed);
             options.stepTimeout = std::chrono::seconds(seconds);
             continue;
         }
@@ -71,16 +73,16 @@ int main(int argc, char **argv) {
                            : a == "--scene"  ? &options.scene
                                              : nullptr;
         if (a == "--plugin") {
-            if (++i == argc) return usage(stderr);
+            if (++i == argc) return usage(stderr, installed);
             options.plugins.push_back(argv[i]);
         } else if (value) {
-            if (++i == argc) return usage(stderr);
+            if (++i == argc) return usage(stderr, installed);
             *value = argv[i];
         } else if (a.size() > 1 && a[0] == '-') {
             std::fprintf(stderr, "vesk-session: unknown option %s\n", a.c_str());
-            return usage(stderr);
+            return usage(stderr, installed);
         } else if (scriptGiven) {
-            return usage(stderr);
+            return usage(stderr, installed);
         } else {
             options.script = a;
             scriptGiven = true;

@@ -34,7 +34,6 @@ void (*misuseReporter)(const std::string &) = nullptr;
 SimHost::SimHost(Weight weight) : previous_(currentHost), light_(weight == Weight::Light) {
     currentHost = this;
     if (light_) log_.keep(0);
-    sceneServices_ = std::make_unique<SceneServices>(*this, defaultScene());
     setTextHeight(kDefaultTextHeight);
     metrics_.width = 1920;
     metrics_.height = 1080;

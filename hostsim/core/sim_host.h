@@ -302,7 +302,7 @@ public:
 
     // The scene the scene services answer from (scene_services.h); the default scene until set.
     void setScene(Scene scene);
-    SceneServices &sceneServices() { return *sceneServices_; }
+    SceneServices &sceneServices();  // made at the first use: most hosts never ask
 
     // ---- Rasters (sim_host_rasters.cpp) ------------------------------------------------------
     // A raster for tests and clients to draw on directly (not logged as a host call).
@@ -325,6 +325,15 @@ public:
     // The user closes a panel: by its window (result 0) or one of its buttons (1 for
     // Continue, 0 for Cancel). Runs the close callback.
     void userClosesPanel(Panel *panel, int result);
+    // The user resizes the panel's window. userSizeFor answers the size the window takes
+    // for the size asked: at least the margins (20 x 20) and room for the host's buttons,
+    // at most the screen (displayMetrics()); none for a window that cannot be resized (one
+    // opened without PANF_RESIZE, or closed). userResizesPanel gives the panel that size
+    // for good (it no longer sizes itself to its controls), places the host's buttons at
+    // the new bottom and draws the panel again (its draw callback, told refresh, is where
+    // the client moves its controls).
+    std::optional<std::pair<int, int>> userSizeFor(const Panel *panel, int w, int h) const;
+    void userResizesPanel(Panel *panel, int w, int h);
 
     // ---- Drawing (sim_host_drawing.cpp) ------------------------------------------------------
     // Draws a panel the way the host does: background, then every visible control (the

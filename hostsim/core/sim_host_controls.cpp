@@ -30,10 +30,14 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
         return nullptr;
     }
     const bool area = desc && desc->type == LWT_AREA;
-    std::vector<Arg> args = {handleArg(id), Arg::string(kind), desc ? I(desc->type) : Arg::string(nullptr),
-                             I(area ? desc->area.width : 0), I(area ? desc->area.height : 0), Arg::string(label)};
+    auto logged = [&](std::string result) {
+        if (!log_.wanted()) return log_.count();  // a light host builds no call
+        record("addControl", {handleArg(id), Arg::string(kind), desc ? I(desc->type) : Arg::string(nullptr),
+                              I(area ? desc->area.width : 0), I(area ? desc->area.height : 0), Arg::string(label)},
+               std::move(result));
+    };
     if (refuseControls_.take()) {
-        record("addControl", std::move(args), "null");
+        logged("null");
         return nullptr;
     }
     auto c = std::make_unique<Control>();
@@ -57,7 +61,7 @@ LWControl *SimHost::addControl(LWPanelID id, const char *kind, LWPanControlDesc 
     p->controls.push_back(std::move(c));
     fitPanel(p);
     nameHandle(raw, "control");
-    record("addControl", std::move(args), nameOf(raw));
+    logged(nameOf(raw));
     if (p->open) misuse("addControl", nameOf(id) + " is open: controls are added before it opens");
     if (!isKindIn(kHostControlKinds, kind))
         misuse("addControl", std::string("the host has no control kind \"") + (kind ? kind : "(null)") + "\"");

@@ -73,7 +73,7 @@ void SimHost::ownDrawWithLabel(Control *c, bool ghosted) {
 
 void SimHost::ownDraw(Control *c, bool ghosted) {
     // The kinds paint over what they showed before, not over what is beside them.
-    c->panel->canvas.box(kPanelBackground, c->hotX(), c->hotY(), c->hotW, c->hotH);
+    if (!c->own->coversHotArea()) c->panel->canvas.box(kPanelBackground, c->hotX(), c->hotY(), c->hotW, c->hotH);
     c->own->draw({c->panel->canvas, hotRect(*c), c->label, ghosted, c->panel->focus == c, c->userData,
                   metrics_.textHeight});
 }

@@ -54,9 +54,9 @@ std::string joined(const std::vector<Arg> &args) {
 void SimHost::makeOwn(Control *c, const LWPanControlDesc *desc) {
     OwnDescription d = readDescription(c->kind, desc);
     if (c->kind == control_kind::kLWList || c->kind == control_kind::kLWPickList)
-        d.entries = sceneServices_->items(d.itemType);
+        d.entries = sceneServices().items(d.itemType);
     else if (c->kind == control_kind::kChannel)
-        d.entries = sceneServices_->channels();
+        d.entries = sceneServices().channels();
     c->own = makeOwnControl(c->kind, d, c->label, metrics_.textHeight);
     if (!c->own) return;
     c->hotW = c->own->hotWidth();

@@ -6,9 +6,11 @@
 //   panelOpen -> placeButtons, ownCheckSetUp, redrawPanel, then runUntilClosed if blocking
 //   panelHandle -> the onHandle hook (runUntilClosed if blocking)
 //   panelDraw / panelClose / userClosesPanel
+//   userSizeFor / userResizesPanel      the user's resize: the size taken, then the redraw
 //   panelGet / panelSet                 the attributes: pointers, integers, read-only and set-only
 #include "hostsim/core/sim_host.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +25,8 @@ namespace {
 constexpr int kButtonWidth = 80, kButtonGap = 8;
 // A blocking open or handle whose panel never closes would never return.
 constexpr long kMaxBlockingRounds = 1000000;
+
+int buttonRowWidth(size_t buttons) { return static_cast<int>(buttons) * (kButtonWidth + kButtonGap) + kButtonGap; }
 
 }  // namespace
 
@@ -133,6 +137,24 @@ void SimHost::userClosesPanel(Panel *p, int result) {
     p->closedByUser = true;
     p->result = result;
     if (p->userClose) p->userClose(p, p->userData);
+}
+
+// The window can shrink to the margins and the host's buttons, and grow to the screen.
+std::optional<std::pair<int, int>> SimHost::userSizeFor(const Panel *p, int w, int h) const {
+    if (!p->open || !(p->openFlags & PANF_RESIZE)) return std::nullopt;
+    const int narrowest = p->buttons.empty() ? 2 * kMargin : buttonRowWidth(p->buttons.size());
+    const int lowest = 2 * kMargin + p->buttonStrip;
+    // The smallest wins over the screen (a text height that makes the buttons taller than it).
+    return std::pair{std::max(narrowest, std::min(w, metrics_.width)), std::max(lowest, std::min(h, metrics_.height))};
+}
+
+// The user's size stays: the panel no longer sizes itself to its controls. Drawn again
+// whole, so that the draw callback can place the controls for the new size.
+void SimHost::userResizesPanel(Panel *p, int w, int h) {
+    resizeCanvas(p, w, h);
+    p->sizeFixed = true;
+    placeButtons(p);
+    redrawPanel(p);
 }
 
 namespace {
@@ -304,7 +326,7 @@ void SimHost::placeButtons(Panel *p) {
         {PanelButton::Continue, cancel && (flags & PANF_ABORT) ? "Abort" : "Continue"}};
     if (cancel) shown.push_back({PanelButton::Cancel, "Cancel"});
     const int bh = metrics_.textHeight + 6;
-    const int needed = static_cast<int>(shown.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
+    const int needed = buttonRowWidth(shown.size());
     if (p->canvas.width() < needed && !p->sizeFixed) resizeCanvas(p, needed, p->canvas.height());
     int x = p->canvas.width() - needed + kButtonGap;
     const int y = p->canvas.height() - strip + (strip - bh) / 2;

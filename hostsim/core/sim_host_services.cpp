@@ -69,20 +69,27 @@ void *SimHost::serviceNamed(const std::string &n, const char *name, bool &fromPl
         record("activateRefused", {Arg::string(name)}, std::to_string(result));
         return nullptr;
     }
-    if (void *service = sceneServices_->service(n)) return service;
+    if (void *service = sceneServices().service(n)) return service;
     return hostDialogService(n);
 }
 
 // The old scene's ids are forgotten, so the new one's are named from 1 again.
 void SimHost::setScene(Scene scene) {
-    SceneServices &old = *sceneServices_;
-    for (size_t i = 0; i < old.scene().items.size(); ++i) {
-        forget(old.itemId(static_cast<int>(i)));
-        forget(old.groupOf(static_cast<int>(i)));
+    if (sceneServices_) {
+        SceneServices &old = *sceneServices_;
+        for (size_t i = 0; i < old.scene().items.size(); ++i) {
+            forget(old.itemId(static_cast<int>(i)));
+            forget(old.groupOf(static_cast<int>(i)));
+        }
+        for (int i = 0; i < old.channelCount(); ++i) forget(old.channelId(i));
+        for (const char *kind : {"object", "light", "camera", "group", "channel"}) kindCounts_.erase(kind);
     }
-    for (int i = 0; i < old.channelCount(); ++i) forget(old.channelId(i));
-    for (const char *kind : {"object", "light", "camera", "group", "channel"}) kindCounts_.erase(kind);
     sceneServices_ = std::make_unique<SceneServices>(*this, std::move(scene));
+}
+
+SceneServices &SimHost::sceneServices() {
+    if (!sceneServices_) sceneServices_ = std::make_unique<SceneServices>(*this, defaultScene());
+    return *sceneServices_;
 }
 
 int SimHost::acquisitions(const std::string &name) const {

@@ -21,6 +21,7 @@ int buttonNumber(int button) {
 }  // namespace
 
 void SimUser::logAction(const char *op, LWPanelID panel, int x, int y, int qualifiers) {
+    if (!host_.log().wanted()) return host_.log().count();  // a light host: nothing to name
     host_.log().record({op,
                         {Arg::handle(host_.nameOf(panel)), Arg::integer(x), Arg::integer(y),
                          Arg::integer(qualifiers)},
@@ -134,7 +135,10 @@ bool SimUser::pressButton(LWPanelID id, PanelButton which) {
 
 void SimUser::type(LWPanelID id, const std::string &text) {
     Panel *p = host_.livePanel(id, "userType");
-    host_.log().record({"userType", {Arg::handle(host_.nameOf(id)), Arg::string(text.c_str())}, {}});
+    if (host_.log().wanted())
+        host_.log().record({"userType", {Arg::handle(host_.nameOf(id)), Arg::string(text.c_str())}, {}});
+    else
+        host_.log().count();
     for (unsigned char ch : text) {
         if (gone(p)) return;
         pressKey(id, ch, 0);
@@ -245,6 +249,17 @@ void SimUser::cancelColorPicker() {
 void SimUser::answerCommand(int answer) {
     host_.log().record({"userCommand", {Arg::integer(answer)}, {}});
     host_.queueCommandAnswer(answer);
+}
+
+bool SimUser::resize(LWPanelID id, int w, int h) {
+    Panel *p = host_.livePanel(id, "userResize");
+    const auto size = host_.userSizeFor(p, w, h);
+    host_.log().record({"userResize",
+                        {Arg::handle(host_.nameOf(id)), Arg::integer(w), Arg::integer(h)},
+                        size ? std::to_string(size->first) + " x " + std::to_string(size->second) : "refused"});
+    if (!size) return false;
+    host_.userResizesPanel(p, size->first, size->second);
+    return true;
 }
 
 void SimUser::closeWindow(LWPanelID id) {

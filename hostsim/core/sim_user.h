@@ -13,6 +13,7 @@
 //     user.wheel(panel, -2);              // two clicks towards the user, at the pointer
 //     user.chooseMenuItem(2);             // the next context menu answers 2
 //     user.answer(1);                     // the next question answers yes
+//     user.resize(panel, 400, 300);       // the window's frame dragged to 400 x 300
 //     user.closeWindow(panel);            // the next handle() answers -1
 //
 // Behaviour chosen for this host:
@@ -49,6 +50,10 @@
 //   call the panel's PAN_MOUSEBUTTON callback and moves while the button is down call
 //   PAN_MOUSEMOVE, each with (panel, user data, qualifiers, x, y). Moves with the button
 //   up only move the pointer.
+// - resize sets the size of a panel opened with PANF_RESIZE, as the window system
+//   allows it: from the margins and the host's buttons to the screen (any int is clamped
+//   into that), and the panel is drawn again. Any other window is not resizable: nothing
+//   changes, and the log's entry answers "refused".
 // - closeWindow takes the window down (the panel stays) as Cancel: open answers 0,
 //   the close callback runs, handle() answers -1 until the panel is opened again.
 // - A client callback may close and destroy any panel, the pressed one too: the action
@@ -58,6 +63,7 @@
 //   userMove, userRelease, userChooseMenuItem(2), userAnswer(1), userCloseWindow(panel 1),
 //   userReturnTo(panel 1), userPressButton(panel 1, "Continue"), userType(panel 1, "text"), userKey(panel 1, code,
 //   modifiers), userKeyDown, userKeyUp, userWheel(panel 1, clicks, x, y),
+//   userResize(panel 1, w, h) -> "W x H" (the size taken) or "refused",
 //   userAnswerFile("path")), so that a session's log shows what the user did
 //   between the host calls.
 #pragma once
@@ -101,6 +107,8 @@ public:
     void answerColorPicker(float r, float g, float b);
     void cancelColorPicker();
     void answerCommand(int answer);  // the next evaluate or execute of the "LayoutGeneric" record
+    // The window's frame dragged to w x h; false when the window cannot be resized.
+    bool resize(LWPanelID panel, int w, int h);
     void closeWindow(LWPanelID panel);
     // The person comes back to the panel's window: it receives the input focus again and
     // its activate callback runs (when it opens, the host runs it itself).

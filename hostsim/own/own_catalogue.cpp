@@ -1,5 +1,7 @@
 // The catalogue: every kind name of the host's own controls onto the family that makes it.
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "hostsim/pixels/font.h"
 #include "hostsim/own/own_kinds.h"
@@ -132,9 +134,14 @@ const Entry kCatalogue[] = {
 
 std::unique_ptr<OwnControl> makeOwnControl(const std::string &kind, const OwnDescription &desc,
                                            const std::string &label, int textHeight) {
-    for (const Entry &e : kCatalogue)
-        if (kind == e.kind) return e.make(desc, label, textHeight);
-    return nullptr;
+    // Looked up by hash: every control a client adds asks, and a fuzzer adds millions.
+    static const std::unordered_map<std::string_view, const Entry *> byKind = [] {
+        std::unordered_map<std::string_view, const Entry *> m;
+        for (const Entry &e : kCatalogue) m.emplace(e.kind, &e);
+        return m;
+    }();
+    auto it = byKind.find(kind);
+    return it == byKind.end() ? nullptr : it->second->make(desc, label, textHeight);
 }
 
 }  // namespace hostsim

@@ -133,6 +133,9 @@ public:
     virtual bool unfinished() const { return false; }
 
     virtual void draw(const OwnPaint &paint) const = 0;
+    // Whether draw paints every pixel of the hot area, so that the host need not clear it
+    // first (a field redraws at every key typed).
+    virtual bool coversHotArea() const { return false; }
 
     // The user's pointer, in panel pixels, with the hot area the control sits in.
     virtual void press(OwnHost &, Rect, int, int) {}

@@ -86,6 +86,8 @@ public:
         }
     }
 
+    bool coversHotArea() const override { return spec_.cells == 1 && !spec_.swatch; }  // one well, edge to edge
+
     void press(OwnHost &host, Rect hot, int x, int y) override {
         for (int k = 0; k < spec_.cells; ++k)
             if (cell(hot, k).contains(x, y)) return edit(host, k);

@@ -86,25 +86,57 @@ void Canvas::box(Paint paint, long long x, long long y, long long w, long long h
     long long y1 = std::min(y + h, static_cast<long long>(height_));
     if (x0 >= x1 || y0 >= y1) return;
     touch(x0, y0, x1, y1);
-    for (long long yy = y0; yy < y1; ++yy)
-        span(paint, static_cast<size_t>(yy) * width_ + static_cast<size_t>(x0), static_cast<size_t>(x1 - x0));
+    if (!painted() || paint == kPaintNone) return;
+    const size_t n = static_cast<size_t>(x1 - x0), stride = static_cast<size_t>(width_);
+    Rgb *row = pixels_.data() + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0);
+    const Rgb *end = row + static_cast<size_t>(y1 - y0) * stride;
+    if (n == 1) {  // the sides of frames and bevels, and carets: a column
+        for (; row < end; row += stride) *row = paint == kPaintInvert ? *row ^ 0xFFFFFF : paint;
+        return;
+    }
+    for (; row < end; row += stride) span(paint, static_cast<size_t>(row - pixels_.data()), n);
 }
 
 void Canvas::text(Paint paint, long long x, long long y, const std::string &s) {
     if (painted()) drawText(*this, paint, x, y, s);
 }
 
-void Canvas::runs(Paint paint, const std::vector<Run> &runs) {
+void Canvas::runs(Paint paint, long long dx, long long dy, const std::vector<Run> &runs) {
     long long x0 = width_, y0 = height_, xEnd = 0, yEnd = 0;
     for (const Run &r : runs) {
-        if (r.y < 0 || r.y >= height_ || r.w <= 0) continue;
-        long long from = std::max(r.x, 0LL), to = std::min(r.x + r.w, static_cast<long long>(width_));
+        const long long y = r.y + dy, x = r.x + dx;
+        if (y < 0 || y >= height_ || r.w <= 0) continue;
+        long long from = std::max(x, 0LL), to = std::min(x + r.w, static_cast<long long>(width_));
         if (from >= to) continue;
-        span(paint, static_cast<size_t>(r.y) * width_ + static_cast<size_t>(from), static_cast<size_t>(to - from));
+        span(paint, static_cast<size_t>(y) * width_ + static_cast<size_t>(from), static_cast<size_t>(to - from));
         x0 = std::min(x0, from), xEnd = std::max(xEnd, to);
-        y0 = std::min(y0, r.y), yEnd = std::max(yEnd, r.y + 1);
+        y0 = std::min(y0, y), yEnd = std::max(yEnd, y + 1);
     }
     if (x0 < xEnd) touch(x0, y0, xEnd, yEnd);
+}
+
+void Canvas::runs(Paint paint, long long dx, long long dy, const std::vector<Run> &runs, const Area &bounds) {
+    const long long x0 = dx + bounds.x, y0 = dy + bounds.y, x1 = x0 + bounds.w, y1 = y0 + bounds.h;
+    if (bounds.empty() || x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_) return this->runs(paint, dx, dy, runs);
+    touch(x0, y0, x1, y1);
+    if (!painted() || paint == kPaintNone) return;
+    // A glyph's runs are mostly a pixel or two: those are stored straight, not looped.
+    // The origin and the row length are held apart: a pixel stored may alias width_.
+    Rgb *const origin = pixels_.data() + static_cast<size_t>(dy * width_ + dx);
+    const long long stride = width_;
+    auto each = [&](auto put) {
+        for (const Run &r : runs) {
+            Rgb *p = origin + (r.y * stride + r.x);
+            put(p[0]);
+            if (r.w == 1) continue;
+            put(p[1]);
+            for (long long i = 2; i < r.w; ++i) put(p[i]);
+        }
+    };
+    if (paint == kPaintInvert)
+        each([](Rgb &px) { px ^= 0xFFFFFF; });
+    else
+        each([paint](Rgb &px) { px = paint; });
 }
 
 void Canvas::blit(const Canvas &src, long long sx, long long sy, long long x, long long y,

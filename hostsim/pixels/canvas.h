@@ -34,7 +34,12 @@ public:
     struct Run {
         long long x, y, w;
     };
-    void runs(Paint paint, const std::vector<Run> &runs);
+    void runs(Paint paint, const std::vector<Run> &runs) { this->runs(paint, 0, 0, runs); }
+    void runs(Paint paint, long long dx, long long dy, const std::vector<Run> &runs);  // each moved by (dx, dy)
+    // The same, for runs known to lie in bounds (a glyph's): painted unclipped when the
+    // bounds, moved, lie inside the canvas.
+    struct Area;
+    void runs(Paint paint, long long dx, long long dy, const std::vector<Run> &runs, const Area &bounds);
     // Copies a w x h block of source starting at (sx, sy) to (x, y), clipped on both sides.
     void blit(const Canvas &source, long long sx, long long sy, long long x, long long y,
               long long w, long long h);

@@ -68,6 +68,10 @@ void cellRuns(std::vector<Canvas::Run> &runs, long long x, long long y, int a) {
 // The character at byte i, and the byte after it.
 char32_t decodeAt(const unsigned char *s, size_t n, size_t i, size_t &next) {
     unsigned char b = s[i];
+    if (b < 0x80) {  // most text
+        next = i + 1;
+        return b;
+    }
     int extra = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
     if (extra > 0) {
         char32_t c = b & (0x3F >> extra);
@@ -89,13 +93,6 @@ char32_t decodeAt(const unsigned char *s, size_t n, size_t i, size_t &next) {
     }
     next = i + 1;
     return b;  // ASCII, or Latin-1 for a stray byte
-}
-
-std::vector<char32_t> decode(const std::string &text) {
-    std::vector<char32_t> out;
-    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
-    for (size_t i = 0, n = text.size(); i < n;) out.push_back(decodeAt(s, n, i, i));
-    return out;
 }
 
 // ---- FreeType ------------------------------------------------------------------------------
@@ -201,79 +198,151 @@ bool atlasInUse() {
     return pixelHeight == kAtlasHeight && (!file || !*file);
 }
 
-void glyphRuns(std::vector<Canvas::Run> &runs, const GlyphImage &g, long long x, long long y, long long baseline) {
-    for (const GlyphImage::Run &r : g.runs) {
-        long long py = baseline - g.top + r.row;
-        if (py < y || py >= y + pixelHeight) continue;  // never into the next line
-        runs.push_back({x + g.left + r.column, py, r.width});
+// ---- Placed glyphs ---------------------------------------------------------------------------
+
+// A character as drawText paints it: its runs from the pen at the line's top-left corner,
+// those beyond the line cut, and its advance. They are kept for the height and the source
+// in use, so that a field redrawing its text at every key paints and measures what is
+// already worked out.
+struct Placed {
+    int advance = 0;
+    std::vector<Canvas::Run> runs;
+    Canvas::Area bounds;  // of the runs
+
+    void bound() {
+        std::erase_if(runs, [](const Canvas::Run &r) { return r.w <= 0; });
+        if (runs.empty()) return;
+        long long x0 = runs[0].x, y0 = runs[0].y, x1 = x0, y1 = y0;
+        for (const Canvas::Run &r : runs) {
+            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+            x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + 1);
+        }
+        bounds = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
     }
+};
+
+enum class Source { Real, Atlas, Cells };
+
+Placed placed(const GlyphImage &g, int ascender) {
+    Placed p;
+    p.advance = g.advance;
+    for (const GlyphImage::Run &r : g.runs) {
+        const int row = ascender - g.top + r.row;
+        if (row >= 0 && row < pixelHeight) p.runs.push_back({g.left + r.column, row, r.width});  // never into the next line
+    }
+    p.bound();
+    return p;
+}
+
+Placed cell(char32_t code) {
+    Placed p;
+    p.advance = advance(code);
+    if (code != U' ') cellRuns(p.runs, 0, 0, p.advance);
+    p.bound();
+    return p;
+}
+
+class PlacedGlyphs {
+public:
+    // The glyphs of the source in use at the current height (those of any other are
+    // forgotten).
+    static PlacedGlyphs &current() {
+        static PlacedGlyphs glyphs;
+        glyphs.use(sourceInUse(), pixelHeight);
+        return glyphs;
+    }
+
+    const Placed &operator[](char32_t code) {
+        if (code < kDirect && direct_[code]) return *direct_[code];
+        return find(code);
+    }
+
+private:
+    const Placed &find(char32_t code) {
+        auto it = others_.find(code);
+        if (it == others_.end()) it = others_.emplace(code, make(code)).first;
+        if (code < kDirect) direct_[code] = &it->second;
+        return it->second;
+    }
+
+    static Source sourceInUse() {
+#if VESK_HAVE_FREETYPE
+        if (realFont()) return Source::Real;
+#endif
+        return atlasInUse() ? Source::Atlas : Source::Cells;
+    }
+
+    void use(Source source, int height) {
+        if (source == source_ && height == height_) return;
+        source_ = source;
+        height_ = height;
+        others_.clear();
+        std::fill(std::begin(direct_), std::end(direct_), nullptr);
+    }
+
+    Placed make(char32_t code) const {
+        switch (source_) {
+        case Source::Real:
+#if VESK_HAVE_FREETYPE
+            if (Font *font = realFont()) return placed(font->glyph(code), font->ascender());
+#endif
+            break;
+        case Source::Atlas:
+            if (const GlyphImage *g = atlasGlyph(code)) return placed(*g, kAtlasAscender);
+            break;
+        case Source::Cells: break;
+        }
+        return cell(code);
+    }
+
+    Source source_ = Source::Cells;
+    int height_ = 0;
+    std::map<char32_t, Placed> others_;  // every glyph made; its nodes stay where they are
+    static constexpr char32_t kDirect = 256;  // Latin-1, looked up without the map
+    const Placed *direct_[kDirect] = {};
+};
+
+// Calls each(code) for every character of text until it answers false; answers the byte
+// where that character starts (the length when each took them all).
+template <class Each> size_t eachCharacter(const std::string &text, Each each) {
+    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    size_t i = 0;
+    for (size_t next = 0, n = text.size(); i < n; i = next)
+        if (!each(decodeAt(s, n, i, next))) break;
+    return i;
 }
 
 }  // namespace
 
 void setFontPixelHeight(int textHeight) { pixelHeight = textHeight > 0 ? textHeight : 1; }
 
-// The whole text goes to the canvas as one operation of runs; the block of runs is kept
-// from one text to the next.
 void drawText(Canvas &canvas, Rgb colour, long long x, long long y, const std::string &text) {
-    thread_local std::vector<Canvas::Run> runs;
-    runs.clear();
-#if VESK_HAVE_FREETYPE
-    if (Font *font = realFont()) {
-        long long baseline = y + font->ascender();
-        for (char32_t code : decode(text)) {
-            const GlyphImage &g = font->glyph(code);
-            glyphRuns(runs, g, x, y, baseline);
-            x += g.advance;
-        }
-        canvas.runs(colour, runs);
-        return;
-    }
-#endif
-    const bool atlas = atlasInUse();
-    for (char32_t code : decode(text)) {
-        if (const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr) {
-            glyphRuns(runs, *g, x, y, y + kAtlasAscender);
-            x += g->advance;
-            continue;
-        }
-        if (code != U' ') cellRuns(runs, x, y, advance(code));
-        x += advance(code);
-    }
-    canvas.runs(colour, runs);
+    PlacedGlyphs &glyphs = PlacedGlyphs::current();
+    eachCharacter(text, [&](char32_t code) {
+        const Placed &g = glyphs[code];
+        canvas.runs(colour, x, y, g.runs, g.bounds);
+        x += g.advance;
+        return true;
+    });
 }
 
 // Stops at the first character that does not fit: a field's text may be a million long.
 size_t fittingBytes(const std::string &text, int width) {
-    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    PlacedGlyphs &glyphs = PlacedGlyphs::current();
     long long used = 0;
-    size_t i = 0;
-    for (size_t next = 0, n = text.size(); i < n; i = next) {
-        const char32_t code = decodeAt(s, n, i, next);
-#if VESK_HAVE_FREETYPE
-        Font *font = realFont();
-        used += font ? font->glyph(code).advance : advance(code);
-#else
-        used += advance(code);
-#endif
-        if (used > width) break;
-    }
-    return i;
+    return eachCharacter(text, [&](char32_t code) {
+        used += glyphs[code].advance;
+        return used <= width;
+    });
 }
 
 int textWidth(const std::string &text) {
+    PlacedGlyphs &glyphs = PlacedGlyphs::current();
     long long width = 0;
-#if VESK_HAVE_FREETYPE
-    if (Font *font = realFont()) {
-        for (char32_t code : decode(text)) width += font->glyph(code).advance;
-        return static_cast<int>(width);
-    }
-#endif
-    const bool atlas = atlasInUse();
-    for (char32_t code : decode(text)) {
-        const GlyphImage *g = atlas ? atlasGlyph(code) : nullptr;
-        width += g ? g->advance : advance(code);
-    }
+    eachCharacter(text, [&](char32_t code) {
+        width += glyphs[code].advance;
+        return true;
+    });
     return static_cast<int>(width);
 }
 

@@ -196,10 +196,12 @@ TEST(CanvasChanges, AreTheClippedBoxAroundWhatWasPaintedSinceTheLastLook) {
     }
 }
 
-// Each operation once, partly off a 20 x 10 canvas where it can be.
+// Each operation once, partly off a 20 x 10 canvas where it can be; text also wholly inside
+// a larger one, where its glyphs are painted without clipping.
 struct Operation {
     const char *what;
     void (*paint)(Canvas &c, hostsim::Paint paint);
+    int w = 20, h = 10;
 };
 const Operation kOperations[] = {
     {"box", [](Canvas &c, hostsim::Paint p) { c.box(p, -3, 2, 9, 20); }},
@@ -208,6 +210,7 @@ const Operation kOperations[] = {
     {"shallow line", [](Canvas &c, hostsim::Paint p) { c.line(p, -6, 1, 26, 8); }},
     {"steep line", [](Canvas &c, hostsim::Paint p) { c.line(p, 3, -4, 9, 14); }},
     {"text", [](Canvas &c, hostsim::Paint p) { c.text(p, -2, -1, "Mg W"); }},
+    {"text inside", [](Canvas &c, hostsim::Paint p) { c.text(p, 3, 2, "Mg W"); }, 40, 20},
     {"runs", [](Canvas &c, hostsim::Paint p) { c.runs(p, {{-2, 3, 5}, {18, 9, 4}, {4, 10, 3}, {6, 5, 0}}); }},
 };
 
@@ -216,23 +219,23 @@ const Operation kOperations[] = {
 TEST(CanvasPaints, InvertAndNoneTouchThePixelsAColourPaints) {
     for (const Operation &op : kOperations) {
         SCOPED_TRACE(op.what);
-        Canvas white(20, 10, 0x000000), inverted(20, 10, 0x000000), none(20, 10, 0x123456);
+        Canvas white(op.w, op.h, 0x000000), inverted(op.w, op.h, 0x000000), none(op.w, op.h, 0x123456);
         op.paint(white, 0xFFFFFF);
         op.paint(inverted, hostsim::kPaintInvert);
         op.paint(none, hostsim::kPaintNone);
         EXPECT_EQ(inverted, white);
-        EXPECT_EQ(none, Canvas(20, 10, 0x123456));
-        ASSERT_NE(white, Canvas(20, 10, 0x000000)) << "the operation paints something";
+        EXPECT_EQ(none, Canvas(op.w, op.h, 0x123456));
+        ASSERT_NE(white, Canvas(op.w, op.h, 0x000000)) << "the operation paints something";
     }
 }
 
 TEST(CanvasChanges, OfEachOperationAreTheBoxAroundItsPixels) {
     for (const Operation &op : kOperations) {
         SCOPED_TRACE(op.what);
-        Canvas c(20, 10);
+        Canvas c(op.w, op.h);
         c.takeChanges();
         op.paint(c, kInk);
-        int x0 = 20, y0 = 10, x1 = 0, y1 = 0;
+        int x0 = op.w, y0 = op.h, x1 = 0, y1 = 0;
         for (auto [x, y] : painted(c)) {
             x0 = std::min(x0, x), y0 = std::min(y0, y);
             x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);

@@ -84,4 +84,24 @@ TEST_F(OwnLook, ErasingLeavesThePanelAndAGhostKeepsTheShape) {
     EXPECT_TRUE(host.panel(panel)->canvas == rendered);
 }
 
+// A refresh shows the control as it is, whatever the client drew over its hot area in
+// between: every kind the host draws paints that area whole, or has it cleared first (the
+// drawing areas' insides are the client's).
+TEST_F(OwnLook, ARefreshPaintsOverWhatWasDrawnOnTheHotArea) {
+    buildSheet();
+    pf->open(panel, PANF_NOBUTT);
+    const hostsim::Canvas rendered = host.panel(panel)->canvas;
+    DrawFuncs *df = host.drawFuncs();
+    for (LWControl *c : sheet) {
+        hostsim::Control *s = sim(c);
+        if (!s->own) continue;
+        SCOPED_TRACE(s->kind);
+        df->drawRGBBox(panel, 255, 0, 255, s->hotX(), s->hotY(), s->hotW, s->hotH);
+        c->draw(c, DR_REFRESH);
+        const bool same = host.panel(panel)->canvas == rendered;
+        EXPECT_TRUE(same);
+        if (!same) host.redrawPanel(host.panel(panel));  // the next kind starts clean
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Session scripts: what each step reads, and errors that name the file and the line.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "session/script.h"
 #include "host/key_characters.h"
 #include "host/panel_services.h"
@@ -135,6 +137,21 @@ TEST(SessionScript, HeldKeysWheelAndFileStepsReadTheirArguments) {
     EXPECT_EQ(s.steps[5].value, 0);
 }
 
+TEST(SessionScript, ResizeStepsReadAnySizeForTheHostToClamp) {
+    Script s = parse("resize 400 300\n"
+                     "resize -2147483648 2147483647\n"
+                     "at handle 3 of \"Progress\": resize 0 10\n");
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].kind, StepKind::Resize);
+    EXPECT_EQ(s.steps[0].x, 400);
+    EXPECT_EQ(s.steps[0].y, 300);
+    EXPECT_EQ(s.steps[1].x, INT_MIN);
+    EXPECT_EQ(s.steps[1].y, INT_MAX);
+    ASSERT_EQ(s.scheduled.size(), 1u);
+    EXPECT_EQ(s.scheduled[0].step.kind, StepKind::Resize);
+    EXPECT_EQ(s.scheduled[0].step.y, 10);
+}
+
 TEST(SessionScript, ScheduledStepsNameTheWindowAndTheCall) {
     Script s = parse("at handle 6 of \"Rebuilding scene\": close\n"
                      "at handle 7 of \"Rebuilding scene\" : snapshot mid \"half way\"\n");
@@ -204,7 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key tab shift shift", "given twice"},
                       BadLine{"wheel 0", "other than 0"},
                       BadLine{"wheel 2 at 5", "missing y"},
-                      BadLine{"file /tmp/a", "in quotes"}));
+                      BadLine{"file /tmp/a", "in quotes"},
+                      BadLine{"resize 400", "missing the height"},
+                      BadLine{"resize 400 3e2", "the height must be a whole number"},
+                      BadLine{"resize 400 2147483648", "whole number"},
+                      BadLine{"resize 400 300 ctrl", "unexpected 'ctrl'"}));
 
 TEST(SessionScript, QuotedTextsRoundTripThroughTheFormatter) {
     const char *const texts[] = {"Key light", "say \"hi\"", "\"", "\\", "C:\\scenes\\", "\\\\server\\share\\a.lws", "a \\\" b", "# not a comment", "\\n"};

@@ -16,8 +16,10 @@
 #include "session/session.h"
 #include "host/generic_server.h"
 #include "hostsim/loading/plugin_loader.h"
+#include "hostsim/pixels/font.h"
 #include "hostsim/pixels/png.h"
 #include "hostsim/core/sim_host.h"
+#include "hostsim/testing/expect_image.h"
 #include "hostsim/testing/temp_folder.h"
 #include "tests/plugins/test_client.h"
 
@@ -462,6 +464,50 @@ TEST_F(SessionRun, ADragMovesInEvenStepsOntoItsEndAndReleasesThere) {
     EXPECT_EQ(pointer, (std::vector<std::string>{"userPress, 600, 300, 160)", "userMove, 610, 320, 160)",
                                                  "userMove, 620, 340, 160)", "userMove, 630, 360, 160)",
                                                  "userRelease, 630, 360, 32)"}));
+}
+
+// A resize step drags the window's frame: the resizable client places its control for
+// the size the window took, in the frames too; the showcase's window is not resizable.
+TEST_F(SessionRun, AResizeStepSizesAResizablePanelAndItsFramesAndTheOthersStay) {
+    options_.client = VESK_RESIZABLE_FILE;
+    script("snapshot opened\n"
+           "resize 320 180\n"
+           "snapshot grown\n"
+           "resize 5 60\n"
+           "snapshot narrowest\n");
+    ASSERT_EQ(run(), 0) << err_;
+    EXPECT_NE(out_.find("line 2   resize 320 180  [size 320 x 180]\n"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("line 4   resize 5 60  [size 20 x 60]\n"), std::string::npos) << out_;
+    struct Frame {
+        const char *file;
+        int w, h;
+    };
+    for (const Frame f : {Frame{"01-opened.png", 240, 120}, Frame{"02-grown.png", 320, 180},
+                          Frame{"03-narrowest.png", 20, 60}}) {
+        SCOPED_TRACE(f.file);
+        hostsim::Canvas frame;
+        if (!hostsim::readPng((root_ / "out" / f.file).string(), frame)) GTEST_SKIP() << "this build reads no PNG";
+        EXPECT_EQ(frame.width(), f.w);
+        EXPECT_EQ(frame.height(), f.h);
+        if (std::string(f.file) == "02-grown.png" && hostsim::fontIsReal())
+            EXPECT_IMAGE(frame, VESK_TEST_DATA "/images/resized_panel.png");
+    }
+    std::string log = readFile(root_ / "out" / session::kLogFile);
+    // The host's painting first (the control at its old place), then the panel's callback
+    // reads the new size and moves the control.
+    const size_t resized = log.find("userResize(panel 1, 320, 180) -> 320 x 180\nctlGet(control 1, 5) -> 169\n");
+    EXPECT_NE(resized, std::string::npos) << log;
+    EXPECT_NE(log.find("panelGet(panel 1, 2) -> 320\npanelGet(panel 1, 3) -> 180\nctlDraw(control 1, 0)\n"
+                       "ctlSet(control 1, 0, 248)\nctlSet(control 1, 1, 144)\nctlDraw(control 1, 1)\n"
+                       "ctlGet(control 1, 5) -> 249\n",
+                       resized),
+              std::string::npos)
+        << log;
+
+    options_.client = VESK_SHOWCASE_FILE;
+    script("resize 320 180\nsnapshot fixed\n");
+    ASSERT_EQ(run(), 0) << err_;
+    EXPECT_NE(out_.find("line 1   resize 320 180  [not resizable: the size stays]\n"), std::string::npos) << out_;
 }
 
 }  // namespace
