@@ -33,5 +33,6 @@ done
 bash scripts/session-logs-match.sh examples/showcase/host-scene/host-scene.session showcase-host-scene
 bash scripts/session-logs-match.sh examples/scene-walk/scene-walk.session scene-walk
 # The user's resize, clamped alike everywhere.
-bash scripts/session-logs-match.sh apps/host/test/resizable.session resizable
+# (its client is a test plug-in, built by the test builds only)
+NATIVE_BUILD=build/dev bash scripts/session-logs-match.sh apps/host/test/resizable.session resizable
 bash scripts/fuzz.sh 15

@@ -107,6 +107,12 @@ void SimHost::fitPanel(Panel *p) {
 
 void SimHost::resizeCanvas(Panel *p, int w, int h) {
     if (w == p->canvas.width() && h == p->canvas.height()) return;
+    if (!pictureFits(w, h)) {
+        misuse("panelSize", nameOf(p) + " would be " + std::to_string(w) + " x " + std::to_string(h) +
+                                ", larger than a window can be: it stays " + std::to_string(p->canvas.width()) + " x " +
+                                std::to_string(p->canvas.height()));
+        return;
+    }
     Canvas grown = newCanvas(w, h, kPanelBackground);
     grown.blit(p->canvas, 0, 0, 0, 0, p->canvas.width(), p->canvas.height());
     p->canvas = std::move(grown);

@@ -20,8 +20,12 @@ LWRasterID SimHost::newRaster(int width, int height) {
 }
 
 LWRasterID SimHost::rasterCreate(int w, int h, int flags) {
-    if (refuseRasters_.take()) {
+    const bool tooLarge = !pictureFits(w, h);
+    if (tooLarge || refuseRasters_.take()) {
         record("rasterCreate", {I(w), I(h), I(flags)}, "null");
+        if (tooLarge)
+            misuse("rasterCreate", "no raster of " + std::to_string(w) + " x " + std::to_string(h) +
+                                       " can be made: the host answers null");
         return nullptr;
     }
     LWRasterID id = newRaster(w, h);

@@ -116,6 +116,12 @@ TEST(FallbackText, EachCharacterButTheSpaceIsAnOutlinedCellAndAMissingFontIsSaid
         }
         for (int x = 2 + a; x < 2 + a + space; ++x)
             for (int y = 0; y < 20; ++y) right &= !ink(x, y);
+        // A cell three pixels wide, as an 'i': its two sides side by side, every row.
+        hostsim::Canvas narrow(10, 20, 0xFFFFFF);
+        narrow.text(0x000000, 2, 3, "i");
+        right &= hostsim::textWidth("i") == 3;
+        for (int y = 3 + 2; y <= 3 + 12; ++y)
+            right &= narrow.at(2, y) == 0x000000 && narrow.at(3, y) == 0x000000 && narrow.at(4, y) != 0x000000;
         std::exit(right ? 0 : 1);
     };
     // A build without FreeType has only the cells, and nothing to warn about.

@@ -3,6 +3,8 @@
 // the mouse trap, and misuse recorded.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cctype>
 #include <string>
 #include <vector>
@@ -281,6 +283,16 @@ const MisuseCase kMisuses[] = {
      "rasterCreate: flags must be 0, not 1"},
     {"an empty raster", [](SimHost &h, LWPanelID, LWControl *) { h.rasterFuncs()->create(0, 4, 0); },
      "rasterCreate: the size must be at least 1 x 1, not 0 x 4"},
+    {"a raster too large to make", [](SimHost &h, LWPanelID, LWControl *) { h.rasterFuncs()->create(INT_MAX, 4, 0); },
+     "rasterCreate: no raster of 2147483647 x 4 can be made: the host answers null"},
+    {"a panel too large for a window",
+     [](SimHost &h, LWPanelID p, LWControl *) {
+         int side = 40000;
+         h.panelFuncs()->set(p, PAN_W, &side);
+     },
+     "panelSize: panel 1 would be 40000 x 32, larger than a window can be: it stays 42 x 32"},
+    {"a control too large for a window", [](SimHost &h, LWPanelID p, LWControl *) { addArea(h, p, 30000, 30000); },
+     "panelSize: panel 1 would be 30022 x 30038, larger than a window can be: it stays 42 x 32"},
     {"null text", [](SimHost &h, LWPanelID p, LWControl *) { h.drawFuncs()->drawText(p, nullptr, LWP_BLACK, 0, 0); },
      "drawText: the text is null"},
     {"null text width", [](SimHost &h, LWPanelID p, LWControl *) { h.drawFuncs()->textWidth(p, nullptr); },

@@ -154,6 +154,7 @@ TEST_F(OwnInputTable, EachKindAnswersItsInteractionWithItsValueAndEvents) {
         {k::kTabChoice, click(40, 5), "1", 1},
         {k::kPopup, menu(2), "2", 1},
         {k::kPopDown, menu(1), "1", 1},
+        {k::kPopup, menu(3), "0", 0},  // past the last item: nothing changes
         {k::kCustomPopup, menu(-1), "0", 0},   // dismissed: nothing changes
         {k::kListBox, click(20, 2 + 16 * 2 + 5), "2", 1},
         {k::kMultiListBox, click(90, 2 + 16 * 2 + 5), "1", 1},  // under the header row
@@ -317,6 +318,100 @@ TEST_F(OwnInput, APopupWithNothingQueuedAsksTheMenuHookWithItsItems) {
     EXPECT_EQ(controlInt(popup, CTL_VALUE), 2);
     EXPECT_EQ(events, 2);
     host.onMenu(nullptr);
+}
+
+// What a field commits: Return fires the event even on the text unchanged (the user
+// confirmed it), the focus going away only on an edited one; every byte from the space up
+// to 255 is text, ASCII DEL is not.
+TEST_F(OwnInput, ReturnCommitsEvenAnUnchangedTextAndEveryByteFromSpaceTo255IsText) {
+    struct Case {
+        const char *typed;
+        bool byReturn;  // else a press beside the field takes the focus away
+        const char *value;
+        int events;
+    } cases[] = {
+        {"", true, "", 1},
+        {"", false, "", 0},
+        {" ~", false, " ~", 1},
+        {"\x80\xff", true, "\x80\xff", 1},
+        {"a\x7f" "b", true, "ab", 1},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(t.typed)) + (t.byReturn ? " and return" : " and away"));
+        events = 0;
+        keys.clear();
+        host.log().clear();
+        LWControl *edit = addCounted(k::kEdit);
+        user.click(panel, hx(edit, 5), hy(edit, 5));
+        user.type(panel, t.typed);
+        if (t.byReturn)
+            user.key(panel, LWDK_RETURN);
+        else
+            user.click(panel, 1, 1);
+        EXPECT_EQ(events, t.events);
+        EXPECT_EQ(readBack(edit), "\"" + std::string(t.value) + "\"");
+        const bool del = std::string(t.typed).find('\x7f') != std::string::npos;
+        EXPECT_EQ(keys, del ? std::vector<int>{KEY_DEL_CHARACTER} : std::vector<int>{});
+    }
+}
+
+int leaveKeys(LWPanelID, void *, int key) {
+    keys.push_back(key);
+    return 0;
+}
+
+// Return and escape close a blocking panel as Continue and Cancel: at once, or, on a panel
+// that passes all keys, once its key callback has left the key to the host (answering 0).
+TEST_F(OwnInput, ReturnAndEscapeAnswerABlockingOpenAsContinueAndCancel) {
+    struct Case {
+        int flags, key;
+        int answer;
+        std::vector<int> toCallback;
+    } cases[] = {
+        {0, LWDK_RETURN, 1, {}},
+        {0, LWDK_PAD_ENTER, 1, {}},
+        {0, KEY_ESCAPE, 0, {}},
+        {PANF_PASSALLKEYS, LWDK_RETURN, 1, {LWDK_RETURN}},
+        {PANF_PASSALLKEYS, LWDK_PAD_ENTER, 1, {LWDK_PAD_ENTER}},
+        {PANF_PASSALLKEYS, KEY_ESCAPE, 0, {KEY_ESCAPE}},
+    };
+    pf->set(panel, PAN_USERKEYS, reinterpret_cast<void *>(&leaveKeys));
+    for (const Case &t : cases) {
+        SCOPED_TRACE(::testing::Message() << "flags " << t.flags << ", key " << t.key);
+        keys.clear();
+        int rounds = 0;
+        host.onHandle([&](LWPanelID p) {
+            if (++rounds == 1)
+                user.key(p, t.key);
+            else
+                user.closeWindow(p);  // the key left it open: Cancel, one round late
+        });
+        EXPECT_EQ(pf->open(panel, PANF_BLOCKING | PANF_NOBUTT | t.flags), t.answer);
+        EXPECT_EQ(rounds, 1);
+        EXPECT_EQ(keys, t.toCallback);
+    }
+    host.onHandle(nullptr);
+}
+
+// A pop-up's face shows the item chosen, the last one too; a value outside the items
+// shows nothing.
+TEST_F(OwnInput, APopupsFaceShowsEveryItemChosenTheLastToo) {
+    LWControl *popup = add(k::kPopup);
+    auto face = [&](int value) {
+        setControlInt(popup, CTL_VALUE, value);
+        popup->draw(popup, DR_REFRESH);
+        const hostsim::Canvas &canvas = host.panel(panel)->canvas;
+        std::vector<hostsim::Rgb> pixels;
+        for (int y = hy(popup, 0); y < hy(popup, controlInt(popup, CTL_HOTH)); ++y)
+            for (int x = hx(popup, 0); x < hx(popup, controlInt(popup, CTL_HOTW)); ++x) pixels.push_back(canvas.at(x, y));
+        return pixels;
+    };
+    const std::vector<hostsim::Rgb> none = face(-1);
+    for (int item = 0; item < 3; ++item) {
+        SCOPED_TRACE(kItems[item]);
+        EXPECT_NE(face(item), none);
+    }
+    EXPECT_EQ(face(3), none);
 }
 
 }  // namespace

@@ -464,4 +464,27 @@ TEST_F(OwnLists, HeaderRowExpandersAndAListNeverSetUp) {
     EXPECT_IMAGE(host.panel(panel)->canvas, VESK_TEST_DATA "/images/own_lists.png");
 }
 
+// The scroll column stops at the last page: a list scrolled to its end and then given more
+// items keeps its top row, whichever way it was scrolled there.
+TEST_F(OwnLists, AListScrolledToItsEndKeepsItsTopRowWhenItemsAreAdded) {
+    struct Case {
+        const char *how;
+        int presses;
+        int fromBottom;  // the press's height above the hot area's bottom
+    } cases[] = {
+        {"by rows", 5, 4},   // the lower square, more times than there are rows to show
+        {"by pages", 3, 20},  // the column under its middle
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.how);
+        ListClient client;
+        LWControl *list = addList(k::kListBox, client, UserData::Client, 150, 4);
+        const int scrollX = controlInt(list, CTL_HOTW) - 7, bottom = controlInt(list, CTL_HOTH);
+        for (int i = 0; i < t.presses; ++i) user.click(panel, hx(list, scrollX), hy(list, bottom - t.fromBottom));
+        client.count = 8;
+        user.click(panel, hx(list, 20), hy(list, 7));  // the first row shown
+        EXPECT_EQ(controlInt(list, CTL_VALUE), 2);          // six items, four shown: the end's top is 2
+    }
+}
+
 }  // namespace

@@ -98,5 +98,57 @@ TEST_F(OwnSliders, APressOnAFullIntRangeRoundsToTheNearestValue) {
     EXPECT_EQ(controlInt(c, CTL_VALUE), -23598722);
 }
 
+// A press puts the knob's centre under the pointer: on a 100-pixel track with 91 pixels of
+// travel over 0..91, the value is the knob's start, counted up from the bottom upright.
+TEST_F(OwnSliders, APressPutsTheKnobsCentreUnderThePointer) {
+    struct Case {
+        const char *kind;
+        int along;  // from the hot area's left, or its top for the upright slider
+        int value;
+    } cases[] = {
+        {k::kHSlide, 4, 0}, {k::kHSlide, 49, 45}, {k::kHSlide, 95, 91},
+        {k::kVSlide, 4, 91}, {k::kVSlide, 50, 45}, {k::kVSlide, 95, 0},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(::testing::Message() << t.kind << " pressed " << t.along << " px along");
+        LWControl *c = slider(t.kind, 100, 0, 91);
+        setControlInt(c, CTL_VALUE, t.value == 0 ? 50 : 0);
+        const bool upright = std::string(t.kind) == k::kVSlide;
+        user.click(panel, upright ? hx(c, 3) : hx(c, t.along), upright ? hy(c, t.along) : hy(c, 3));
+        EXPECT_EQ(controlInt(c, CTL_VALUE), t.value);
+    }
+}
+
+int sliderEvents = 0;
+void countSliderEvent(LWControl *, void *) { ++sliderEvents; }
+
+// The mini slider's drag stops at the ends of its range: dragging on past an end changes
+// nothing, so it fires no event.
+TEST_F(OwnSliders, TheMiniSlidersDragStopsAtTheEndsOfItsRangeAndThenFiresNothing) {
+    struct Case {
+        int start, by;
+        int value, events;
+    } cases[] = {
+        {90, 5, 95, 1},
+        {90, 50, 100, 1},
+        {100, 50, 100, 0},
+        {0, -50, 0, 0},
+        {10, -50, 0, 1},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << t.start << " by " << t.by);
+        LWControl *c = slider(k::kMiniSlider, 100, 0, 100);
+        setControlFunction(c, CTL_USEREVENT, &countSliderEvent);
+        setControlInt(c, CTL_VALUE, t.start);
+        sliderEvents = 0;
+        const int x = hx(c, controlInt(c, CTL_HOTW) - 3), y = hy(c, 3);
+        user.press(panel, x, y);
+        user.move(panel, x + t.by, y);
+        user.release(panel, x + t.by, y);
+        EXPECT_EQ(controlInt(c, CTL_VALUE), t.value);
+        EXPECT_EQ(sliderEvents, t.events);
+    }
+}
+
 }  // namespace
 }  // namespace vesk::testing

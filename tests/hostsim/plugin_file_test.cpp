@@ -218,6 +218,22 @@ const SpoiltDynamic kDynamicCases[] = {
      "a load segment of the file is damaged"},
     {"a segment that wraps around", [](DynamicElf &e) { e.header(0, kPVaddr, e.wide ? ~std::uint64_t{0} - 8 : 0xFFFFFFF8u); },
      "damaged"},
+    {"hash bucket naming the symbol just past its chain",
+     [](DynamicElf &e) { put<std::uint32_t>(e.b, e.value(kDtHash) + 8, 2); }, "names a symbol past its chain"},
+    {"relocation of the symbol just past the table",
+     [](DynamicElf &e) { e.putWord(e.data - 2 * e.word(), e.wide ? (std::uint64_t{2} << 32 | 1) : (2 << 8 | 1)); },
+     "names symbol 2 of 2"},
+    {"a third load segment inside the second",
+     [](DynamicElf &e) {
+         e.header(1, kPType, 1);  // the dynamic section's header as a second load segment
+         e.header(1, kPVaddr, 0x10000);
+         e.header(1, kPMemsz, 0x2000);
+         e.header(2, kPType, 1);
+         e.header(2, kPVaddr, 0x11000);
+         e.header(2, kPFilesz, 16);
+         e.header(2, kPMemsz, 16);
+     },
+     "overlap or are out of order (at address 0x11000)"},
 };
 
 // A 32-bit x86 DLL: one section holding the whole file at address 0x1000; its import

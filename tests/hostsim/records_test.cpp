@@ -108,5 +108,46 @@ TEST_F(OwnPanel, EveryControlAttributeAnswersItsOwnValue) {
     EXPECT_STREQ(label, "Samples");
 }
 
+TEST_F(OwnPanel, ALabelGetWritesWhatFitsInsideTheBufferWithItsEnd) {
+    LWControl *c = add(k::kEdit, "Samples");
+    struct Case { int bufLen; const char *read; } cases[] = {{16, "Samples"}, {8, "Samples"}, {4, "Sam"}, {1, ""}, {0, "xxxxxxx"}};
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.bufLen);
+        char label[16] = "xxxxxxx";
+        LWValue v{};
+        v.str = {LWT_STRING, label, t.bufLen};
+        c->get(c, CTL_LABEL, &v);
+        EXPECT_STREQ(label, t.read);
+    }
+}
+
+void drawPanel(LWPanelID, void *, int) {}
+void panelCall(LWPanelID, void *) {}
+int panelKeys(LWPanelID, void *, int) { return 0; }
+void panelMouse(LWPanelID, void *, int, int, int) {}
+
+// Every callback a client sets on a panel is got back, the last attribute (the wheel's) as
+// well; the one past it is no attribute.
+TEST_F(OwnPanel, EveryPanelCallbackSetIsGotBack) {
+    const std::pair<int, void *> callbacks[] = {
+        {PAN_USERDRAW, reinterpret_cast<void *>(&drawPanel)},   {PAN_USERACTIVATE, reinterpret_cast<void *>(&panelCall)},
+        {PAN_USEROPEN, reinterpret_cast<void *>(&panelCall)},   {PAN_USERCLOSE, reinterpret_cast<void *>(&panelCall)},
+        {PAN_USERKEYS, reinterpret_cast<void *>(&panelKeys)},   {PAN_USERKEYUPS, reinterpret_cast<void *>(&panelKeys)},
+        {PAN_MOUSEBUTTON, reinterpret_cast<void *>(&panelMouse)}, {PAN_MOUSEMOVE, reinterpret_cast<void *>(&panelMouse)},
+        {PAN_MOUSEWHEEL, reinterpret_cast<void *>(&panelMouse)},
+    };
+    for (auto [attribute, fn] : callbacks) {
+        SCOPED_TRACE(attribute);
+        pf->set(panel, attribute, fn);
+        void *got = nullptr;
+        pf->get(panel, attribute, &got);
+        EXPECT_EQ(got, fn);
+    }
+    EXPECT_TRUE(host.takeMisuses().empty());
+    int past = 0;
+    pf->get(panel, PAN_MOUSEWHEEL + 1, &past);
+    EXPECT_EQ(host.takeMisuses(), std::vector<std::string>{"panelGet: no panel attribute " + std::to_string(PAN_MOUSEWHEEL + 1)});
+}
+
 }  // namespace
 }  // namespace vesk::testing

@@ -124,4 +124,13 @@ TEST(SceneFrames, ChildrenMoveWithTheirParentsTurnAndScale) {
         }
 }
 
+TEST(SceneFile, WholeNumbersGoUpToABillion) {
+    Scene s;
+    std::string error;
+    ASSERT_TRUE(hostsim::parseScene("object \"A\" points 1000000000\n", "my.scene", s, error)) << error;
+    EXPECT_EQ(s.items.at(0).points, 1000000000);
+    EXPECT_FALSE(hostsim::parseScene("object \"A\" points 1000000001\n", "my.scene", s, error));
+    EXPECT_EQ(error, "my.scene:1: points needs a whole number of at least 0");
+}
+
 }  // namespace

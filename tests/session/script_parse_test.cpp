@@ -422,4 +422,21 @@ TEST(SessionScript, AMissingFileIsNamed) {
     EXPECT_NE(error.find("/no/such/dir/x.session"), std::string::npos) << error;
 }
 
+// Whole numbers reach the ends of int and colour components ±10^6; one past is refused.
+TEST(SessionScript, NumbersAreTakenUpToTheEndsOfTheirRanges) {
+    Script s = parse("press -2147483648 2147483647\n"
+                     "color 1000000 -1000000 0\n");
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].x, INT_MIN);
+    EXPECT_EQ(s.steps[0].y, INT_MAX);
+    EXPECT_EQ((std::vector<float>{s.steps[1].colour[0], s.steps[1].colour[1]}), (std::vector<float>{1e6f, -1e6f}));
+    for (const char *line : {"press 0 2147483648", "press -2147483649 0", "color 1000000.5 0 0", "color 0 -1000001 0"}) {
+        SCOPED_TRACE(line);
+        Script refused;
+        std::string error;
+        EXPECT_FALSE(session::parseScript(std::string(line) + "\n", "t.session", refused, error));
+        EXPECT_NE(error.find(" not '"), std::string::npos) << error;
+    }
+}
+
 }  // namespace

@@ -451,6 +451,21 @@ TEST_F(SessionRun, PointerStepsAndSnapshotsFollowTheChosenWindow) {
     EXPECT_NE(log.find("\"Item 3 of 256\""), std::string::npos);
 }
 
+// A drag presses, moves in as many even steps as it says, the last one onto its end, and
+// releases there.
+TEST_F(SessionRun, ADragMovesInEvenStepsOntoItsEndAndReleasesThere) {
+    script("drag 600 300 to 630 360 in 3\n");
+    ASSERT_EQ(run(), 0) << err_;
+    std::istringstream log(readFile(root_ / "out" / session::kLogFile));
+    std::vector<std::string> pointer;
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("userPress(", 0) == 0 || line.rfind("userMove(", 0) == 0 || line.rfind("userRelease(", 0) == 0)
+            pointer.push_back(line.substr(0, line.find('(')) + line.substr(line.find(", ")));
+    EXPECT_EQ(pointer, (std::vector<std::string>{"userPress, 600, 300, 160)", "userMove, 610, 320, 160)",
+                                                 "userMove, 620, 340, 160)", "userMove, 630, 360, 160)",
+                                                 "userRelease, 630, 360, 32)"}));
+}
+
 // A resize step drags the window's frame: the resizable client places its control for
 // the size the window took, in the frames too; the showcase's window is not resizable.
 TEST_F(SessionRun, AResizeStepSizesAResizablePanelAndItsFramesAndTheOthersStay) {
