@@ -349,7 +349,9 @@ TEST_F(OwnInput, ReturnCommitsEvenAnUnchangedTextAndEveryByteFromSpaceTo255IsTex
         else
             user.click(panel, 1, 1);
         EXPECT_EQ(events, t.events);
-        EXPECT_EQ(readBack(edit), "\"" + std::string(t.value) + "\"");
+        std::string quoted = "\"";  // built by appending: GCC's -Wrestrict misreads a + b + c here
+        quoted.append(t.value).append("\"");
+        EXPECT_EQ(readBack(edit), quoted);
         const bool del = std::string(t.typed).find('\x7f') != std::string::npos;
         EXPECT_EQ(keys, del ? std::vector<int>{KEY_DEL_CHARACTER} : std::vector<int>{});
     }
