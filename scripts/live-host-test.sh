@@ -123,6 +123,20 @@ window_of() {  # TITLE: the window once it shows
   fail "no window \"$1\" showed"
 }
 
+size_of() {  # WINDOW: WIDTH and HEIGHT set to its size
+  # A window just shown may not answer its geometry yet; it is asked again until it does.
+  local until=$((SECONDS + bound)) shell
+  while [ "$SECONDS" -lt "$until" ]; do
+    shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || shell=
+    if [[ $shell == *WIDTH=* && $shell == *HEIGHT=* ]]; then
+      eval "$shell"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "window $1 never answered its size"
+}
+
 start_host() {
   : >"$work/host.out"
   "${host[@]}" --module "$build/vesk.$ext" "$@" >"$work/host.out" 2>"$work/host.err" &
@@ -255,7 +269,7 @@ progress=$(window_of "Rebuilding scene")
 xdotool mouseup 1
 "$native/apps/close-box" "$progress"  # the close box asks the abort question
 question=$(window_of "Rebuild scene")
-eval "$(xdotool getwindowgeometry --shell "$question")"
+size_of "$question"
 xdotool mousemove --window "$question" $(((WIDTH - 170) / 2 + 40)) $((HEIGHT - 23)) click 1
 step_done 3  # the scheduled close, the press, the release
 grep -q '^answer yes' "$work/host.out" || fail "the question was not answered yes"
@@ -290,7 +304,7 @@ main=$(window_of Settings)
 xdotool windowfocus --sync "$main"
 play_session "$script"  # its last step, Return, closes the panel with Continue
 info=$(window_of Info)
-eval "$(xdotool getwindowgeometry --shell "$info")"
+size_of "$info"
 xdotool mousemove --window "$info" $((WIDTH / 2)) $((HEIGHT - 23)) click 1
 wait "$hostpid" || fail "vesk-host exited with status $?"
 
@@ -389,10 +403,10 @@ wait_for '^typed U+00E9 refused' 1
 xdotool mousemove --window "$main" 560 20 mousedown 1
 progress=$(window_of "Rebuilding scene")
 xdotool mouseup 1
-eval "$(xdotool getwindowgeometry --shell "$progress")"
+size_of "$progress"
 xdotool mousemove --window "$progress" $((WIDTH - 40)) $((HEIGHT - 14)) click 1
 question=$(window_of "Rebuild scene")
-eval "$(xdotool getwindowgeometry --shell "$question")"
+size_of "$question"
 xdotool mousemove --window "$question" $(((WIDTH - 170) / 2 + 40)) $((HEIGHT - 23)) click 1
 wait_for '^answer yes' 1
 wait_for '^step .*: release 560 20' 1
@@ -414,7 +428,7 @@ echo "live-host-test: a character outside ASCII refused with a note; Continue on
 start_host "$build/greeting-first.$ext" --scale 2
 wait_for 'opened' 1
 main=$(window_of Greeting)
-eval "$(xdotool getwindowgeometry --shell "$main")"
+size_of "$main"
 [ "${WIDTH}x${HEIGHT}" = "$(identify -format '%[fx:2*w]x%[fx:2*h]' "$work/greeting-first/01-greeting.png")" ] ||
   fail "the scaled window is ${WIDTH}x${HEIGHT}, not twice the panel"
 xdotool mousemove --window "$main" 41 21 click 1
@@ -462,7 +476,7 @@ fi
 # ---- 9. Resizing ----------------------------------------------------------------------------
 
 geometry() {  # WINDOW: WIDTHxHEIGHT
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  size_of "$1"
   echo "${WIDTH}x${HEIGHT}"
 }
 wait_geometry() {  # WINDOW SIZE: the window shows at that size
