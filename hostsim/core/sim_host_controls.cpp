@@ -108,9 +108,7 @@ void SimHost::fitPanel(Panel *p) {
 void SimHost::resizeCanvas(Panel *p, int w, int h) {
     if (w == p->canvas.width() && h == p->canvas.height()) return;
     if (!pictureFits(w, h)) {
-        misuse("panelSize", nameOf(p) + " would be " + std::to_string(w) + " x " + std::to_string(h) +
-                                ", larger than a window can be: it stays " + std::to_string(p->canvas.width()) + " x " +
-                                std::to_string(p->canvas.height()));
+        misuse("panelSize", nameOf(p) + " would be larger than a window can be: its size stays");
         return;
     }
     Canvas grown = newCanvas(w, h, kPanelBackground);

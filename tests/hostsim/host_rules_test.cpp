@@ -287,12 +287,13 @@ const MisuseCase kMisuses[] = {
      "rasterCreate: no raster of 2147483647 x 4 can be made: the host answers null"},
     {"a panel too large for a window",
      [](SimHost &h, LWPanelID p, LWControl *) {
-         int side = 40000;
-         h.panelFuncs()->set(p, PAN_W, &side);
+         int side = 30000;
+         h.panelFuncs()->set(p, PAN_W, &side);  // taken: 30000 by the panel's height fits
+         h.panelFuncs()->set(p, PAN_H, &side);
      },
-     "panelSize: panel 1 would be 40000 x 32, larger than a window can be: it stays 42 x 32"},
+     "panelSize: panel 1 would be larger than a window can be: its size stays"},
     {"a control too large for a window", [](SimHost &h, LWPanelID p, LWControl *) { addArea(h, p, 30000, 30000); },
-     "panelSize: panel 1 would be 30022 x 30038, larger than a window can be: it stays 42 x 32"},
+     "panelSize: panel 1 would be larger than a window can be: its size stays"},
     {"null text", [](SimHost &h, LWPanelID p, LWControl *) { h.drawFuncs()->drawText(p, nullptr, LWP_BLACK, 0, 0); },
      "drawText: the text is null"},
     {"null text width", [](SimHost &h, LWPanelID p, LWControl *) { h.drawFuncs()->textWidth(p, nullptr); },
