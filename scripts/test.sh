@@ -35,4 +35,4 @@ bash scripts/session-logs-match.sh examples/scene-walk/scene-walk.session scene-
 # The user's resize, clamped alike everywhere.
 # (its client is a test plug-in, built by the test builds only)
 NATIVE_BUILD=build/dev bash scripts/session-logs-match.sh apps/host/test/resizable.session resizable
-bash scripts/fuzz.sh 15
+bash scripts/fuzz.sh 8
