@@ -15,8 +15,11 @@ cmake --workflow --preset win32
 cmake --workflow --preset win64
 # vesk-host.exe, 32-bit and 64-bit, under wine on a virtual display (the native vesk-host
 # is one of dev's tests).
-timeout 600 bash scripts/live-host-test.sh build/win32 build/dev
+# The two run side by side: each has its own display and wine prefix, and each mostly waits.
+timeout 600 bash scripts/live-host-test.sh build/win32 build/dev &
+live_win32=$!
 timeout 600 bash scripts/live-host-test.sh build/win64 build/dev
+wait "$live_win32"
 cmake --workflow --preset release   # the benchmarks and the demo must build
 # The live host's memory over 10,000 clicks (under wine it is one of the Windows tests).
 build/release/apps/live-host-soak
