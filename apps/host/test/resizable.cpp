@@ -5,6 +5,7 @@
 // Esc closes it.
 #include <cstdio>
 
+#include "client/control_values.h"
 #include "host/control_kinds.h"
 #include "host/generic_server.h"
 #include "host/panel_services.h"
@@ -18,28 +19,9 @@ constexpr int kInset = 10;                          // from the panel's right an
 LWPanelFuncs *panels = nullptr;
 LWControl *corner = nullptr;
 
-int attribute(LWControl *control, int tag) {
-    LWValue v{};
-    v.intv.type = LWT_INTEGER;
-    control->get(control, tag, &v);
-    return v.intv.value;
-}
-
-void setInteger(LWControl *control, int tag, int value) {
-    LWValue v{};
-    v.intv = {LWT_INTEGER, value, 0};
-    control->set(control, tag, &v);
-}
-
-void setPointer(LWControl *control, int tag, void *pointer) {
-    LWValue v{};
-    v.ptr = {LWT_POINTER, pointer};
-    control->set(control, tag, &v);
-}
-
 void drawCorner(LWControl *control, void *panel, int mode) {
     if (mode == DR_ERASE) return;  // the host's background is all there is
-    int x = attribute(control, CTL_HOTX), y = attribute(control, CTL_HOTY);
+    int x = controlInt(control, CTL_HOTX), y = controlInt(control, CTL_HOTY);
     panels->drawFuncs->drawBox(panel, hostColour(90, 140, 220), x, y, kCornerWidth, kCornerHeight);
     panels->drawFuncs->drawText(panel, "corner", hostColour(255, 255, 255), x + 8, y + 5);
 }
@@ -52,8 +34,8 @@ void drawPanel(LWPanelID panel, void *, int) {
     panels->get(panel, PAN_H, &h);
     corner->draw(corner, DR_ERASE);
     // The box is the hot area grown by a pixel on every side.
-    setInteger(corner, CTL_X, w - kInset - kCornerWidth - 2);
-    setInteger(corner, CTL_Y, h - kInset - kCornerHeight - 2);
+    setControlInt(corner, CTL_X, w - kInset - kCornerWidth - 2);
+    setControlInt(corner, CTL_Y, h - kInset - kCornerHeight - 2);
     corner->draw(corner, DR_RENDER);
     const DrawFuncs *d = panels->drawFuncs;
     const int frame = hostColour(200, 60, 40);
@@ -76,8 +58,8 @@ int activateResizable(int version, GlobalFunc global, void *, void *) {
     desc.area.width = kCornerWidth;
     desc.area.height = kCornerHeight;
     corner = panels->addControl(panel, control_kind::kCanvas, &desc, "");
-    setPointer(corner, CTL_USERDATA, panel);
-    setPointer(corner, CTL_USERDRAW, reinterpret_cast<void *>(&drawCorner));
+    setControlPointer(corner, CTL_USERDATA, panel);
+    setControlFunction(corner, CTL_USERDRAW, &drawCorner);
     int w = kWidth, h = kHeight;
     panels->set(panel, PAN_W, &w);
     panels->set(panel, PAN_H, &h);
