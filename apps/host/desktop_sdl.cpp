@@ -250,6 +250,10 @@ std::unique_ptr<Desktop> openDesktop(int scale, std::string &error) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's own framebuffer: the pictures are made in memory, and a GL one would start
+    // a software renderer's threads (llvmpipe on a virtual display), still running at the exit
+    // where the leak check must stop every thread.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::signal(SIGINT, askQuit);
     std::signal(SIGTERM, askQuit);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
