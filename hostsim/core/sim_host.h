@@ -356,6 +356,7 @@ public:
     bool ownGet(Control *c, int attribute, LWValue *out);
     bool ownSet(Control *c, int attribute, LWValue *in);
     bool typeWordFits(Control *c, const LWValue &record, const char *op);  // else a misuse
+    bool labelTypeFits(Control *c, const LWValue &record, const char *op);  // else a misuse
     enum class OwnPointer { Press, Drag, Release };
     void ownPointer(Control *c, OwnPointer what, int x, int y);
     bool ownKey(Panel *p, int code);         // the focused field took the key

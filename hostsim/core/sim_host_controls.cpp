@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "host/control_kinds.h"
+#include "hostsim/own/own_values.h"
 #include "hostsim/pixels/font.h"
 #include "hostsim/core/sim_host_shared.h"
 
@@ -162,6 +163,16 @@ AttrUse controlAttribute(int a) {
 
 }  // namespace
 
+// A label travels as a string record: one of another shape would have its buffer taken
+// from the bytes of its other fields, so nothing of it is read or written.
+bool SimHost::labelTypeFits(Control *c, const LWValue &record, const char *op) {
+    if (record.type == LWT_STRING) return true;
+    this->record(op, {handleArg(c), I(CTL_LABEL)}, "");
+    misuse(op, "a label record must have the type word " + std::to_string(LWT_STRING) + ", not " +
+                   std::to_string(record.type));
+    return false;
+}
+
 void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
     if (c->panel->destroyed) {
         record("ctlGet", {handleArg(c), I(attribute)});
@@ -173,6 +184,7 @@ void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
     }
     if (ownGet(c, attribute, out)) return;
     const AttrUse use = controlAttribute(attribute);
+    if (use == AttrUse::Label && !labelTypeFits(c, *out, "ctlGet")) return;
     // The host writes a whole value record: the caller's must be as large as the union.
     LWValue v{};
     v.type = out->type;
@@ -257,8 +269,11 @@ void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
         return;
     }
     if (use == AttrUse::Label) {
-        record("ctlSet", {handleArg(c), I(attribute), Arg::string(in->str.buf)});
-        c->label = in->str.buf ? in->str.buf : "";
+        if (!labelTypeFits(c, *in, "ctlSet")) return;
+        OwnValue text;
+        text.shape = OwnValue::String;
+        c->label = readValue(*in, text).s;
+        record("ctlSet", {handleArg(c), I(attribute), Arg::string(c->label.c_str())});
         return;
     }
     const int v = in->intv.value;

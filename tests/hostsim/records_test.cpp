@@ -45,6 +45,31 @@ TEST_F(OwnPanel, AValueRecordOfAnotherTypeIsAMisuseAndNothingOfItIsRead) {
     }
 }
 
+// A label is a string record too, on every kind: one of another type, or a string whose
+// buffer has no end inside bufLen, is read no further than it may be.
+TEST_F(OwnPanel, ALabelRecordOfAnotherTypeIsAMisuseAndNothingOfItIsRead) {
+    for (const char *kind : {k::kEdit, k::kHSlide, k::kArea}) {
+        SCOPED_TRACE(kind);
+        LWControl *c = add(kind, "Samples");
+        LWValue wrong = garbageRecord(LWT_INTEGER);
+        c->set(c, CTL_LABEL, &wrong);
+        c->get(c, CTL_LABEL, &wrong);
+        const std::string why = "a label record must have the type word 1, not 2";
+        EXPECT_EQ(host.takeMisuses(), (std::vector<std::string>{"ctlSet: " + why, "ctlGet: " + why}));
+
+        char unended[3] = {'a', 'b', 'c'};
+        LWValue in{};
+        in.str = {LWT_STRING, unended, static_cast<int>(sizeof unended)};
+        c->set(c, CTL_LABEL, &in);
+        char label[16] = {};
+        LWValue out{};
+        out.str = {LWT_STRING, label, static_cast<int>(sizeof label)};
+        c->get(c, CTL_LABEL, &out);
+        EXPECT_STREQ(label, "abc");
+        EXPECT_TRUE(host.takeMisuses().empty());
+    }
+}
+
 TEST_F(OwnPanel, AStringSetReadsUpToBufLenOrItsEndAndAGetWritesInsideTheBuffer) {
     LWControl *edit = add(k::kEdit);
     struct Case { int bufLen; const char *stored; };
