@@ -10,8 +10,9 @@
 // overflow is caught too, which jumps back (siglongjmp) into run(), out of the signal's
 // context; on Windows by a vectored exception handler, which sees the fault first. Either
 // way onFault is then called on that thread as ordinary code. A hang is seen by a
-// watchdog thread that reads progress (the host's count of calls) and calls onHang once
-// it has stood still for the timeout while a call is under way. Neither callback returns:
+// watchdog thread that reads progress (the host's count of calls and of typed keys) and
+// calls onHang once it has stood still for the timeout while a call is under way (the
+// host's own work on a long typed text is no hang). Neither callback returns:
 // each reports and ends the program, since the plug-in's state cannot be trusted (its
 // shutdown is not called, its file not closed). Only one call is guarded at a time.
 #pragma once

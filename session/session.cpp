@@ -100,7 +100,7 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
     char timeout[32];
     std::snprintf(timeout, sizeof timeout, "%g s", std::chrono::duration<double>(options.stepTimeout).count());
     ClientGuard guard(
-        options.stepTimeout, [&host] { return host.log().recorded(); },
+        options.stepTimeout, [&host] { return host.progress(); },
         [&](const std::string &fault) { ended("crashed (" + fault + ")"); },
         [&] { ended(std::string("ran for ") + timeout + " without calling the host (--step-timeout)"); });
     auto load = [&](const std::string &path) {

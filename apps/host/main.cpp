@@ -125,7 +125,7 @@ int main(int argc, char **argv) {
         std::fflush(stderr);
     };
     session::ClientGuard guard(
-        session::kDefaultStepTimeout, [&] { return host.log().recorded() + (shown ? shown->waits() : 0); },
+        session::kDefaultStepTimeout, [&] { return host.progress() + (shown ? shown->waits() : 0); },
         [&](const std::string &fault) { ended("crashed (" + fault + ")"); },
         [&] { ended("ran for " + std::to_string(session::kDefaultStepTimeout.count()) + " s without calling the host"); });
     auto guarded = [&](const std::string &what, const std::function<bool()> &call) {

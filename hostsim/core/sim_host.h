@@ -67,6 +67,8 @@
 //   bug that the real host would answer with a crash.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <array>
@@ -211,6 +213,10 @@ public:
     static SimHost *currentOrNull();
 
     CallLog &log() { return log_; }
+    // What a watchdog reads, from another thread, to see that the run goes on: every call
+    // recorded, and every key of a typed text, which the host takes without a call.
+    std::uint64_t progress() const { return log_.recorded() + keysTyped_.load(std::memory_order_relaxed); }
+    void keyTyped() { keysTyped_.fetch_add(1, std::memory_order_relaxed); }
     std::string nameOf(const void *pointer);       // "panel 1", "ptr 3", "null"
     void nameHandle(const void *pointer, const std::string &kind);  // registers "kind n"
 
@@ -434,6 +440,7 @@ private:
     SimHost *previous_;
     bool light_;
     CallLog log_;
+    std::atomic<std::uint64_t> keysTyped_{0};
     std::map<const void *, std::string> names_;
     std::map<std::string, int> kindCounts_;
     int pointerCount_ = 0;

@@ -141,6 +141,7 @@ void SimUser::type(LWPanelID id, const std::string &text) {
         host_.log().count();
     for (unsigned char ch : text) {
         if (gone(p)) return;
+        host_.keyTyped();
         pressKey(id, ch, 0);
         releaseKey(id, ch);
     }

@@ -33,5 +33,18 @@ TEST_F(LongText, TheFieldShowsTheSameStartAndCaretAtAnyLengthAndKeepsTheWholeTex
     EXPECT_EQ(std::string(buffer.data()), std::string(10000, 'w'));
 }
 
+// The host takes a typed text with one call logged; the run's watchdog, which ends a
+// plug-in that has not called the host for its timeout, must see the host's own work go
+// on at every key, or a text long enough to take that time is blamed on the plug-in.
+TEST_F(LongText, EveryKeyOfATypedTextIsProgressThoughOneCallIsLogged) {
+    LWControl *field = add(k::kEdit);
+    user.click(panel, hx(field, 4), hy(field, 4));
+    const size_t calls = host.log().recorded();
+    const std::uint64_t progress = host.progress();
+    user.type(panel, std::string(500, 'w'));
+    EXPECT_EQ(host.log().recorded() - calls, 1u);
+    EXPECT_GE(host.progress() - progress, 500u);
+}
+
 }  // namespace
 }  // namespace vesk::testing
