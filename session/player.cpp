@@ -11,6 +11,10 @@ namespace {
 
 // A client that goes on asking for events after its window was closed would never end.
 constexpr int kMaxHandlesAfterEnd = 1000;
+// Nor would one that waits for the user inside a step (a modal loop of its own, a blocking
+// open or handle) when no scheduled step is left to reach that window: well under the
+// host's own bound of a blocking loop, which would end the run as a crash.
+constexpr int kMaxHandlesInStep = 100000;
 
 std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 
@@ -39,6 +43,12 @@ void Player::onHandle(LWPanelID panel) {
         }
     }
     if (!isLive(panel)) return;  // a scheduled step's client callback took it down
+    if (depth_ > 0 && ++handlesInStep_ > kMaxHandlesInStep && !scheduledAhead(title, call)) {
+        std::fprintf(out_, "\n");  // the step's line ends before the report
+        abandon_("goes on asking for events of " + quoted(title) + " inside the step at " + script_.file + ":" +
+                 std::to_string(under_->line) + " (" + under_->source + "), where no step of the script reaches it (" +
+                 std::to_string(kMaxHandlesInStep) + " handle() calls)");
+    }
     if (!main_) {
         main_ = current_ = panel;
         currentTitle_ = title;
@@ -80,6 +90,7 @@ void Player::playMain() {
 // host shows after a scheduled step (the question after a close) goes on that one's line.
 void Player::play(const Step &step, LWPanelID window) {
     ++played_;
+    handlesInStep_ = 0;
     printNotes();
     if (lineOpen_) std::fprintf(out_, "\n");
     std::fprintf(out_, "%3d  line %-3d %s", played_, step.line, step.source.c_str());
@@ -171,6 +182,14 @@ void Player::note(const hostsim::Call &c) {
         notes_.push_back(c.result == "refused" ? "[not resizable: the size stays]" : "[size " + c.result + "]");
     else if (c.op == "panelCreate")
         notes_.push_back("[window " + (c.args.empty() ? std::string() : c.args[0].str()) + " created]");
+}
+
+// Whether a scheduled step is still to come at a later handle() of that title.
+bool Player::scheduledAhead(const std::string &title, int call) const {
+    for (size_t i = 0; i < script_.scheduled.size(); ++i)
+        if (!scheduledPlayed_[i] && script_.scheduled[i].title == title && script_.scheduled[i].handleCall > call)
+            return true;
+    return false;
 }
 
 const Scheduled *Player::unplayedScheduled() const {

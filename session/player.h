@@ -52,6 +52,7 @@ private:
     void printNotes();
     void note(const hostsim::Call &call);
     void stop(const Step &step, const std::string &why);
+    bool scheduledAhead(const std::string &title, int call) const;
 
     const Script &script_;
     hostsim::SimHost &host_;
@@ -71,6 +72,7 @@ private:
     int depth_ = 0;                // steps under way, nested when a step plays scheduled ones
     const Step *under_ = nullptr;
     int handlesAfterEnd_ = 0;
+    int handlesInStep_ = 0;        // since a step last began
     int idleRounds_ = 0;           // handle() calls an idle step still lets pass
     bool lineOpen_ = false;        // the last step's line is not ended yet
     std::vector<std::string> notes_;  // what the host showed since the last notes were printed

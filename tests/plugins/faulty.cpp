@@ -1,7 +1,8 @@
 // A client plug-in that faults where VESK_TEST_FAULT says, built once for each: in its
 // startup, in its command's activation, in its panel's key callback (a crash), or there
-// in a loop that never calls the host. The session runner must end the run with a report
-// and leave nothing written.
+// in a loop that never calls the host, or waits there for the user in a loop of its own on
+// handle() or in a blocking open of a second panel that no step reaches. The session
+// runner must end the run with a report and leave nothing written.
 #include <cstdint>
 
 #include "host/generic_server.h"
@@ -12,6 +13,8 @@
 #define FAULT_IN_ACTIVATION 2
 #define FAULT_IN_KEY 3
 #define LOOP_IN_KEY 4
+#define HANDLE_LOOP_IN_KEY 5
+#define BLOCKING_OPEN_IN_KEY 6
 
 namespace {
 
@@ -21,11 +24,23 @@ volatile std::uintptr_t nowhere = 16;
 void crash() { *reinterpret_cast<volatile int *>(nowhere) = 1; }
 
 volatile bool forever = true;
+LWPanelFuncs *panels = nullptr;
 
-int onKey(LWPanelID, void *, int) {
+int onKey(LWPanelID panel, void *, int) {
     if (VESK_TEST_FAULT == LOOP_IN_KEY)
         while (forever) {
         }
+    if (VESK_TEST_FAULT == HANDLE_LOOP_IN_KEY) {
+        while (panels->handle(panel, 0) != -1) {
+        }
+        return 1;
+    }
+    if (VESK_TEST_FAULT == BLOCKING_OPEN_IN_KEY) {
+        LWPanelID inner = panels->create("Inner", panels);
+        panels->open(inner, PANF_BLOCKING);
+        panels->destroy(inner);
+        return 1;
+    }
     crash();
     return 1;
 }
@@ -36,7 +51,7 @@ void *startup() {
 }
 
 int activateFaulty(int, GlobalFunc global, void *, void *) {
-    auto *panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_TRANSIENT));
+    panels = static_cast<LWPanelFuncs *>(global("LWPanelServices", GFUSE_TRANSIENT));
     if (!panels) return AFUNC_BADGLOBAL;
     LWPanelID panel = panels->create("Faulty", panels);
     if (VESK_TEST_FAULT == FAULT_IN_ACTIVATION) crash();
