@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "apps/host/desktop.h"
+#include "apps/host/fresh_file.h"
 #include "apps/host/launcher.h"
 #include "apps/host/live_host.h"
 #include "apps/host/recorder.h"
@@ -41,7 +42,8 @@ int usage(std::FILE *to, const std::string &module) {
                  "  --scene FILE    the scene the host's scene services answer from\n"
                  "  --record FILE   write what you do as a session script; F12 marks a snapshot\n"
                  "                  (beside FILE under a fresh name if FILE exists)\n"
-                 "  --log FILE      write every host call to FILE as it is made\n"
+                 "  --log FILE      write every host call to FILE as it is made (beside FILE\n"
+                 "                  under a fresh name if FILE exists)\n"
                  "  --pace MS       each handle() of a window inside a long operation waits MS\n"
                  "                  milliseconds for you (default 20)\n"
                  "  --scale N       shows every window N times larger (1 to 8; input mapped back)\n"
@@ -155,8 +157,11 @@ int main(int argc, char **argv) {
 
     std::unique_ptr<std::FILE, int (*)(std::FILE *)> log(nullptr, std::fclose);
     if (!logFile.empty()) {
-        log.reset(std::fopen(logFile.c_str(), "w"));
-        if (!log) return failed("cannot write the call log " + logFile);
+        std::string made;
+        log.reset(live::createFresh(logFile, made, error));
+        if (!log) return failed("cannot write the call log: " + error);
+        if (made != logFile)
+            std::printf("%s exists and is left as it is: logging the host calls to %s\n", logFile.c_str(), made.c_str());
         options.log = log.get();
     }
     options.filesChanged = [&launcher] { return launcher.changed(); };

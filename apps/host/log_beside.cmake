@@ -1,0 +1,20 @@
+# Runs PROGRAM --log FILE CLIENT onto a FILE that exists (as a plug-in file given by
+# mistake would): FILE must be left as it was and the log made beside it, and said so.
+file(REMOVE "${FILE}" "${BESIDE}")
+file(WRITE "${FILE}" "not to be touched")
+execute_process(COMMAND ${PROGRAM} --log ${FILE} ${CLIENT}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "expected exit status 0, got '${status}'\n${out}${err}")
+endif()
+file(READ "${FILE}" kept)
+if(NOT kept STREQUAL "not to be touched")
+  message(FATAL_ERROR "${FILE} was written over")
+endif()
+if(NOT EXISTS "${BESIDE}")
+  message(FATAL_ERROR "no log was made at ${BESIDE}")
+endif()
+string(FIND "${out}" "${FILE} exists and is left as it is: logging the host calls to ${BESIDE}" said)
+if(said EQUAL -1)
+  message(FATAL_ERROR "the host does not say where the log went:\n${out}")
+endif()
