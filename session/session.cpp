@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "session/client_guard.h"
@@ -111,14 +112,35 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
         return plugin;
     };
 
-    std::unique_ptr<hostsim::Plugin> module = load(options.module);
-    if (!module || !hostsim::checkModule(*module, error)) return failed(err, error);
+    std::unique_ptr<hostsim::Plugin> module, client;
     std::vector<std::unique_ptr<hostsim::Plugin>> plugins;
+    // Each plug-in's shutdown runs under the guard as well, the client's first: a crash or
+    // a hang there ends the run as one in its command does, before the output is kept
+    // (or, on the way out of a failed run, with nothing kept either).
+    auto shutDown = [&] {
+        playerPtr = nullptr;
+        auto unload = [&](std::unique_ptr<hostsim::Plugin> &plugin) {
+            if (!plugin) return;
+            running = plugin->path();
+            part = "its shutdown";
+            guard.run([&] { plugin.reset(); });
+        };
+        unload(client);
+        for (auto p = plugins.rbegin(); p != plugins.rend(); ++p) unload(*p);
+        unload(module);
+    };
+    struct ShutDownAtEnd {
+        const std::function<void()> shutDown;
+        ~ShutDownAtEnd() { shutDown(); }
+    } atEnd{shutDown};
+
+    module = load(options.module);
+    if (!module || !hostsim::checkModule(*module, error)) return failed(err, error);
     for (const std::string &file : options.plugins) {
         plugins.push_back(load(file));
         if (!plugins.back()) return failed(err, error);
     }
-    std::unique_ptr<hostsim::Plugin> client = load(options.client);
+    client = load(options.client);
     if (!client) return failed(err, error);
     hostsim::Command picked;
     if (!hostsim::pickCommand({client.get()}, options.command, picked, error)) return failed(err, error);
@@ -178,6 +200,7 @@ int runSession(const SessionOptions &options, std::FILE *out, std::FILE *err) {
                                count(player.handleCalls(missed->title), "handle() call") + ", not " +
                                std::to_string(missed->handleCall));
 
+    shutDown();
     host.log().streamTo(nullptr);
     if (host.log().streamFailed() || std::fclose(logFile.release()) != 0)
         return failed(err, logPath.string() + ": cannot be written");

@@ -135,7 +135,10 @@ std::string Launcher::originalOf(const std::string &copy) const {
 void Launcher::unloadClients() {
     commandPlugin_ = nullptr;
     commandServer_ = nullptr;
-    while (!clients_.empty()) clients_.pop_back();  // the last loaded goes first
+    while (!clients_.empty()) {  // the last loaded goes first
+        running_ = clientPaths_[clients_.size() - 1];
+        clients_.pop_back();
+    }
 }
 
 bool Launcher::start(std::string &error) {

@@ -180,7 +180,10 @@ int main(int argc, char **argv) {
             if (!live.waitForChange()) break;
         }
         // Reload: the client's panels are down; load the new files (until they load).
-        launcher.unloadClients();
+        guarded("its shutdown", [&] {
+            launcher.unloadClients();
+            return true;
+        });
         bool loaded = true;
         while (loaded && !guarded("its start-up", [&] { return launcher.load(error); })) {
             std::fprintf(stderr, "vesk-host: %s (waiting for the next change)\n", error.c_str());
@@ -190,6 +193,11 @@ int main(int argc, char **argv) {
         std::printf("Reloaded: started %s\n", launcher.command().c_str());
         std::fflush(stdout);
     }
+    // The clients' shutdown is theirs too: a crash or a hang there is reported as well.
+    guarded("its shutdown", [&] {
+        launcher.unloadClients();
+        return true;
+    });
     recorder.finish();
     return 0;
 }

@@ -1,8 +1,9 @@
 // A client plug-in that faults where VESK_TEST_FAULT says, built once for each: in its
 // startup, in its command's activation, in its panel's key callback (a crash), or there
 // in a loop that never calls the host, or waits there for the user in a loop of its own on
-// handle() or in a blocking open of a second panel that no step reaches. The session
-// runner must end the run with a report and leave nothing written.
+// handle() or in a blocking open of a second panel that no step reaches; or in its
+// shutdown, once the session is played (a crash, or a loop). The session runner must end
+// the run with a report and leave nothing written.
 #include <cstdint>
 
 #include "host/generic_server.h"
@@ -15,6 +16,8 @@
 #define LOOP_IN_KEY 4
 #define HANDLE_LOOP_IN_KEY 5
 #define BLOCKING_OPEN_IN_KEY 6
+#define FAULT_IN_SHUTDOWN 7
+#define LOOP_IN_SHUTDOWN 8
 
 namespace {
 
@@ -41,13 +44,20 @@ int onKey(LWPanelID panel, void *, int) {
         panels->destroy(inner);
         return 1;
     }
-    crash();
+    if (VESK_TEST_FAULT == FAULT_IN_KEY) crash();
     return 1;
 }
 
 void *startup() {
     if (VESK_TEST_FAULT == FAULT_IN_STARTUP) crash();
     return nullptr;
+}
+
+void shutdown(void *) {
+    if (VESK_TEST_FAULT == LOOP_IN_SHUTDOWN)
+        while (forever) {
+        }
+    if (VESK_TEST_FAULT == FAULT_IN_SHUTDOWN) crash();
 }
 
 int activateFaulty(int, GlobalFunc global, void *, void *) {
@@ -72,6 +82,6 @@ const ServerRecord servers[] = {
 
 extern "C" {
 VESK_PLUGIN_EXPORT ModuleDescriptor _mod_descrip = {
-    kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, nullptr, servers,
+    kModuleSysSync, kModuleSysVersion, kModuleSysMachine, startup, shutdown, servers,
 };
 }
