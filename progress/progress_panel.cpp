@@ -31,6 +31,9 @@ void reportCreationFailure(VeskProgressPanel *p) {
     if (p->messages) p->messages->error(kCreationError, nullptr);
 }
 
+void finishProgress(VeskProgressPanel *p) { destroy(p); }
+using ProgressCall = CallScope<VeskProgressPanel, finishProgress>;
+
 }  // namespace
 
 // The two services are taken without a later release.
@@ -77,8 +80,11 @@ int isProgressOpen(VeskProgressPanel *p) { return p && p->open ? 1 : 0; }
 int checkAbort(VeskProgressPanel *p) {
     if (!p) return 0;
     if (!p->open) return 1;
+    ProgressCall call(p);
     p->canvas->draw(p->canvas, DR_REFRESH);
-    if (p->panelFuncs->handle(p->panel, 0) != kWindowClosed) return 1;
+    const int handled = p->panelFuncs->handle(p->panel, 0);
+    if (p->destroyed) return 0;  // freed by the client meanwhile: the loop stops
+    if (handled != kWindowClosed) return 1;
     // Without message services nobody can be asked: carry on as after a no.
     if (p->messages) {
         const char *title = p->abortTitle.get() ? p->abortTitle.get() : kAbortQuestion;
@@ -100,12 +106,15 @@ int updateProgress(VeskProgressPanel *p, int value, const char *text) {
 }
 
 void freeProgress(VeskProgressPanel *p) {
-    if (!p) return;
+    if (!p || p->destroyed) return;
     if (p->panel) {
         p->panelFuncs->close(p->panel);
         destroyPanel(p);
     }
-    destroy(p);
+    if (p->activeCalls > 0)
+        p->destroyed = true;
+    else
+        destroy(p);
 }
 
 }  // namespace vesk::progress

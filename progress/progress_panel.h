@@ -22,6 +22,10 @@ struct VeskProgressPanel {
     vesk::progress::OwnedText text;
     bool open = false;
     vesk::progress::OwnedText abortTitle, abortLine1, abortLine2;
+    // A client may free the object from a callback the host makes inside the panel's
+    // handle(): the check under way then stops, and the object is freed when it returns.
+    int activeCalls = 0;
+    bool destroyed = false;
 };
 
 namespace vesk::progress {

@@ -273,5 +273,25 @@ TEST(ProgressRefusals, NoMessageServices) {
     t.freeProgress(p);
 }
 
+// The host's handle() may call the client (the real host runs the events of every window
+// there): a client that frees the object from such a callback stops its loop. The panel
+// goes at once, the check under way touches nothing more, and the object is freed when
+// it returns (under ASan in the dev build).
+TEST(ProgressLifeCycle, FreedFromACallbackInsideTheHandleTheCheckStops) {
+    ProgressOnHost b;
+    b.t.openProgress(b.p, "Rendering");
+    b.host.log().clear();
+    b.host.onHandle([&b](LWPanelID) {
+        b.t.freeProgress(b.p);
+        b.t.freeProgress(b.p);  // a second free from the same callback changes nothing
+    });
+    EXPECT_EQ(b.t.updateProgress(b.p, 5, "Half"), 0);
+    b.host.onHandle(nullptr);
+    EXPECT_CALLS(b.calls(),
+                 (Calls{CtlDraw()} + painting(19, "Half") + Calls{PanelClose(), PanelDestroy(), PanelHandle("-1")}));
+    EXPECT_TRUE(b.host.panels().empty());
+    b.p = nullptr;
+}
+
 }  // namespace
 }  // namespace vesk::testing
