@@ -352,6 +352,7 @@ constexpr std::uint64_t kMaxImports = 4096;  // a longer table has lost its clos
 
 struct Section {
     std::uint64_t address, rawSize, rawOffset;  // where it is in the image, and in the file
+    std::uint64_t virtualSize;                  // in the image (0: rawSize)
 };
 
 // The file offset of an address of the image, with the bytes that follow it there.
@@ -366,18 +367,43 @@ bool fileOffset(const std::vector<Section> &sections, std::uint64_t rva, std::ui
     return false;
 }
 
-bool readImports(const Bytes &f, const std::vector<Section> &sections, std::uint64_t tableRva,
+// An imported library's lookup table (its functions by name or ordinal, up to a null
+// entry) and its address table (as many entries, which the loader writes), both within
+// one section, and every name of the lookup table there too.
+bool importTablesInImage(const Bytes &f, const std::vector<Section> &sections, std::uint64_t lookupRva,
+                         std::uint64_t addressRva, bool wide) {
+    const std::uint64_t entry = wide ? 8 : 4, ordinalBit = wide ? 1ull << 63 : 1ull << 31;
+    std::uint64_t at, left, count = 0;
+    if (!fileOffset(sections, lookupRva, at, left)) return false;
+    for (;; ++count) {
+        if (left < (count + 1) * entry) return false;  // no null entry within the section
+        std::uint64_t e = f.read(at + count * entry, wide ? 8 : 4);
+        if (e == 0) break;
+        std::uint64_t name, room;
+        if (!(e & ordinalBit) && (!fileOffset(sections, (e & 0x7FFFFFFF) + 2, name, room) ||
+                                  !std::memchr(f.data + name, 0, room)))
+            return false;
+    }
+    std::uint64_t addresses;
+    return fileOffset(sections, addressRva, addresses, left) && left / entry > count;
+}
+
+bool readImports(const Bytes &f, const std::vector<Section> &sections, std::uint64_t tableRva, bool wide,
                  std::vector<std::string> &imports, std::string &why) {
     for (std::uint64_t i = 0;; ++i) {
         std::uint64_t at, left;
         if (i == kMaxImports || !fileOffset(sections, tableRva + i * kImportSize, at, left) || left < kImportSize)
             return fail(why, "its import table is damaged");
-        std::uint32_t nameRva = f.u32(at + 12);
-        if (nameRva == 0 && f.u32(at + 16) == 0) return true;  // the closing record
+        std::uint32_t nameRva = f.u32(at + 12), lookupRva = f.u32(at), addressRva = f.u32(at + 16);
+        if (nameRva == 0 && addressRva == 0) return true;  // the closing record
         std::uint64_t name, room;
         if (!fileOffset(sections, nameRva, name, room)) return fail(why, "its import table is damaged");
         const void *end = std::memchr(f.data + name, 0, room);
         if (!end) return fail(why, "its import table is damaged");
+        if (!importTablesInImage(f, sections, lookupRva != 0 ? lookupRva : addressRva, addressRva, wide))
+            return fail(why, "its import table is damaged: the functions it imports from " +
+                                 std::string(reinterpret_cast<const char *>(f.data + name)) +
+                                 " do not lie within the file's sections");
         imports.emplace_back(reinterpret_cast<const char *>(f.data + name),
                              static_cast<const std::uint8_t *>(end) - (f.data + name));
     }
@@ -444,10 +470,17 @@ bool checkPeFile(const std::uint8_t *data, std::size_t size, FileMachine machine
     std::vector<Section> sections;
     for (std::uint64_t i = 0; i < sectionCount; ++i) {
         std::uint64_t at = table + i * kSectionSize;
-        Section s{f.u32(at + 12), f.u32(at + 16), f.u32(at + 20)};
+        Section s{f.u32(at + 12), f.u32(at + 16), f.u32(at + 20), f.u32(at + 8)};
         if (s.rawSize != 0 && !f.has(s.rawOffset, s.rawSize))
             return fail(why, "the file is cut short: its section " + number(i + 1) + " ends past its " +
                                  number(size) + " bytes");
+        // The platform's loader maps them one after another; one laid over another is not
+        // a file it maps sanely.
+        if (!sections.empty()) {
+            const Section &last = sections.back();
+            if (s.address < last.address + (last.virtualSize ? last.virtualSize : last.rawSize))
+                return fail(why, "two sections overlap or are out of order (section " + number(i + 1) + ")");
+        }
         sections.push_back(s);
     }
     std::uint64_t exportRva = 0, importRva = 0;
@@ -455,7 +488,7 @@ bool checkPeFile(const std::uint8_t *data, std::size_t size, FileMachine machine
     if (f.u32(countAt) > 1 && directories + 16 <= optional + optionalSize)
         importRva = f.u32(directories + 8);
     if (exportRva != 0 && !checkExports(f, sections, exportRva, f.u32(optional + 56), why)) return false;
-    return importRva == 0 || readImports(f, sections, importRva, imports, why);
+    return importRva == 0 || readImports(f, sections, importRva, wide, imports, why);
 }
 
 }  // namespace hostsim

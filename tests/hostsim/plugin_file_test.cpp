@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "hostsim/loading/plugin_file.h"
@@ -245,7 +246,7 @@ Bytes pe() {
     Bytes b(384);
     b[0] = 'M', b[1] = 'Z';
     put<std::uint32_t>(b, 4 + 12, 0x1000 + 48);  // the import's name
-    put<std::uint32_t>(b, 4 + 16, 1);
+    put<std::uint32_t>(b, 4 + 16, 0x1000 + 0x168);  // its functions: none (the null entry there)
     std::memcpy(b.data() + 48, "k.dll", 6);
     put<std::uint32_t>(b, 0x3C, 0x40);
     std::memcpy(b.data() + 0x40, "PE\0\0", 4);
@@ -275,9 +276,17 @@ Bytes pe() {
 
 struct Spoilt {
     const char *name;
-    void (*spoil)(Bytes &);
+    std::function<void(Bytes &)> spoil;
     const char *why;  // empty: accepted
 };
+
+// The file's one import record, with its lookup and address tables there.
+std::function<void(Bytes &)> importing(std::uint32_t lookup, std::uint32_t addresses) {
+    return [=](Bytes &b) {
+        put<std::uint32_t>(b, 4, lookup);
+        put<std::uint32_t>(b, 4 + 16, addresses);
+    };
+}
 
 void cutTo(Bytes &b, size_t size) { b.resize(size); }
 
@@ -316,6 +325,36 @@ const Spoilt kPeCases[] = {
          std::memset(b.data() + 378, 'k', 6);
      },
      "its import table is damaged"},
+    {"an import with its tables", importing(0x1000 + 0x168, 0x1000 + 0x168), ""},
+    {"import lookup table far away", importing(0x40000000, 0x1000 + 0x168),
+     "the functions it imports from k.dll do not lie within the file's sections"},
+    {"import address table far away", importing(0x1000 + 0x168, 0x40000000), "the functions it imports from k.dll"},
+    {"import lookup table without its end",
+     [](Bytes &b) {
+         importing(0x1000 + 380, 0x1000 + 0x168)(b);
+         put<std::uint32_t>(b, 380, 0x80000001);  // an ordinal, and then the section ends
+     },
+     "the functions it imports from k.dll"},
+    {"an imported function's name far away",
+     [](Bytes &b) {
+         importing(0x1000 + 0x168, 0x1000 + 0x168)(b);
+         put<std::uint32_t>(b, 0x168, 0x40000000);
+     },
+     "the functions it imports from k.dll"},
+    {"an import by ordinal",
+     [](Bytes &b) {
+         importing(0x1000 + 0x168, 0x1000 + 0x168)(b);
+         put<std::uint32_t>(b, 0x168, 0x80000007);
+     },
+     ""},
+    {"a section laid over the one before",
+     [](Bytes &b) {
+         put<std::uint16_t>(b, 0x46, 2);
+         std::memset(b.data() + 0xF0, 0, 40);
+         put<std::uint32_t>(b, 0xF0 + 8, 16);
+         put<std::uint32_t>(b, 0xF0 + 12, 0x1100);
+     },
+     "two sections overlap or are out of order (section 2)"},
     {"export directory outside the image", [](Bytes &b) { put<std::uint32_t>(b, 0x58 + 96, 0x7FFFFFF0); },
      "its export directory does not lie within the file's sections"},
     {"export directory cut by the section's end", [](Bytes &b) { put<std::uint32_t>(b, 0x58 + 96, 0x1000 + 370); },
