@@ -1,4 +1,6 @@
-// Reads ints out of the fuzzer's bytes; past the end every read answers 0.
+// Reads ints out of the fuzzer's bytes; past the end every read answers 0. The targets stop
+// acting, and their callbacks stop calling back in, once the bytes run out: zeros would
+// repeat one action to every bound and make a short input the slowest run.
 #pragma once
 
 #include <cstddef>

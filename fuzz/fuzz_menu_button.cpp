@@ -71,8 +71,9 @@ void act(int i, int v) {
 
 // Now and then a callback acts on a button, its own or the other.
 void meddle(VeskMenuButton *self) {
+    if (state.depth > 2 || state.in->empty()) return;
     int v = state.in->next();
-    if (state.depth > 2 || (v & 3) != 0) return;
+    if ((v & 3) != 0) return;
     ++state.depth;
     int i = (v & 4) ? slot(self) : 1 - slot(self);
     if (state.button[i]) act(i, v >> 3);
@@ -109,13 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                         (shape & 4) ? name : nullptr, (shape & 8) ? count : nullptr);
     for (VeskMenuButton *b : state.button) pc.menuSetCallback(b, select, nullptr);
     panels->open(state.panel, PANF_NOBUTT);
-    for (int step = 0; step < 32 && (state.button[0] || state.button[1]); ++step) {
+    for (int step = 0; step < 32 && !in.empty() && (state.button[0] || state.button[1]); ++step) {
         int v = in.next();
         int i = state.button[v & 1] ? v & 1 : 1 - (v & 1);
         act(i, v >> 1);
     }
     destroy(0);
     destroy(1);
+    panels->close(state.panel);  // an open panel is not destroyed
     panels->destroy(state.panel);
     return 0;
 }

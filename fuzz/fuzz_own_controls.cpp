@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         state.pf->open(state.panel, flags | PANF_BLOCKING);
     } else {
         state.pf->open(state.panel, flags);
-        for (int step = 0; step < 32 && live(); ++step) act(in.next());
+        for (int step = 0; step < 32 && !in.empty() && live(); ++step) act(in.next());
         if (live()) state.pf->handle(state.panel, 0);
     }
     if (live()) takeDown();

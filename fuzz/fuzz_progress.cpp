@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((shape & 12) == 12) host.refuseService(kPanelServiceName);
     host.onHandle(user);
     VeskProgressPanel *p = pp.newProgress(global);
-    for (int step = 0; step < 64; ++step) call(p, in.next());
+    for (int step = 0; step < 64 && !in.empty(); ++step) call(p, in.next());
     pp.freeProgress(p);
     host.onHandle(nullptr);
     // The progress's window goes with it.

@@ -65,8 +65,9 @@ void act(int i, int v) {
 
 void change(void *data, int) {
     auto **self = static_cast<VeskScrollBar **>(data);
+    if (state.depth > 2 || state.in->empty()) return;
     int v = state.in->next();
-    if (state.depth > 2 || (v & 1) != 0) return;
+    if ((v & 1) != 0) return;
     ++state.depth;
     int i = (v & 4) ? static_cast<int>(self - state.bar) : 1 - static_cast<int>(self - state.bar);
     act(i, v >> 3);
@@ -87,13 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     create(1);
     panels->open(state.panel, PANF_NOBUTT);
     // Controls are added before the panel opens, so a destroyed bar stays gone.
-    for (int step = 0; step < 64 && (state.bar[0] || state.bar[1]); ++step) {
+    for (int step = 0; step < 64 && !in.empty() && (state.bar[0] || state.bar[1]); ++step) {
         int v = in.next();
         int i = state.bar[v & 1] ? v & 1 : 1 - (v & 1);
         act(i, v >> 1);
     }
     destroy(0);
     destroy(1);
+    panels->close(state.panel);  // an open panel is not destroyed
     panels->destroy(state.panel);
     return 0;
 }

@@ -36,7 +36,7 @@ int index(void *it) {
 
 // Now and then a callback reshapes the tree and rebuilds or redraws the list itself.
 void meddle(VeskTreeList *list) {
-    if (model.depth > 2) return;
+    if (model.depth > 2 || model.in->empty()) return;
     int v = model.in->next();
     if ((v & 7) != 0) return;
     ++model.depth;
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     pc.listRefresh(list);
 
     void *captured = nullptr;
-    for (int step = 0; step < 64; ++step) {
+    for (int step = 0; step < 64 && !in.empty(); ++step) {
         int v = in.next();
         int x = in.coordinate(), y = in.coordinate();
         switch (static_cast<unsigned>(v) % 8) {

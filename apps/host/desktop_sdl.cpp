@@ -132,14 +132,21 @@ public:
         return {p.x / scale_, p.y / scale_};
     }
 
+    // Waits by polling. SDL's own wait (SDL_WaitEventTimeout) wakes itself with a message
+    // sent, on a second display connection, to a window of its choosing, which may be one
+    // just destroyed: the window system's error then ends the program.
     bool next(DesktopEvent &event, int timeoutMs) override {
+        const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs > 0 ? timeoutMs : 0);
         SDL_Event e;
-        if (quitAsked(event)) return true;
-        while (timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) : SDL_PollEvent(&e)) {
-            if (translate(e, event)) return true;
+        for (;;) {
             if (quitAsked(event)) return true;
+            while (SDL_PollEvent(&e)) {
+                if (translate(e, event)) return true;
+                if (quitAsked(event)) return true;
+            }
+            if (SDL_GetTicks64() >= until) return quitAsked(event);
+            SDL_Delay(1);
         }
-        return quitAsked(event);
     }
 
 private:

@@ -1,7 +1,8 @@
 // live-host-soak [INTERACTIONS]: the live host on the showcase for a working day's worth
 // of clicks (10,000 by default), on a desktop that plays them itself and shows nothing:
 // rows selected, ctrl-clicked and shift-clicked, groups collapsed and expanded, the list
-// paged down and up. It reports how much the resident memory grew between the end of a
+// paged down and up, and the scene rebuilt under its progress window, a window made and
+// destroyed each time. It reports how much the resident memory grew between the end of a
 // warm-up (the first tenth) and the last click, and exits 1 when that is 32 MB or more.
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,7 @@ struct Click {
 constexpr Click kClicks[] = {
     {100, 92, 0},  {100, 140, IQ_CTRL}, {100, 188, IQ_SHIFT}, {240, 124, 0}, {21, 60, 0},
     {21, 60, 0},   {402, 300, 0},           {402, 50, 0},             {100, 108, 0}, {100, 76, IQ_CTRL},
+    {560, 20, 0},  // Rebuild: a progress window made, run to its end and freed
 };
 
 // Each click is a press and a release in the first window; the window is closed after the
@@ -56,14 +58,17 @@ public:
     explicit PlayingDesktop(int clicks) : clicks_(clicks) {}
 
     live::WindowId open(live::WindowKind, const std::string &, int, int, const live::ScreenPoint *) override {
+        ++shown_;
         return ++lastId_;
     }
-    void close(live::WindowId) override {}
+    void close(live::WindowId) override { --shown_; }
     void resize(live::WindowId, int, int) override {}
     void present(live::WindowId, const hostsim::Canvas &, hostsim::Canvas::Area) override {}
     live::ScreenPoint origin(live::WindowId) override { return {}; }
 
-    bool next(live::DesktopEvent &event, int) override {
+    bool next(live::DesktopEvent &event, int timeoutMs) override {
+        // While the rebuild's window is up and only polled, the user waits for it.
+        if (shown_ > 1 && timeoutMs == 0) return false;
         event = {};
         event.window = 1;
         if (played_ == clicks_) {
@@ -83,7 +88,7 @@ public:
     double warmedUpMb = 0;
 
 private:
-    int clicks_, played_ = 0;
+    int clicks_, played_ = 0, shown_ = 0;
     bool pressed_ = false;
     live::WindowId lastId_ = 0;
 };

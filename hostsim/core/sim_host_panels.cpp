@@ -52,8 +52,10 @@ void SimHost::panelDestroy(LWPanelID id) {
     if (p->destroyed) return;
     if (p->open) misuse("panelDestroy", nameOf(id) + " is open: close it first");
     // Kept, named, with its controls: a client that calls through them afterwards is
-    // told so rather than reading freed memory.
+    // told so rather than reading freed memory. Not its pixels, which nobody sees again:
+    // a client that makes a window for each operation would grow the host all day.
     p->destroyed = true;
+    p->canvas = Canvas::unpainted(p->canvas.width(), p->canvas.height());
     p->open = false;
     p->focus = nullptr;
     for (auto &c : p->controls) liveControls_.erase(c.get());
