@@ -12,8 +12,10 @@ namespace {
 // A client that goes on asking for events after its window was closed would never end.
 constexpr int kMaxHandlesAfterEnd = 1000;
 // Nor would one that waits for the user inside a step (a modal loop of its own, a blocking
-// open or handle) when no scheduled step is left to reach that window: well under the
-// host's own bound of a blocking loop, which would end the run as a crash.
+// open or handle) when no scheduled step is left to reach that window: handle() calls one
+// after another with no other host call between them. A long operation that reports its
+// progress draws between them and is never counted. Well under the host's own bound of a
+// blocking loop, which would end the run as a crash.
 constexpr int kMaxHandlesInStep = 100000;
 
 std::string quoted(const std::string &s) { return "\"" + s + "\""; }
@@ -43,11 +45,16 @@ void Player::onHandle(LWPanelID panel) {
         }
     }
     if (!isLive(panel)) return;  // a scheduled step's client callback took it down
-    if (depth_ > 0 && ++handlesInStep_ > kMaxHandlesInStep && !scheduledAhead(title, call)) {
+    // The call that asked is recorded after this: one more call since the last is the last
+    // one's own (none in a blocking loop, where the host asks again itself).
+    const std::uint64_t recorded = host_.log().recorded();
+    handlesInStep_ = recorded - recordedAtHandle_ <= 1 ? handlesInStep_ + 1 : 0;
+    recordedAtHandle_ = recorded;
+    if (depth_ > 0 && handlesInStep_ > kMaxHandlesInStep && !scheduledAhead(title, call)) {
         std::fprintf(out_, "\n");  // the step's line ends before the report
         abandon_("goes on asking for events of " + quoted(title) + " inside the step at " + script_.file + ":" +
                  std::to_string(under_->line) + " (" + under_->source + "), where no step of the script reaches it (" +
-                 std::to_string(kMaxHandlesInStep) + " handle() calls)");
+                 std::to_string(kMaxHandlesInStep) + " handle() calls and nothing else)");
     }
     if (!main_) {
         main_ = current_ = panel;

@@ -72,7 +72,8 @@ private:
     int depth_ = 0;                // steps under way, nested when a step plays scheduled ones
     const Step *under_ = nullptr;
     int handlesAfterEnd_ = 0;
-    int handlesInStep_ = 0;        // since a step last began
+    int handlesInStep_ = 0;        // one after another with no other host call, since a step began
+    std::uint64_t recordedAtHandle_ = 0;  // the log's count at the last handle()
     int idleRounds_ = 0;           // handle() calls an idle step still lets pass
     bool lineOpen_ = false;        // the last step's line is not ended yet
     std::vector<std::string> notes_;  // what the host showed since the last notes were printed
