@@ -361,8 +361,9 @@ public:
     // ownGet and ownSet answer false for what the control has no part in.
     bool ownGet(Control *c, int attribute, LWValue *out);
     bool ownSet(Control *c, int attribute, LWValue *in);
-    bool typeWordFits(Control *c, const LWValue &record, const char *op);  // else a misuse
-    bool labelTypeFits(Control *c, const LWValue &record, const char *op);  // else a misuse
+    // Whether the record's type word is the one the attribute (CTL_VALUE or CTL_LABEL) of c
+    // travels in; else a misuse, and nothing of the record may be read.
+    bool typeWordFits(Control *c, int attribute, int wanted, const LWValue &record, const char *op);
     enum class OwnPointer { Press, Drag, Release };
     void ownPointer(Control *c, OwnPointer what, int x, int y);
     bool ownKey(Panel *p, int code);         // the focused field took the key

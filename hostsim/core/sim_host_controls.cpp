@@ -163,13 +163,13 @@ AttrUse controlAttribute(int a) {
 
 }  // namespace
 
-// A label travels as a string record: one of another shape would have its buffer taken
-// from the bytes of its other fields, so nothing of it is read or written.
-bool SimHost::labelTypeFits(Control *c, const LWValue &record, const char *op) {
-    if (record.type == LWT_STRING) return true;
-    this->record(op, {handleArg(c), I(CTL_LABEL)}, "");
-    misuse(op, "a label record must have the type word " + std::to_string(LWT_STRING) + ", not " +
-                   std::to_string(record.type));
+// A record of another shape would have its buffer or its numbers taken from the bytes of
+// its other fields.
+bool SimHost::typeWordFits(Control *c, int attribute, int wanted, const LWValue &record, const char *op) {
+    if (record.type == wanted) return true;
+    this->record(op, {handleArg(c), I(attribute)}, "");
+    const std::string what = attribute == CTL_LABEL ? "a label record" : c->kind + "'s value record";
+    misuse(op, what + " must have the type word " + std::to_string(wanted) + ", not " + std::to_string(record.type));
     return false;
 }
 
@@ -184,7 +184,7 @@ void SimHost::controlGet(Control *c, int attribute, LWValue *out) {
     }
     if (ownGet(c, attribute, out)) return;
     const AttrUse use = controlAttribute(attribute);
-    if (use == AttrUse::Label && !labelTypeFits(c, *out, "ctlGet")) return;
+    if (use == AttrUse::Label && !typeWordFits(c, CTL_LABEL, LWT_STRING, *out, "ctlGet")) return;
     // The host writes a whole value record: the caller's must be as large as the union.
     LWValue v{};
     v.type = out->type;
@@ -269,7 +269,7 @@ void SimHost::controlSet(Control *c, int attribute, LWValue *in) {
         return;
     }
     if (use == AttrUse::Label) {
-        if (!labelTypeFits(c, *in, "ctlSet")) return;
+        if (!typeWordFits(c, CTL_LABEL, LWT_STRING, *in, "ctlSet")) return;
         OwnValue text;
         text.shape = OwnValue::String;
         c->label = readValue(*in, text).s;

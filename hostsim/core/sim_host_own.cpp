@@ -89,7 +89,8 @@ bool SimHost::ownGet(Control *c, int attribute, LWValue *out) {
         return true;
     }
     // A get writes every other shape whole; a string it writes through the record's buffer.
-    if (attribute == CTL_VALUE && c->own->value().shape == OwnValue::String && !typeWordFits(c, *out, "ctlGet"))
+    if (attribute == CTL_VALUE && c->own->value().shape == OwnValue::String &&
+        !typeWordFits(c, CTL_VALUE, LWT_STRING, *out, "ctlGet"))
         return true;
     switch (attribute) {
     case CTL_VALUE: writeValue(c->own->value(), *out); break;
@@ -105,15 +106,6 @@ bool SimHost::ownGet(Control *c, int attribute, LWValue *out) {
 
 // A record of another shape would have its bytes taken for the kind's fields (a string's
 // buffer read from an integer's value): nothing of it is read or written.
-bool SimHost::typeWordFits(Control *c, const LWValue &record, const char *op) {
-    const int wanted = valueType(c->own->value().shape);
-    if (record.type == wanted) return true;
-    this->record(op, {handleArg(c), I(CTL_VALUE)}, "");
-    misuse(op, c->kind + "'s value record must have the type word " + std::to_string(wanted) + ", not " +
-                   std::to_string(record.type));
-    return false;
-}
-
 bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
     if (!c->own) return false;
     if ((attribute == CTL_RANGEMIN || attribute == CTL_RANGEMAX) && !c->own->hasRange()) return false;
@@ -124,7 +116,7 @@ bool SimHost::ownSet(Control *c, int attribute, LWValue *in) {
             misuse("ctlSet", c->kind + " has no value");
             return true;
         }
-        if (!typeWordFits(c, *in, "ctlSet")) return true;
+        if (!typeWordFits(c, CTL_VALUE, valueType(c->own->value().shape), *in, "ctlSet")) return true;
         c->own->setValue(readValue(*in, c->own->value()));
         std::vector<Arg> args{handleArg(c), I(attribute)};
         for (Arg &a : ownValueArgs(c)) args.push_back(std::move(a));
